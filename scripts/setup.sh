@@ -1,0 +1,27 @@
+# Shared set-up for play.sh and test.sh: installs the Debian packages the build needs when any
+# is missing (with sudo when not root) and configures and builds into the given folder.
+# Sourced, not run: defines quorvex_setup BUILD_DIR [cmake options...].
+
+QUORVEX_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
+                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev clang tmux xvfb)
+
+quorvex_install_missing() {
+  local missing=()
+  for p in "${QUORVEX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+quorvex_setup() {
+  local dir=$1
+  shift
+  quorvex_install_missing || { echo "Could not install the packages the build needs." >&2; return 1; }
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  cmake --build "$dir" -j"$(nproc)" || return 1
+}

@@ -1,0 +1,36 @@
+// Game text and room data: the message database, room names and descriptions, the room map,
+// the command rules and walkthrough writer, and the choice of room pictures.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace qv {
+
+// Sections of the message database.
+namespace section {
+inline constexpr int kShared = 0;
+inline constexpr int kMusic = 37;
+inline constexpr int kRefusals = 38;
+inline constexpr int kNotes = 39;
+inline constexpr int kEnding = 40;
+inline constexpr int kWalkthrough = 41;
+inline constexpr int kGlobalRules = 42;
+}  // namespace section
+
+std::string GetMessage(Game& g, int section, std::string key);
+
+std::string RoomName(Game& g, int room);
+std::string DescribeRoom(Game& g, int room);
+void ShowIntroduction(Game& g);
+
+void SetRoomExits(Game& g, int room);
+int RoomExit(Game& g, int direction);
+std::string BlockedExitMessage(Game& g, int room, int direction);
+
+int ApplyCommandRules(Game& g, int section, std::string command);
+
+void ShowRoomPicture(Game& g, int room);
+
+}  // namespace qv

@@ -1,0 +1,31 @@
+// Graphics: the picture archive, palettes and fades, the panel font, the message display and
+// the scrolling text panes.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace qv {
+
+// ---- message display and panes (pane 1 description, 2 messages, 3 command line) ----
+void ShowMessage(Game& g, int kind, std::string text, int fresh);
+void WrapIntoPane(Game& g, std::string text, int width, int pane, int clear);
+// action: 0 redraw, 1 one line forward, 2 one line back, 3 page forward, 4 page back.
+// Returns the action as it stands afterwards (3 and 4 become 0 when they paged).
+int ShowPane(Game& g, int action, int pane);
+int DrawScrollBar(Game& g, int pane);
+int ScrollThumbTop(Game& g, int pane);
+int ScrollThumbBottom(Game& g, int pane);
+void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color);
+void DrawAreaFrame(Game& g, int pane, int highlight);
+int AreaAtPointer(Game& g);
+
+// ---- pictures and palettes ----
+void LoadFont(Game& g);
+void ShowPicture(Game& g, std::string name, int kind);
+int PictureNumber(std::string name);
+void FadeOut(Game& g);
+void FadeIn(Game& g);
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// The mouse: the driver calls and the game's own 3×3 pointer.
+#pragma once
+
+#include "game.h"
+
+namespace qv {
+
+// ---- driver calls ----
+int MouseDriverPresent(Game& g);
+int MouseReset(Game& g, int mode);
+void MouseShowPointer(Game& g, int show);
+void MouseGetPosition(Game& g, int& y, int& x);
+void MouseSetPosition(Game& g, int y, int x);
+void MouseGetButtons(Game& g, int& left, int& middle, int& right);
+
+// ---- the pointer as the shell uses it ----
+int MouseDetect(Game& g);
+void MouseStart(Game& g);
+int MouseX(Game& g);
+int MouseY(Game& g);
+void MouseMoveTo(Game& g, int x, int y);
+int MouseLeftDown(Game& g);
+int MouseClicked(Game& g);
+void PointerSaveUnder(Game& g);
+void PointerDraw(Game& g);
+void PointerErase(Game& g);
+void PointerTrack(Game& g);
+
+}  // namespace qv

@@ -1,0 +1,1 @@
+// placeholder until the mouse subsystem lands

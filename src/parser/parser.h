@@ -1,0 +1,58 @@
+// Parser and game control: the game state and its accessors, command normalisation, the
+// vocabulary's recognisers, the command dispatcher, save/restore/undo and the death menu.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace qv {
+
+// ---- game state ----
+int CurrentRoom(Game& g);
+void SetCurrentRoom(Game& g, int room);
+int ObjectCount(Game& g);
+int CarryLimit(Game& g);
+int ObjectLocation(Game& g, int object);
+void SetObjectLocation(Game& g, int object, int location);
+std::string ObjectName(Game& g, int object);
+std::string ObjectSynonym(Game& g, int object, int k);
+float StateValue(Game& g, int n);
+void SetStateValue(Game& g, int n, float value);
+void CopyStateForUndo(Game& g);
+void StartNewGame(Game& g);
+
+// ---- command normalisation ----
+std::string NormaliseCommand(Game& g, std::string command);
+void SetPronounReferent(Game& g, std::string word);
+void SetPersonReferent(Game& g, std::string word, int kind);
+
+// ---- vocabulary ----
+int IsVerb(Game& g, std::string command, std::string verbKey);
+int MentionsObject(Game& g, std::string command, int object);
+int FindMentionedObject(Game& g, std::string command);
+int MentionsFixture(Game& g, std::string command, std::string fixtureKey);
+int HasPreposition(Game& g, std::string command, std::string prepositionKey);
+int MovementDirection(Game& g, std::string command);
+int MentionedDirection(Game& g, std::string command);
+int MentionedColour(Game& g, std::string command);
+
+// ---- dispatcher ----
+int DispatchCommand(Game& g, std::string command);
+void ShowRoom(Game& g, int room);
+void ShowRoomTitle(Game& g, std::string name);
+void RoomEntryHazards(Game& g, std::string rawCommand);
+int GenericReply(Game& g, std::string command);
+std::string SaveTimeStamp(Game& g);
+
+// ---- save, restore and undo ----
+int SaveGame(Game& g, std::string command, std::string description);
+int RestoreGame(Game& g, std::string command);
+int UndoStep(Game& g, std::string text);
+int UndoCommand(Game& g, std::string command);
+int FileExists(Game& g, std::string name);
+
+// ---- death and restart menu ----
+void RunDeathMenu(Game& g, std::string command, int kind);
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+// The PC under the game: the only door to devices.
+//
+// The game is written the way the original machine expects: synchronous polling loops that
+// read a key without waiting, read the time of day, print to the text screen, draw VGA pixels,
+// write palette entries and synthesizer registers. Each front end (terminal, plain, headless,
+// and the SDL window) implements this interface. Game code never includes a device library.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/text_screen.h"
+
+namespace qv {
+
+// Extended keys arrive as two characters: code 0 followed by the PC scan code.
+namespace key {
+inline constexpr char kEnter = 13;
+inline constexpr char kEscape = 27;
+inline constexpr char kBackspace = 8;
+inline constexpr char kTab = 9;
+inline constexpr uint8_t kScanUp = 72;
+inline constexpr uint8_t kScanDown = 80;
+inline constexpr uint8_t kScanLeft = 75;
+inline constexpr uint8_t kScanRight = 77;
+inline constexpr uint8_t kScanPageUp = 73;
+inline constexpr uint8_t kScanPageDown = 81;
+inline constexpr uint8_t kScanDelete = 83;
+inline constexpr uint8_t kScanShiftTab = 15;
+inline constexpr uint8_t kScanHome = 71;
+inline constexpr uint8_t kScanEnd = 79;
+// The two-character form of an extended key.
+inline std::string Extended(uint8_t scan) { return std::string(1, '\0') + static_cast<char>(scan); }
+}  // namespace key
+
+// One BIOS timer tick: 65536 / 1193182 seconds (about 18.2 per second).
+inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
+
+// One DAC entry: three 6-bit levels.
+struct DacColor {
+  uint8_t r = 0, g = 0, b = 0;
+};
+
+// Mouse button bits as the driver reports them.
+namespace mouse_button {
+inline constexpr int kLeft = 1;
+inline constexpr int kRight = 2;
+inline constexpr int kMiddle = 4;
+}  // namespace mouse_button
+
+// Ending the program from anywhere (ShutDown, the death menu, end of piped input) goes through
+// Platform::EndProgram. Real front ends restore the terminal and exit the process; the headless
+// front end throws this so that a test harness can catch it and inspect the final state.
+struct ProgramEnded {
+  int status = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // ---- keyboard ----
+  // Reads one key without waiting: "" when none is waiting, one character, or "\0" + scan code.
+  virtual std::string ReadKey() = 0;
+  // True for front ends that hand over typed input a whole line at a time (the plain
+  // teleprinter). Game code that asks for a line or a one-key answer then calls ReadLine
+  // instead of polling keys; key polls return nothing and pauses take no real time.
+  virtual bool LineMode() const { return false; }
+  // Line-mode input: the next line, without its line end. At end of input the front end ends
+  // the program with status 0 and does not return.
+  virtual std::string ReadLine() { return {}; }
+
+  // ---- time ----
+  // Seconds since midnight, quantised to the 18.2 Hz tick (what the game shows and stores).
+  virtual double TimeOfDay() = 0;
+  // Seconds since the program started, quantised to the tick and never going back: the clock
+  // that every elapsed-time test uses, so nothing hangs at midnight.
+  virtual double Elapsed() = 0;
+  // The date as the 10-character text "MM-DD-YYYY".
+  virtual std::string DateText() = 0;
+  // A polling loop found nothing to do: sleep until the next input event or tick/frame
+  // boundary. Headless and plain advance their virtual clock instead.
+  virtual void Idle() = 0;
+
+  // ---- text screen (80×25) ----
+  // The cell model is shared by all front ends; the front end shows it when it changes.
+  TextScreen& Text() { return text_; }
+  const TextScreen& Text() const { return text_; }
+  // Called after the game printed or moved the cursor, so the front end can show the change.
+  // The plain front end turns the printed bytes into a transcript here.
+  virtual void TextPrinted(std::string_view cp437) { (void)cp437; }
+  virtual void TextCleared() {}
+
+  // ---- VGA mode 13h ----
+  // Switches to 320×200×256; false when there is no display (the caller falls back to text).
+  virtual bool SetVgaMode() { return false; }
+  // Back to the 80×25 colour text mode.
+  virtual void SetTextMode() {}
+  bool InVgaMode() const { return vgaMode_; }
+  std::array<uint8_t, 320 * 200>& Vga() { return vga_; }
+  DacColor ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
+  void WriteDac(int index, DacColor c) {
+    dac_[static_cast<size_t>(index & 255)] = {static_cast<uint8_t>(c.r & 63), static_cast<uint8_t>(c.g & 63),
+                                              static_cast<uint8_t>(c.b & 63)};
+  }
+  // Waits for the next vertical retrace (70 Hz) and shows the frame.
+  virtual void WaitRetrace() {}
+
+  // ---- FM synthesizer (OPL2 port pair 388h/389h) and PC speaker ----
+  virtual void OplWrite(uint8_t reg, uint8_t value) {
+    (void)reg;
+    (void)value;
+  }
+  virtual void KeyClick() {}
+
+  // ---- mouse driver (interrupt 33h services) ----
+  virtual bool MouseDriverPresent() { return false; }
+  virtual int MouseReset() { return 0; }
+  virtual void MouseShowPointer(bool show) { (void)show; }
+  // Driver coordinates: x 0..639, y 0..199.
+  virtual void MouseGetPosition(int& x, int& y) { x = y = 0; }
+  virtual void MouseSetPosition(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+  virtual int MouseButtons() { return 0; }
+
+  // ---- files ----
+  // Where the data files are read from (--data, default the current directory) and where
+  // saved games and the walkthrough go (the current directory).
+  void SetDataDir(std::string dir) { dataDir_ = std::move(dir); }
+  const std::string& DataDir() const { return dataDir_; }
+  std::string DataPath(std::string_view name) const;
+  // Saved games, the walkthrough file and the picture scratch file live here (default ".";
+  // tests point it at a folder of their own).
+  void SetSaveDir(std::string dir) { saveDir_ = std::move(dir); }
+  std::string SavePath(std::string_view name) const;
+
+  // ---- ending ----
+  // Restores the devices and ends the program with the given status.
+  [[noreturn]] virtual void EndProgram(int status) = 0;
+
+ protected:
+  TextScreen text_;
+  bool vgaMode_ = false;
+  std::array<uint8_t, 320 * 200> vga_{};
+  std::array<DacColor, 256> dac_{};
+  std::string dataDir_ = ".";
+  std::string saveDir_ = ".";
+};
+
+}  // namespace qv

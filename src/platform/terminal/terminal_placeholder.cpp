@@ -1,0 +1,1 @@
+// placeholder until the terminal front end lands

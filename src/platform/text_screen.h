@@ -1,0 +1,56 @@
+// The 80×25 colour text screen as the game sees it: cells of a CP437 character and an
+// attribute, a cursor, and the current colours. Printing handles line ends, backspace and
+// scrolling the way the PC's text output does; nothing here touches a real device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace qv {
+
+struct TextCell {
+  uint8_t ch = ' ';
+  // Bits 0-3 foreground, bit 4 unused, bits 4-6 background, bit 7 blink: the VGA attribute.
+  uint8_t attr = 0x07;
+};
+
+class TextScreen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kCols = 80;
+
+  // Foreground 0..31 (16 and up blink, as the PC's COLOR statement takes it), background 0..7.
+  void SetColor(int foreground, int background);
+  int Foreground() const { return fg_; }
+  int Background() const { return bg_; }
+
+  // Prints CP437 bytes at the cursor in the current colours. 13 and 10 end the line (column 1
+  // of the next row, scrolling at the bottom), 8 moves back one column (not past column 1),
+  // 7 is ignored; every other byte is a glyph. Printing past column 80 wraps.
+  void Print(std::string_view cp437);
+  // 1-based row and column, clipped to the screen.
+  void Locate(int row, int col);
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+  bool CursorVisible() const { return cursorVisible_; }
+  // Fills the screen with blanks in the current background and homes the cursor.
+  void Clear();
+
+  const TextCell& At(int row, int col) const { return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))]; }
+  // Bumped on every change, so a front end can tell whether it must redraw.
+  uint64_t Version() const { return version_; }
+
+ private:
+  void NewLine();
+  uint8_t Attr() const;
+
+  std::array<TextCell, kRows * kCols> cells_{};
+  int row_ = 1, col_ = 1;
+  int fg_ = 7, bg_ = 0;
+  bool cursorVisible_ = true;
+  uint64_t version_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+// Program-wide settings, set once at start-up from the switches and the display tests.
+#pragma once
+
+namespace qv {
+
+struct Settings {
+  int DisplayMode = 0;  // 0 VGA graphics, 1 80-column colour text
+  int MonoText = 0;     // text output restricted to grey and white (switch B)
+  int MusicOn = 1;      // music goes to the FM synthesizer (switch Q clears it)
+  int KeyClick = 0;     // every accepted key clicks (switch C)
+  int MouseWanted = 1;  // try to use a mouse (switch M clears it)
+  int MousePresent = 0; // a mouse driver was found and reset
+  int UpperCaseText = 0;// all printed text in upper case (switch U)
+  int ShowIntro = 1;    // play the graphic introduction (switch Y clears it)
+  int DescWidth = 26;   // wrap width of room descriptions (pane 1)
+  int MsgWidth = 50;    // wrap width of responses (pane 2)
+};
+
+}  // namespace qv

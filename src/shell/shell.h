@@ -1,0 +1,38 @@
+// The program shell: start-up, the command loop, the prompt, questions and pauses, and the
+// title, introduction and ending sequences.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game.h"
+
+namespace qv {
+
+// ---- start-up and main command loop ----
+// Start-up and the command loop; returns only through Platform::EndProgram.
+[[noreturn]] void RunGame(Game& g, std::string_view commandTail);
+// Runs the exit screen (VGA), restores the text screen and ends the program.
+[[noreturn]] void ShutDown(Game& g);
+std::string TrimConnectives(std::string text);
+int InDateWindow(Game& g);
+
+// ---- command prompt ----
+std::string ReadCommand(Game& g, int kind);
+void AddCommandHistory(Game& g, std::string line);
+
+// ---- prompts and pauses ----
+// kind 1 yes/no, 2 a digit, 3 the Quit/Undo/Restore/Start Over menu, 4 acknowledge.
+int AskQuestion(Game& g, std::string question, int kind);
+void WaitKeyOrClick(Game& g, double seconds);
+// Drops up to 16 typed-ahead keys (and pending clicks) before an input loop waits.
+void DiscardTypeAhead(Game& g);
+
+// ---- sequences ----
+void ShowTextTitle(Game& g);
+void PlayIntro(Game& g);
+[[noreturn]] void ShowEnding(Game& g);
+void ShowExitScreen(Game& g);
+
+}  // namespace qv
