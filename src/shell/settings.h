@@ -1,6 +1,8 @@
 // Program-wide settings, set once at start-up from the switches and the display tests.
 #pragma once
 
+#include <cstdint>
+
 namespace qv {
 
 struct Settings {
@@ -14,6 +16,7 @@ struct Settings {
   int ShowIntro = 1;    // play the graphic introduction (switch Y clears it)
   int DescWidth = 26;   // wrap width of room descriptions (pane 1)
   int MsgWidth = 50;    // wrap width of responses (pane 2)
+  int64_t FixedSeed = -1;  // --seed: reproducible puzzle codes and stock replies (-1: from the clock)
 };
 
 }  // namespace qv
