@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/opl_synth.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
 
@@ -36,6 +37,11 @@ class HeadlessPlatform : public Platform {
     uint8_t reg, value;
   };
   const std::vector<OplEvent>& OplWrites() const { return opl_; }
+  // Key clicks with their virtual times.
+  const std::vector<double>& KeyClicks() const { return clicks_; }
+  // Renders the synthesizer writes and key clicks, from time 0 to a second after the last
+  // one, into a 16-bit stereo WAV file; false when the file cannot be written.
+  bool WriteWav(const std::string& path, OplEmulator emulator = OplEmulator::kNuked) const;
   size_t KeysPending() const { return keys_.size(); }
 
   // ---- Platform ----
@@ -49,6 +55,7 @@ class HeadlessPlatform : public Platform {
   void SetTextMode() override;
   void WaitRetrace() override;
   void OplWrite(uint8_t reg, uint8_t value) override;
+  void KeyClick() override;
   [[noreturn]] void EndProgram(int status) override;
 
  private:
@@ -61,6 +68,7 @@ class HeadlessPlatform : public Platform {
   std::string date_ = "06-15-2026";
   std::string transcript_;
   std::vector<OplEvent> opl_;
+  std::vector<double> clicks_;
 };
 
 }  // namespace qv

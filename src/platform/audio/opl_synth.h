@@ -1,0 +1,52 @@
+// The AdLib card as sound: an OPL2 emulator from AdPlug behind the register port, plus the
+// PC speaker's key click mixed into the same stereo stream. Rendering only; nothing here is
+// thread-safe, so exactly one thread (the audio callback, or an offline renderer) owns it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class Copl;
+
+namespace qv {
+
+// The emulators offered. Nuked is cycle-accurate; MAME's and Woody's are cheaper.
+enum class OplEmulator { kNuked, kMame, kWoody };
+
+// "nuked", "mame" or "woody"; nothing for any other name.
+std::optional<OplEmulator> ParseOplEmulator(std::string_view name);
+
+class OplSynth {
+ public:
+  OplSynth(OplEmulator emulator, int sampleRate);
+  ~OplSynth();
+  OplSynth(const OplSynth&) = delete;
+  OplSynth& operator=(const OplSynth&) = delete;
+
+  // One write to the register/value port pair.
+  void Write(uint8_t reg, uint8_t value);
+  // Starts the short square-wave beep of the key click.
+  void StartClick();
+  // Renders frames of interleaved 16-bit stereo into out (2 * frames samples).
+  void Render(int16_t* out, int frames);
+  int SampleRate() const { return rate_; }
+
+ private:
+  void ApplyWaveform(int index);
+
+  std::unique_ptr<Copl> chip_;
+  int rate_;
+  int gainQ8_;  // output gain in 1/256 steps, evening out the emulators' levels
+  // Register 01h bit 5 enables the waveform registers E0h-F5h; while it is clear a real OPL2
+  // plays sine whatever they hold. Not every emulator honours that, so the rule lives here.
+  bool waveformSelect_ = false;
+  std::array<uint8_t, 0xF6 - 0xE0> waveform_{};
+  // The click: samples left to play and the square wave's phase.
+  int clickLeft_ = 0;
+  int clickPhase_ = 0;
+};
+
+}  // namespace qv
