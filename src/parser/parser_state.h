@@ -2,8 +2,48 @@
 // flags, the pronoun referents, the committed copy used by undo and saving.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 namespace qv {
 
-struct GameState {};
+inline constexpr int kObjectCount = 25;
+inline constexpr int kStateValueCount = 50;
+inline constexpr int kSynonymsPerObject = 5;
+
+// Location codes of objects. 1 to 36 is the room the object lies in; 101 to 103 mark objects
+// taken out of play by a handler in ways later handlers tell apart (used up, fitted, handed to
+// someone).
+namespace loc {
+inline constexpr int kCarried = 0;      // carried by the player (worn objects too)
+inline constexpr int kNotInPlay = 100;  // not yet found, or gone for good
+}  // namespace loc
+
+// Arrays are indexed from 1, as objects and state values are numbered; entry 0 is unused.
+// Only the operations in game_state.cpp read and write the world; save and restore copy the
+// arrays whole.
+struct GameState {
+  int16_t currentRoom = 0;
+  std::array<int16_t, kObjectCount + 1> objectLocation{};
+  std::array<int32_t, kStateValueCount + 1> stateValue{};
+  std::array<std::string, kObjectCount + 1> objectName;
+  std::array<std::array<std::string, kSynonymsPerObject + 1>, kObjectCount + 1> objectSynonym;
+  int16_t carryLimit = 0;
+  bool worldChanged = false;  // set by every write that changes the room, a location or a value
+  bool deathMenuRan = false;  // set by the death and restart menu
+  // What IT, THEM, HIM and HER stand for. pronounThem is a list of words, each preceded by
+  // one blank.
+  std::string pronounIt;
+  std::string pronounThem;
+  std::string pronounHim;
+  std::string pronounHer;
+  // The world as it stood after the last command that changed it.
+  int16_t undoRoom = 0;
+  std::array<int16_t, kObjectCount + 1> undoObjectLocation{};
+  std::array<int32_t, kStateValueCount + 1> undoStateValue{};
+  int16_t undoRingIndex = 0;  // slot (1 to 100) of the newest undo record, 0 when none
+  int16_t undoCount = 0;      // undo records that can be taken back, 0 to 100
+};
 
 }  // namespace qv

@@ -1,0 +1,114 @@
+// The world's accessors and the new-game set-up. Every write that changes the room, an
+// object's location or a state value sets worldChanged, which tells the dispatcher to store an
+// undo record at the end of the command.
+#include <algorithm>
+#include <string>
+
+#include "basic/classic_numbers.h"
+#include "parser/parser.h"
+#include "parser/vocabulary.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kStartingRoom = 22;  // Your Office
+constexpr int kCarryLimit = 7;
+
+bool ValidObject(int object) { return object >= 1 && object <= kObjectCount; }
+bool ValidStateNumber(int n) { return n >= 1 && n <= kStateValueCount; }
+
+// The whole part of r * n for a fresh r in [0, 1) from the game's generator, kept below n:
+// a single-precision product, or a single-precision generator, can round up to the bound.
+int WholePartOf(Game& g, int n) {
+  return std::min(static_cast<int>(static_cast<double>(g.rng.Next()) * n), n - 1);
+}
+
+// A six-digit number in which each digit 1 to 6 occurs once, drawn by rejection: the text
+// starts with "0" so that every round draws at least once.
+int32_t PermutationCode(Game& g) {
+  std::string text = "0";
+  char candidate = '0';
+  for (int round = 0; round < 6; ++round) {
+    while (text.find(candidate) != std::string::npos) candidate = static_cast<char>('1' + WholePartOf(g, 6));
+    text += candidate;
+  }
+  return static_cast<int32_t>(ReadNumber(text.substr(text.size() - 6)));
+}
+
+}  // namespace
+
+int CurrentRoom(Game& g) { return g.state.currentRoom; }
+
+void SetCurrentRoom(Game& g, int room) {
+  if (room == g.state.currentRoom) return;
+  g.state.currentRoom = static_cast<int16_t>(room);
+  g.state.worldChanged = true;
+}
+
+int ObjectCount(Game&) { return kObjectCount; }
+
+int CarryLimit(Game& g) { return g.state.carryLimit; }
+
+int ObjectLocation(Game& g, int object) {
+  return ValidObject(object) ? g.state.objectLocation[object] : loc::kNotInPlay;
+}
+
+void SetObjectLocation(Game& g, int object, int location) {
+  if (!ValidObject(object) || g.state.objectLocation[object] == location) return;
+  g.state.objectLocation[object] = static_cast<int16_t>(location);
+  g.state.worldChanged = true;
+}
+
+std::string ObjectName(Game& g, int object) {
+  return ValidObject(object) ? TrimBlanks(g.state.objectName[object]) : std::string();
+}
+
+std::string ObjectSynonym(Game& g, int object, int k) {
+  if (!ValidObject(object) || k < 1 || k > kSynonymsPerObject) return {};
+  return TrimBlanks(g.state.objectSynonym[object][k]);
+}
+
+float StateValue(Game& g, int n) {
+  return ValidStateNumber(n) ? static_cast<float>(g.state.stateValue[n]) : 0.0F;
+}
+
+void SetStateValue(Game& g, int n, float value) {
+  if (!ValidStateNumber(n)) return;
+  // Handlers compute in single precision; the store keeps whole numbers, rounded half to even.
+  // A value that rounds to the stored number but differs from it still counts as a change.
+  if (static_cast<float>(g.state.stateValue[n]) == value) return;
+  g.state.stateValue[n] = RoundHalfEven(value);
+  g.state.worldChanged = true;
+}
+
+void CopyStateForUndo(Game& g) {
+  GameState& s = g.state;
+  s.undoStateValue = s.stateValue;
+  s.undoObjectLocation = s.objectLocation;
+  s.undoRoom = s.currentRoom;
+}
+
+void StartNewGame(Game& g) {
+  GameState& s = g.state;
+  s.carryLimit = kCarryLimit;
+  SetCurrentRoom(g, kStartingRoom);
+  s.stateValue.fill(0);
+  SetStateValue(g, 21, 1);  // the elevator stands on floor 1
+  for (int object = 1; object <= kObjectCount; ++object) {
+    const ObjectEntry& entry = kObjectTable[object - 1];
+    for (int k = 1; k <= kSynonymsPerObject; ++k) s.objectSynonym[object][k] = entry.synonyms[k - 1];
+    s.objectName[object] = entry.name;
+    s.objectLocation[object] = static_cast<int16_t>(entry.startsAt);
+  }
+  // The random puzzle codes: the door code, the upper elevator floor, the shock room number
+  // (a 1 followed by three digits 0 or 1) and the wire order.
+  SetStateValue(g, 11, static_cast<float>(PermutationCode(g)));
+  SetStateValue(g, 20, static_cast<float>(WholePartOf(g, 998) + 1001));
+  std::string shockNumber = "1";
+  for (int digit = 0; digit < 3; ++digit) shockNumber += static_cast<char>('0' + WholePartOf(g, 2));
+  SetStateValue(g, 26, static_cast<float>(ReadNumber(shockNumber)));
+  SetStateValue(g, 33, static_cast<float>(PermutationCode(g)));
+}
+
+}  // namespace qv

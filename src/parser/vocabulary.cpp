@@ -1,0 +1,392 @@
+// The word tables and the recognisers over them. There is no grammar: a verb is recognised by
+// how the command begins, a noun by a substring anywhere in it. Blanks written into the
+// patterns stand for word boundaries; nothing else looks for them.
+#include "parser/vocabulary.h"
+
+#include <string>
+#include <vector>
+
+#include "basic/classic_numbers.h"
+#include "parser/parser.h"
+
+namespace qv {
+
+const std::array<ObjectEntry, kObjectCount> kObjectTable = {{
+    {"cup", {"CUP", "CUP", "MUG", "CUP", "CUP"}, 100},
+    {"pack of cigarettes", {"CIGS", "CIGAR", "PACK", "CIGAR", "CIGAR"}, 100},
+    {"pill", {"PILL", "TABLET", "CAPSULE", "MEDIC", "DRUG"}, 100},
+    {"office key", {"OFFICE KEY", "OFFICE", "KEY", "KEY", "KEY"}, 100},
+    {"stack of crazy bucks", {"CASH", "BUCK", "MONEY", "$", "STACK"}, 100},
+    {"note", {"NOTE", "PAPER", "NOTE", "PAPER", "NOTE"}, 35},
+    {"valentine card", {"VALENT", "CARD", "VALANT", "CARD", "CARD"}, 100},
+    {"pair of welder's goggles", {"WELDER", "GOGGLE", "SHADES", "SPECTACLE", "GOGGLE"}, 100},
+    {"glass lens", {"GLASS", "LENS", "DARK", "GLASS", "LENS"}, 100},
+    {"cafeteria tray", {"CAFETER", "TRAY", "PLATE", "TRAY", "CAFATE"}, 100},
+    {"bag of salt", {"BAG", "SALT", "SALT", "SALT", "SALT"}, 31},
+    {"hypodermic syringe", {"SYRINGE", "HYPODERM", "NEEDLE", "NEEDLE", "HYPO"}, 100},
+    {"glass knife", {"KNIFE", "DAGGER", "KNIFE", "KNIFE", "GLASS"}, 100},
+    {"water gun", {"GUN", "PISTOL", "WEAPON", "WATERGUN", "GUN"}, 100},
+    {"bowl of potato soup", {"BOWL", "POTATO", "SOUP", "FOOD", "SOUP"}, 100},
+    {"rotten potato", {"ROTTEN", "ROTTON", "POTATO", "PATOTO", "PATATO"}, 100},
+    {"glob of butter", {"BUTTER", "BLOB", "GLOB", "BUTTER", "PARKAY"}, 100},
+    {"passcard", {"PASSCARD", "PASS", "CARD", "PASS", "PASS"}, 100},
+    {"gear", {"GEAR", "COG", "GEAR", "COG", "GEAR"}, 100},
+    {"napkin", {"NAPKIN", "NAPKIN", "NAPKIN", "PAPER TOWL", "PAPER TOWEL"}, 100},
+    {"wrench", {"WRENCH", "TOOL", "PLIARS", "WRENCH", "PLYERS"}, 100},
+    {"can of insect spray", {"SPRAY", "INSECT SPR", "CAN", "BUGSPR", "BUG SPR"}, 100},
+    {"umbrella", {"UMBREL", "PARASO", "PARESO", "PARESA", "UMBRELLA"}, 100},
+    {"book", {"BOOK", "TEXT", "NONFIC", "NOVEL", "HARDBAC"}, 100},
+    {"master key", {"MASTER KEY", "MASTER", "KEY", "KEY", "KEY"}, 100},
+}};
+
+namespace {
+
+// A form of a verb or a movement: the whole command is exactly the text, or the command
+// begins with it. Some verb forms also need one of two further words anywhere in the command.
+struct Form {
+  bool whole;
+  std::string_view text;
+  std::array<std::string_view, 2> alsoContains{};
+};
+
+constexpr Form Begins(std::string_view text, std::array<std::string_view, 2> alsoContains = {}) {
+  return {false, text, alsoContains};
+}
+constexpr Form Is(std::string_view text) { return {true, text, {}}; }
+
+bool Contains(std::string_view text, std::string_view pattern) {
+  return text.find(pattern) != std::string_view::npos;
+}
+
+bool Matches(const Form& form, std::string_view command) {
+  const bool head = form.whole ? command == form.text : command.starts_with(form.text);
+  if (!head) return false;
+  if (form.alsoContains[0].empty()) return true;
+  return Contains(command, form.alsoContains[0]) || Contains(command, form.alsoContains[1]);
+}
+
+struct VerbRow {
+  std::string_view key;
+  std::vector<Form> forms;
+};
+
+// Table V: the verb keys and the spellings that count as each.
+const std::vector<VerbRow>& VerbTable() {
+  static const std::vector<VerbRow> table = {
+      {"LOOK", {Begins("SEARCH "), Begins("X "), Begins("LOOK "), Begins("EXAM"), Begins("READ ")}},
+      {"ENTER", {Begins("ENTER "), Begins("GET IN "), Begins("GET INSI"), Begins("GET INTO")}},
+      {"GET",
+       {Begins("GET "), Begins("TAKE "), Begins("PICK UP"), Begins("G "), Begins("ACQUI"), Begins("ACQ ")}},
+      {"DROP", {Begins("DROP "), Begins("LEAV"), Begins("LOSE ")}},
+      {"TALK",
+       {Begins("ASK "), Begins("SAY "), Begins("TALK "), Begins("SPEAK"), Begins("WARN "), Begins("TELL ")}},
+      {"GIVE",
+       {Begins("GIVE "), Begins("TRADE"), Begins("BRIBE"), Begins("OFFER"), Begins("PAY "), Begins("SELL ")}},
+      {"SAVE", {Begins("SAVE "), Is("SAVE")}},
+      {"LOAD", {Begins("LOAD "), Begins("RESTOR"), Is("LOAD")}},
+      {"QUIT", {Is("Q"), Is("EXIT"), Is("QUIT"), Is("STOP"), Is("END")}},
+      {"OPEN", {Begins("OPEN "), Begins("PULL ")}},
+      {"HYPNOTIZE", {Begins("HYPNOT")}},
+      {"UNDO", {Is("UNDO"), Begins("UNDO ")}},
+      {"I", {Is("I"), Is("INV"), Is("INVENT"), Is("INVENTORY"), Is("ITEMS"), Is("ITEM")}},
+      {"BUY", {Begins("BUY "), Begins("PURCHAS")}},
+      {"CLOSE", {Begins("CLOSE "), Begins("PUSH "), Begins("SHUT ")}},
+      {"MOVE", {Begins("MOVE "), Begins("PUSH "), Begins("PULL "), Begins("OPEN ")}},
+      {"UNLOCK", {Begins("UNLOC"), Begins("UNFAST")}},
+      {"LOCK", {Begins("LOCK ")}},
+      {"INSERT", {Begins("INSER"), Begins("PUT "), Begins("PLACE ")}},
+      {"POUR", {Begins("POUR "), Begins("DUMP "), Begins("EMPTY "), Begins("UNFILL ")}},
+      {"PUT", {Begins("PUT "), Begins("PLACE"), Begins("SET "), Begins("INSERT")}},
+      {"JUMP", {Begins("JUMP"), Begins("LEAP")}},
+      {"SCORE", {Is("SCORE"), Is("POINTS"), Is("POINT")}},
+      {"DIG", {Is("DIG"), Begins("DIG ")}},
+      {"HELP", {Is("HELP")}},
+      {"CLIMB", {Begins("CLIMB "), Begins("GO UP ")}},
+      {"EAT", {Begins("EAT "), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
+      {"DRINK", {Begins("DRINK"), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
+      {"UNPLUG", {Begins("UNPLUG"), Begins("PULL ", {"PLUG", "CORD"}), Begins("REMOV", {"PLUG", "CORD"})}},
+      {"WEAR", {Begins("WEAR "), Begins("PUT ON "), Begins("DON ")}},
+      {"UNWEAR", {Begins("UNWEAR "), Begins("TAKE OFF "), Begins("DOFF "), Begins("REMOV")}},
+      {"INJECT",
+       {Begins("SEDATE"), Begins("INJECT"), Begins("SHOOT "), Begins("STICK "), Begins("POKE "),
+        Begins("GIVE ", {" SHOT", " INJECT"})}},
+      {"PRESS", {Begins("PRESS "), Begins("PUSH "), Begins("TOUCH "), Begins("PUNCH ")}},
+      {"REPAIR", {Begins("REPAIR"), Begins("FIX ")}},
+      {"THROW", {Begins("THROW "), Begins("TOSS ")}},
+      {"TURN",
+       {Begins("TURN "), Begins("TWIST "), Begins("ROTATE"), Begins("SPIN "), Begins("SET "),
+        Begins("ADJUST")}},
+      {"SIT", {Begins("SIT "), Begins("SET "), Begins("RELAX "), Begins("LOUNGE"), Begins("PERCH ")}},
+      {"KILL", {Begins("KILL "), Begins("DESTROY"), Begins("ATTACK ")}},
+      {"SPRAY", {Begins("SPRAY ")}},
+      {"CUT", {Begins("CUT "), Begins("SEVER "), Begins("CHOP ")}},
+      {"USE", {Begins("USE ")}},
+      {"VERSION", {Is("V"), Is("VER"), Is("VERS"), Is("VERSION")}},
+  };
+  return table;
+}
+
+struct FixtureRow {
+  std::string_view key;
+  std::vector<std::string_view> patterns;
+  int kind;  // 1 a man, 2 a woman, 0 not a person
+};
+
+constexpr int kMan = 1;
+constexpr int kWoman = 2;
+
+// Table F: things of the scenery and the characters, with the substrings that name them.
+const std::vector<FixtureRow>& FixtureTable() {
+  static const std::vector<FixtureRow> table = {
+      {"WIRE", {" WIRE", "RED", "BLUE", "GREEN", "BLACK", "GREY", "GRAY", "BROWN"}, 0},
+      {"BUGS", {" BUG", " INSEC", " SPIDE"}, 0},
+      {"BOMB", {" BOMB", " EXPLO", " WIRE", " TRIGG", " DETON"}, 0},
+      {"CABINET", {" CABIN", " YELLOW", " DOOR"}, 0},
+      {"CAR", {" CAR", " AUTO", " VEHIC"}, 0},
+      {"STATUE", {" STONE", " STATUE", " WALL", " INSET", " ENCLOS", " FOUNT", "BIRDB"}, 0},
+      {"SHOCK", {" CHAIR", " SHOCK"}, 0},
+      {"FAN", {" FAN", " VENT", " BLADE"}, 0},
+      {"DIAL", {" DIAL", " KNOB", " INTENS", " SETTING", " ADJUST"}, 0},
+      {"MESSAGE", {" MESSAG", "NOTE", "FLYER"}, 0},
+      {"#", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0},
+      {"PLANT", {" PLANT", " FLOWER", " BUSH", " FLORA", " FOLLIAGE"}, 0},
+      {"BUTTON", {" BUTTON", " NUMBER"}, 0},
+      {"DUFFEL", {" DUFFEL", " DUFFLE", " BLACK", " BAG"}, 0},
+      {"APPARATUS",
+       {" DEVICE", " FUNNEL", " APPARAT", " APARAT", " SALINE", " SOLUTION", " MACHINE", " CONVERT",
+        " RECEPT"},
+       0},
+      {"PANEL", {" PANEL"}, 0},
+      {"CHAIR", {" CHAIR", " SEAT", " WOODEN"}, 0},
+      {"WATER", {"WATER", " LIQUID"}, 0},
+      {"ARSENIC", {" ARSENIC", " ARSANIC", " POISON"}, 0},
+      {"JESUS", {" MAN", " GUY", " JESUS", " HAROLD", " VAUGHN"}, kMan},
+      {"JENKINS", {" JENKIN", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, kWoman},
+      {"XAVIER", {" XAVIER", " ONASS", " MAN", " GUY"}, kMan},
+      {"SANDY", {" SANDY", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, kWoman},
+      {"GUARD", {" GUARD"}, 0},
+      {"SOCRATES", {" SOCRAT", " MAN", " MALE", " GUY", " DUDE"}, kMan},
+      {"NAPOLEON", {" NAPOL", " MAN", " MALE", " GUY", " DUDE"}, kMan},
+      {"GOAT", {" GOAT", " PAGAN", " DRUID", " MAN", " PEOPLE", " MEN", " GUY"}, kMan},
+      {"ROB", {" ROB", " BOB", " PSYCHO", " JANIT", " MAN", " GUY"}, kMan},
+      {"TODD", {" TODD", " MAN", " GUY", " NURSE"}, kMan},
+      {"KANDI", {" KANDI", " WOMAN", " GIRL", " LADY", " NURSE"}, kWoman},
+      {"CHUCK", {" CHUCK", " SANDERS", " MAN", " GUY", " HOMICID", " MANIAC"}, kMan},
+      {"GORDON", {" GORDON", " GORDEN", " GORDY", " MAN", " MALE", " GUY", " DUDE"}, kMan},
+      {"FRIDGE", {" REFRIG", " REFRIDG", " FRIDGE", " ICEBOX", "FREEZER"}, 0},
+      {"TABLE", {" TABLE", " CONFER"}, 0},
+      {"DESK", {" DESK", " TABLE"}, 0},
+      {"DOOR", {" DOOR", " ENTRAN"}, 0},
+      {"CELLDOOR", {" DOOR", " ENTRAN", " CELL"}, 0},
+      {"BED", {" BED"}, 0},
+      {"MATTRESS", {" MATTR", " SHEET"}, 0},
+      {"RUG", {" FLOORMAT", " RUG"}, 0},
+      {"SQUID", {" SQUID", " OCTOP", "OCTAP"}, 0},
+      {"TRUNK", {" TRUNK"}, 0},
+      {"HEYWOOD", {" HEYWOOD", " DJABUZ", " MAN", " GUY"}, kMan},
+      {"ELLA",
+       {" ELLA", " MENTARRY", " MENTERRY", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"},
+       kWoman},
+      {"COMPUTER", {" COMPU", " MONIT", " SCREEN"}, 0},
+      {"TRASH", {" TRASH", " CAN", " GARBAGE", " WASTE", " BASKET"}, 0},
+      {"BEDPOST", {" BEDPOST", " HEADBO"}, 0},
+      {"GRASS", {" GRASS", " WEED"}, 0},
+      {"TUB", {" TUB", " WATER", " WHIRL", " HOT ", " HOTTUB"}, 0},
+  };
+  return table;
+}
+
+struct PrepositionRow {
+  std::string_view key;
+  std::vector<std::string_view> words;
+};
+
+// Table P: the prepositions a handler can ask about.
+const std::vector<PrepositionRow>& PrepositionTable() {
+  static const std::vector<PrepositionRow> table = {
+      {"UNDER", {" UNDER ", " BELOW ", " BENEATH "}},
+      {"BEHIND", {" BEHIND"}},
+      {"INSIDE", {" INSIDE ", " INTO ", " IN "}},
+  };
+  return table;
+}
+
+struct MovementRow {
+  int direction;
+  std::vector<Form> forms;
+};
+
+// Table D: the whole commands that move the player, in lower case. Only up and down accept a
+// longer command by its beginning.
+const std::vector<MovementRow>& MovementTable() {
+  static const std::vector<MovementRow> table = {
+      {1,
+       {Is("n"), Is("nor"), Is("north"), Is("go n"), Is("go nor"), Is("go north"), Is("walk n"),
+        Is("walk nor"), Is("walk north")}},
+      {2,
+       {Is("s"), Is("sou"), Is("south"), Is("go s"), Is("go sou"), Is("go south"), Is("walk s"),
+        Is("walk sou"), Is("walk south")}},
+      {3,
+       {Is("e"), Is("eas"), Is("east"), Is("go e"), Is("go eas"), Is("go east"), Is("walk e"), Is("walk eas"),
+        Is("walk east")}},
+      {4,
+       {Is("w"), Is("wes"), Is("west"), Is("go w"), Is("go wes"), Is("go west"), Is("walk w"), Is("walk wes"),
+        Is("walk west")}},
+      {5, {Is("u"), Is("up"), Begins("go u"), Is("climb"), Begins("climb u")}},
+      {6, {Is("d"), Is("down"), Begins("go d"), Begins("climb d")}},
+      {7,
+       {Is("ne"), Is("northea"), Is("go ne"), Is("northeast"), Is("north east"), Is("go northeast"),
+        Is("walk ne"), Is("walk northeast")}},
+      {8,
+       {Is("se"), Is("southea"), Is("go se"), Is("southeast"), Is("south east"), Is("go southeast"),
+        Is("walk se"), Is("walk southeast")}},
+      {9,
+       {Is("sw"), Is("southwe"), Is("go sw"), Is("southwest"), Is("south west"), Is("go southwest"),
+        Is("walk sw"), Is("walk southwest")}},
+      {10,
+       {Is("nw"), Is("northwe"), Is("go nw"), Is("northwest"), Is("north west"), Is("go northwest"),
+        Is("walk nw"), Is("walk northwest")}},
+  };
+  return table;
+}
+
+struct CompassRow {
+  int direction;
+  std::array<std::string_view, 3> inner;  // found anywhere in the command
+  std::array<std::string_view, 3> final;  // found at its end
+};
+
+// Table M: compass directions named as a word inside a command, tested in this order.
+constexpr std::array<CompassRow, 8> kCompassTable = {{
+    {1, {" n ", " nor ", " north "}, {" n", " nor", " north"}},
+    {2, {" s ", " sou ", " south "}, {" s", " sou", " south"}},
+    {3, {" e ", " eas ", " east "}, {" e", " eas", " east"}},
+    {4, {" w ", " wes ", " west "}, {" w", " wes", " west"}},
+    {7, {" ne ", " northea ", " northeast "}, {" ne", " northe", " northeast"}},
+    {8, {" se ", " southea ", " southeast "}, {" se", " southe", " southeast"}},
+    {9, {" sw ", " southwe ", " southwest "}, {" sw", " southw", " southwest"}},
+    {10, {" nw ", " northwe ", " northwest "}, {" nw", " northw", " northwest"}},
+}};
+
+struct ColourRow {
+  std::string_view pattern;
+  int colour;
+};
+
+// Table C: colours, tested in this order; the last one named wins.
+constexpr std::array<ColourRow, 6> kColourTable = {{
+    {" RED", 1},
+    {" PURPL", 2},
+    {" YELLO", 3},
+    {" BLUE", 4},
+    {" GREEN", 5},
+    {" ORANGE", 6},
+}};
+
+template <typename Row>
+const Row* FindRow(const std::vector<Row>& table, std::string_view key) {
+  const std::string upper = UpperCase(key);
+  for (const Row& row : table)
+    if (row.key == upper) return &row;
+  return nullptr;
+}
+
+// Whether one of the object's words occurs in the upper-case command at index `from` or later.
+// Words of an object table not loaded yet are empty and never match.
+bool ObjectWordFrom(Game& g, const std::string& upper, int object, size_t from) {
+  for (int k = 1; k <= kSynonymsPerObject; ++k) {
+    const std::string word = ObjectSynonym(g, object, k);
+    if (!word.empty() && upper.find(word, from) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsKnownVerbKey(std::string_view key) { return FindRow(VerbTable(), key) != nullptr; }
+
+bool IsKnownFixtureKey(std::string_view key) { return FindRow(FixtureTable(), key) != nullptr; }
+
+int IsVerb(Game&, std::string command, std::string verbKey) {
+  const VerbRow* row = FindRow(VerbTable(), verbKey);
+  if (row == nullptr) return 0;
+  const std::string upper = UpperCase(command);
+  for (const Form& form : row->forms)
+    if (Matches(form, upper)) return 1;
+  return 0;
+}
+
+int MentionsObject(Game& g, std::string command, int object) {
+  if (!ObjectWordFrom(g, UpperCase(command), object, 0)) return 0;
+  SetPronounReferent(g, ObjectSynonym(g, object, 1));
+  return 1;
+}
+
+int FindMentionedObject(Game& g, std::string command) {
+  // A word at the very start of the command is normally the verb, so the search begins at
+  // the second character.
+  const std::string upper = UpperCase(command);
+  for (int object = 1; object <= ObjectCount(g); ++object) {
+    if (ObjectWordFrom(g, upper, object, 1)) {
+      SetPronounReferent(g, ObjectSynonym(g, object, 1));
+      return object;
+    }
+  }
+  return 0;
+}
+
+int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
+  const FixtureRow* row = FindRow(FixtureTable(), fixtureKey);
+  if (row == nullptr) return 0;
+  const std::string upper = UpperCase(command);
+  for (std::string_view pattern : row->patterns) {
+    if (Contains(upper, pattern)) {
+      // The key itself becomes the referent, not the word the player typed.
+      const std::string key(row->key);
+      if (row->kind != 0) SetPersonReferent(g, key, row->kind);
+      SetPronounReferent(g, key);
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int HasPreposition(Game&, std::string command, std::string prepositionKey) {
+  const PrepositionRow* row = FindRow(PrepositionTable(), prepositionKey);
+  if (row == nullptr) return 0;
+  const std::string upper = UpperCase(command);
+  for (std::string_view word : row->words)
+    if (Contains(upper, word)) return 1;
+  return 0;
+}
+
+int MovementDirection(Game&, std::string command) {
+  // The command arrives in lower case; upper-case words put in by pronoun substitution or a
+  // rewrite never count as a movement.
+  for (const MovementRow& row : MovementTable())
+    for (const Form& form : row.forms)
+      if (Matches(form, command)) return row.direction;
+  return 0;
+}
+
+int MentionedDirection(Game&, std::string command) {
+  std::string lower = LowerCase(command);
+  // A closing full stop, question mark, digit or blank does not hide a final direction word.
+  if (!lower.empty() && static_cast<unsigned char>(lower.back()) < 65) lower.pop_back();
+  const std::string_view text = lower;
+  for (const CompassRow& row : kCompassTable) {
+    for (size_t i = 0; i < row.inner.size(); ++i)
+      if (Contains(text, row.inner[i]) || text.ends_with(row.final[i])) return row.direction;
+  }
+  return 0;
+}
+
+int MentionedColour(Game&, std::string command) {
+  const std::string upper = UpperCase(command);
+  int colour = 0;
+  for (const ColourRow& row : kColourTable)
+    if (Contains(upper, row.pattern)) colour = row.colour;
+  return colour;
+}
+
+}  // namespace qv

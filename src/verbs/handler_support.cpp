@@ -1,0 +1,21 @@
+#include "verbs/handler_support.h"
+
+#include "getdata/getdata.h"
+#include "graphics/graphics.h"
+#include "parser/parser.h"
+
+namespace qv {
+
+namespace {
+constexpr int kResponsePane = 2;
+}  // namespace
+
+void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, kResponsePane, text, fresh); }
+
+void Reply(Game& g, const std::string& key) { Reply(g, key, CurrentRoom(g)); }
+
+void Reply(Game& g, const std::string& key, int section) { ShowReply(g, GetMessage(g, section, key)); }
+
+bool IsCarried(Game& g, int object) { return ObjectLocation(g, object) == loc::kCarried; }
+
+}  // namespace qv
