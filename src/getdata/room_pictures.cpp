@@ -3,20 +3,20 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
+#include "parser/vocabulary.h"
 
 namespace qv {
 
 namespace {
 
-// Objects and the location code that the closet picture depends on.
-constexpr int kGoggles = 8;
-constexpr int kLens = 9;
+// The lens, once fitted into the goggles, is taken out of play with this code.
 constexpr int kUsedUp = 101;
 
 // The closet of cell #129 shows the same picture as cell #127's closet only to a player who
 // carries and wears the goggles with the lens fitted into them.
 bool SeenThroughGoggles(Game& g) {
-  return ObjectLocation(g, kGoggles) == 0 && StateValue(g, 12) >= 1 && ObjectLocation(g, kLens) == kUsedUp;
+  return ObjectLocation(g, obj::kGoggles) == loc::kCarried && StateValue(g, 12) >= 1 &&
+         ObjectLocation(g, obj::kLens) == kUsedUp;
 }
 bool BugsNotSprayed(Game& g) { return StateValue(g, 34) == 0; }
 bool WallClosed(Game& g) { return StateValue(g, 24) == 0; }
