@@ -1,0 +1,72 @@
+// Commands of no verb family: the tubs, smoking, studying the book (which teaches hypnosis),
+// ordinary chairs, hints, the score, restarting, and the hidden credit screen.
+#include "getdata/getdata.h"
+#include "graphics/graphics.h"
+#include "parser/parser.h"
+#include "shell/shell.h"
+#include "verbs/rows.h"
+#include "verbs/stored_words.h"
+#include "verbs/verbs.h"
+
+namespace qv {
+
+using namespace rows;
+
+namespace {
+
+constexpr int kCigarettes = 2;
+constexpr int kBook = 24;
+// The caption under the credit picture, in the graphic display mode.
+constexpr std::string_view kCreditCaptionKey = "AUTHOR2";
+
+int CreditWordsSaid(Ctx& c) {
+  int said = 0;
+  for (int which = 1; which <= 2; ++which) {
+    if (c.upper.find(words::CreditWord(which)) != std::string::npos) ++said;
+  }
+  return said;
+}
+
+bool InGraphicMode(Game& g) { return g.settings.DisplayMode == 0; }
+
+void ShowCreditPicture(Ctx& c) {
+  if (InGraphicMode(c.g)) ShowPicture(c.g, "AUTHOR", 1);
+}
+
+void ShowCreditCaption(Ctx& c) {
+  if (InGraphicMode(c.g)) AskQuestion(c.g, Message(c, kCreditCaptionKey, section::kRefusals), 4);
+}
+
+bool HintFileExists(Ctx& c) { return FileExists(c.g, "QUORVEX.SOL") != 0; }
+bool HintsAvailable(Ctx& c) { return InDateWindow(c.g) != 0; }
+
+const Cond kAsksForHint = IsWhole({"HINT", "HINTS", "HELP", "CLUE"});
+
+const Table kMisc = {
+    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 2; })}, "AUTHOR", section::kRefusals,
+     {Run(ShowCreditPicture)}, {Run(ShowCreditCaption), RoomPicture()}},
+    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 1; })}, "NOAUTHOR", section::kRefusals},
+    {{Verb("ENTER"), Names("TUB"), InRoom({27, 36})}, "ENTERTUB"},
+    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(kCigarettes), Carried(kCigarettes)}, "SMOKECIGS",
+     section::kNotes},
+    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(kBook)}), Carried(kBook)},
+     "STUDYBOOK", section::kNotes, {}, {Run([](Ctx& c) {
+       if (StateValue(c.g, 40) == 0.0F) SetStateValue(c.g, 40, 1);
+     })}},
+    {{InRoom({21, 12, 22, 14, 17}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})}, "SITDOWN",
+     section::kNotes},
+    {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
+    {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
+    {{kAsksForHint}, "HINT3", section::kShared},
+    {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
+    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) { RunDeathMenu(c.g, c.command, 2); })}},
+};
+
+}  // namespace
+
+int VerbMisc(Game& g, std::string command) {
+  Ctx c = MakeCtx(g, command);
+  return RunRows(c, kMisc);
+}
+
+}  // namespace qv
