@@ -20,7 +20,6 @@ int InDateWindow(Game& g);
 
 // ---- command prompt ----
 std::string ReadCommand(Game& g, int kind);
-void AddCommandHistory(Game& g, std::string line);
 
 // ---- prompts and pauses ----
 // kind 1 yes/no, 2 a digit, 3 the Quit/Undo/Restore/Start Over menu, 4 acknowledge.

@@ -1,0 +1,213 @@
+// The command dispatcher: one call per single command. It normalises the command, tries
+// movement, the bare look, quit, undo, save, restore and the version banner, then the handler
+// chain, and stores an undo record after every command that changed the world.
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+#include "basic/classic_numbers.h"
+#include "getdata/getdata.h"
+#include "graphics/graphics.h"
+#include "parser/parser.h"
+#include "textlib/textlib.h"
+#include "verbs/verbs.h"
+
+namespace qv {
+
+namespace {
+
+using Handler = int (*)(Game&, std::string);
+
+int CurrentRoomRules(Game& g, std::string command) { return ApplyCommandRules(g, CurrentRoom(g), std::move(command)); }
+int GlobalRules(Game& g, std::string command) { return ApplyCommandRules(g, section::kGlobalRules, std::move(command)); }
+
+// The handler chain, in the order in which the handlers get their chance.
+constexpr std::array<Handler, 6> kHandlerChain = {
+    VerbGetSpecial, VerbTakeDrop, VerbInventory, CurrentRoomRules, GlobalRules, GenericReply,
+};
+
+constexpr std::array<const char*, 4> kStockReplies = {
+    "`2Your logic, although interesting, is flawed.",
+    "`2In a perfect world, that might have worked.",
+    "`2Your efforts result in nothing.",
+    "`2That's a pretty crazy idea, but it didn't work.",
+};
+
+void Show(Game& g, std::string text) { ShowMessage(g, 2, std::move(text), 1); }
+void Reply(Game& g, const char* key) { Show(g, GetMessage(g, CurrentRoom(g), key)); }
+
+void ClearReferents(GameState& s) {
+  s.pronounIt.clear();
+  s.pronounThem.clear();
+  s.pronounHim.clear();
+  s.pronounHer.clear();
+}
+
+bool IsBareLook(const std::string& command) {
+  return command == "l" || command == "loo" || command == "look" || command == "x";
+}
+
+// Movement: through the exit if there is one, else the refusal.
+void Move(Game& g, int direction, const std::string& raw) {
+  const int destination = RoomExit(g, direction);
+  if (destination == 0) {
+    Show(g, BlockedExitMessage(g, CurrentRoom(g), direction));
+    return;
+  }
+  SetCurrentRoom(g, destination);
+  ShowRoom(g, CurrentRoom(g));
+  RoomEntryHazards(g, raw);
+}
+
+void RunHandlers(Game& g, const std::string& command) {
+  if (IsVerb(g, command, "VERSION") == 1) {
+    Show(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
+    return;
+  }
+  for (const Handler handler : kHandlerChain)
+    if (handler(g, command) != 0) return;
+  const int stock = static_cast<int>(g.rng.Next() * 4.0F);
+  Show(g, kStockReplies[static_cast<size_t>(std::min(stock, 3))]);
+}
+
+}  // namespace
+
+int DispatchCommand(Game& g, std::string command) {
+  GameState& s = g.state;
+  s.worldChanged = false;
+  s.deathMenuRan = false;
+  const std::string raw = command;
+  std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(command)));
+  ClearReferents(s);
+
+  if (const int direction = MovementDirection(g, working); direction != 0) {
+    Move(g, direction, raw);
+  } else if (IsBareLook(working)) {
+    ShowRoom(g, CurrentRoom(g));
+  } else if (IsVerb(g, working, "QUIT") == 1) {
+    return -1;
+  } else {
+    if (g.settings.DisplayMode == 0) Show(g, "`!..." + UpperCase(raw));
+    RunHandlers(g, working);
+  }
+
+  if (s.worldChanged && !s.deathMenuRan) {
+    CopyStateForUndo(g);
+  }
+  return 0;
+}
+
+void ShowRoom(Game& g, int room) {
+  ShowRoomTitle(g, RoomName(g, room));
+  std::string description = DescribeRoom(g, room);
+  if (g.settings.DisplayMode == 0) description = StripColorCodes(description);
+  WrapIntoPane(g, description, g.settings.DescWidth, 1, 1);
+  ShowPane(g, 0, 1);
+  ShowRoomPicture(g, room);
+  SetRoomExits(g, room);
+}
+
+void ShowRoomTitle(Game& g, std::string name) {
+  if (g.settings.DisplayMode != 0) PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
+}
+
+void RoomEntryHazards(Game& g, std::string rawCommand) {
+  const auto value = [&](int n) { return StateValue(g, n); };
+  const auto below1 = [&](int n) { return RoundHalfEven(value(n)) < 1; };
+  const auto death = [&] { RunDeathMenu(g, rawCommand, 1); };
+  const int room = CurrentRoom(g);
+
+  const bool umbrellaOpenAndCarried = value(38) == 1 && ObjectLocation(g, 23) == 0;
+  const bool sheltered = room == 16 || (room == 26 && value(37) == 0);
+  if (umbrellaOpenAndCarried && !sheltered) {
+    Show(g, GetMessage(g, section::kShared, "UMBRELLA2"));
+    death();
+    return;
+  }
+  switch (room) {
+    case 1:
+      if (value(35) == 0) Reply(g, "KILLED"), death();
+      return;
+    case 21:
+      if (value(17) == 0 && value(36) == 2) {
+        SetStateValue(g, 17, 1);
+        SetRoomExits(g, room);
+        Reply(g, "MANLEAVES");
+      }
+      return;
+    case 31:
+      if (below1(12)) {
+        Reply(g, "TOOBRIGHT");
+        death();
+      } else if (value(18) == 0) {
+        SetStateValue(g, 18, 1);
+        if (ObjectLocation(g, 1) == 0) {
+          if (value(1) == 1) SetStateValue(g, 1, 2), Reply(g, "COOLOFF");
+          if (value(1) == 3) SetStateValue(g, 1, 2), Reply(g, "MELTED");
+        }
+      }
+      return;
+    case 34:
+      if (below1(14)) {
+        if (below1(13) || ObjectLocation(g, 10) != 0) {
+          Reply(g, "STABFRONT");
+          death();
+        } else {
+          Reply(g, "NOSTAB");
+        }
+      }
+      return;
+    case 35:
+      if (below1(14)) Reply(g, "STABBED"), death();
+      return;
+    default:
+      return;
+  }
+}
+
+int GenericReply(Game& g, std::string command) {
+  struct Refusal {
+    const char* verb;
+    int section;
+    const char* key;          // the reply, or the reply when the object is carried
+    const char* notCarried;   // for refusals that name a carried object: the other reply
+  };
+  static constexpr std::array<Refusal, 12> kRefusals = {{
+      {"UNPLUG", section::kShared, "UNPLUG0", nullptr},
+      {"TALK", section::kNotes, "NOTALK", nullptr},
+      {"ENTER", section::kRefusals, "NOENTER", nullptr},
+      {"GET", section::kRefusals, "NOGET1", "NOGET2"},
+      {"DROP", section::kRefusals, "NODROP", nullptr},
+      {"LOOK", section::kRefusals, "NOLOOK", nullptr},
+      {"EAT", section::kRefusals, "NOEAT1", "NOEAT2"},
+      {"WEAR", section::kRefusals, "NOWEAR1", "NOWEAR2"},
+      {"POUR", section::kRefusals, "NOPOUR", nullptr},
+      {"UNLOCK", section::kRefusals, "NOUNLOCK1", "NOUNLOCK2"},
+      {"OPEN", section::kRefusals, "NOOPEN1", "NOOPEN2"},
+      {"THROW", section::kRefusals, "NOTHROW1", "NOTHROW2"},
+  }};
+  const int object = FindMentionedObject(g, command);
+  for (const Refusal& r : kRefusals) {
+    if (IsVerb(g, command, r.verb) == 0) continue;
+    if (r.notCarried == nullptr) {
+      Show(g, GetMessage(g, r.section, r.key));
+    } else if (object > 0 && ObjectLocation(g, object) == 0) {
+      Show(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
+    } else {
+      Show(g, GetMessage(g, r.section, r.notCarried));
+    }
+    return 1;
+  }
+  return 0;
+}
+
+std::string SaveTimeStamp(Game& g) {
+  const int seconds = static_cast<int>(g.pc->TimeOfDay());
+  const std::string date = g.pc->DateText();  // MM-DD-YYYY
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%02d:%02d on ", seconds / 3600 % 24, seconds / 60 % 60);
+  if (date.size() < 10) return stamp;
+  return std::string(stamp) + date.substr(6, 4) + "-" + date.substr(0, 5);
+}
+
+}  // namespace qv

@@ -1,0 +1,153 @@
+// Start-up: switches, the display-mode choice with its fall-back notice, the first room, and
+// hand-over to the command loop. Also the shut-down and the date window.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "basic/classic_numbers.h"
+#include "getdata/getdata.h"
+#include "graphics/graphics.h"
+#include "parser/parser.h"
+#include "shell/shell.h"
+#include "shell/startup.h"
+#include "sound/sound.h"
+#include "textlib/textlib.h"
+
+namespace qv {
+
+namespace {
+
+enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
+
+// The switch letters, tested in this order anywhere in the upper-cased command tail.
+void ReadSwitches(Settings& s, std::string_view commandTail) {
+  const std::string tail = UpperCase(commandTail);
+  const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
+  if (has('T')) s.DisplayMode = 1;
+  if (has('B')) s.DisplayMode = 1, s.MonoText = 1;
+  if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
+  if (has('C')) s.KeyClick = 1;
+  if (has('M')) s.MouseWanted = 0;
+  if (has('U')) s.UpperCaseText = 1;
+  if (has('Y')) s.ShowIntro = 0;
+}
+
+bool CanOpen(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+
+FallBackReason ChooseDisplayMode(Game& g) {
+  if (g.settings.DisplayMode != 0) return kNoFallBack;
+  FallBackReason reason = kNoFallBack;
+  if (!CanOpen(g.pc->DataPath("QUORVEX2.DAT"))) {
+    reason = kNoPictureArchive;
+  } else if (!g.pc->SetVgaMode()) {
+    reason = kNoVga;
+  }
+  if (reason != kNoFallBack) g.settings.DisplayMode = 1;
+  return reason;
+}
+
+void PrintAt(Game& g, int row, int col, const std::string& text) {
+  g.pc->Text().Locate(row, col);
+  PrintColored(g, text);
+}
+
+// Tells the player, in text mode, why the game did not start in graphics.
+void ShowFallBackNotice(Game& g, FallBackReason reason) {
+  g.pc->Text().Clear();
+  g.pc->TextCleared();
+  const auto note = [&](const char* key) { return GetMessage(g, section::kNotes, key); };
+  PrintAt(g, 5, 5, note("NT1"));
+  PrintAt(g, 7, 5, "`0Reason: ");
+  if (reason == kNoPictureArchive) {
+    PrintColored(g, note("NT2"));
+    PrintAt(g, 8, 13, note("NT3"));
+    PrintAt(g, 9, 13, note("NT4"));
+    PrintAt(g, 10, 13, note("NT5"));
+    PrintAt(g, 12, 4, note("NT6"));
+  } else {
+    PrintColored(g, note("NT7"));
+    PrintAt(g, 9, 4, note("NT6"));
+  }
+  std::string answer;
+  EditLine(g, 1, answer, '7', 1);
+  g.pc->Text().SetColor(7, 0);
+  g.pc->Text().Clear();
+  g.pc->TextCleared();
+}
+
+}  // namespace
+
+int InDateWindow(Game& g) {
+  const std::string date = g.pc->DateText();
+  if (date.size() < 10) return 0;
+  const int year = static_cast<int>(ReadNumber(date.substr(date.size() - 4)));
+  const int month = static_cast<int>(ReadNumber(date.substr(0, 2)));
+  const int day = static_cast<int>(ReadNumber(date.substr(3, 2)));
+  if (year != 1999) return 0;
+  if (month == 10) return 1;
+  return month == 11 && day <= 15 ? 1 : 0;
+}
+
+void RunGame(Game& g, std::string_view commandTail) {
+  Settings& s = g.settings;
+  PrintColored(g, "Loading....\r");
+  if (!MessageDatabasePresent(g)) {
+    g.pc->SetExitMessage("quorvex: " + MessageDatabaseProblem(g));
+    g.pc->EndProgram(1);
+  }
+  if (s.FixedSeed >= 0) {
+    g.rng.Seed(static_cast<uint32_t>(s.FixedSeed));
+  } else {
+    g.rng.Seed(static_cast<uint32_t>(static_cast<int64_t>(-g.pc->TimeOfDay() * 1000.0)));
+  }
+  ReadSwitches(s, commandTail);
+
+  g.shell.lastRoom = 0;
+  InitMusic(g);
+  StartNewGame(g);
+  CopyStateForUndo(g);
+
+  const FallBackReason reason = ChooseDisplayMode(g);
+  if (s.DisplayMode == 1 && reason != kNoFallBack) ShowFallBackNotice(g, reason);
+
+  if (s.DisplayMode == 0) {
+    s.DescWidth = 26;
+    s.MsgWidth = 50;
+  } else {
+    s.DescWidth = 79;
+    s.MsgWidth = 79;
+  }
+
+  const int room = CurrentRoom(g);
+  ShowRoomPicture(g, room);
+  SetRoomExits(g, room);
+  std::string description = DescribeRoom(g, room);
+  if (s.DisplayMode == 0) description = StripColorCodes(description);
+  WrapIntoPane(g, description, s.DescWidth, 1, 1);
+
+  if (s.DisplayMode == 1) {
+    InitAnsiColors(g);
+    ShowTextTitle(g);
+  }
+  ShowIntroduction(g);
+  ShowRoomTitle(g, RoomName(g, room));
+  ShowPane(g, 0, 1);
+
+  if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0) ApplyCommandRules(g, section::kWalkthrough, "");
+  DiscardTypeAhead(g);
+  RunCommandLoop(g);
+}
+
+void ShutDown(Game& g) {
+  if (g.settings.DisplayMode == 0) {
+    ShowExitScreen(g);
+    g.pc->SetTextMode();
+  }
+  g.pc->Text().SetColor(7, 0);
+  g.pc->Text().Clear();
+  g.pc->TextCleared();
+  g.pc->EndProgram(0);
+  std::abort();  // EndProgram does not return
+}
+
+}  // namespace qv
