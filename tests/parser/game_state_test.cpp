@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "parser/new_game_fixture.h"
+#include "parser/parser.h"
+
+namespace qv::test {
+namespace {
+
+using GameStateTest = NewGame;
+
+bool IsPermutationOf1To6(float code) {
+  std::string digits = std::to_string(static_cast<int>(code));
+  std::sort(digits.begin(), digits.end());
+  return digits == "123456";
+}
+
+TEST_F(GameStateTest, NewGameSetsUpTheStartingWorld) {
+  EXPECT_EQ(CurrentRoom(g), 22);
+  EXPECT_EQ(CarryLimit(g), 7);
+  EXPECT_EQ(ObjectCount(g), 25);
+  for (int object = 1; object <= 25; ++object) {
+    const int expected = object == 6 ? 35 : object == 11 ? 31 : 100;
+    EXPECT_EQ(ObjectLocation(g, object), expected) << "object " << object;
+  }
+  for (int n = 1; n <= 50; ++n) {
+    if (n == 11 || n == 20 || n == 26 || n == 33) continue;
+    EXPECT_EQ(StateValue(g, n), n == 21 ? 1.0F : 0.0F) << "state value " << n;
+  }
+  EXPECT_EQ(ObjectName(g, 8), "pair of welder's goggles");
+  EXPECT_EQ(ObjectSynonym(g, 4, 1), "OFFICE KEY");
+  EXPECT_EQ(ObjectSynonym(g, 22, 5), "BUG SPR");
+}
+
+TEST_F(GameStateTest, PuzzleCodesStayInTheirRangesOverManySeeds) {
+  for (uint32_t seed = 0; seed < 300; ++seed) {
+    g.rng.Seed(seed);
+    StartNewGame(g);
+    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, 11))) << StateValue(g, 11);
+    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, 33))) << StateValue(g, 33);
+    EXPECT_GE(StateValue(g, 20), 1001);
+    EXPECT_LE(StateValue(g, 20), 1998);
+    const std::string shock = std::to_string(static_cast<int>(StateValue(g, 26)));
+    EXPECT_EQ(shock.size(), 4U);
+    EXPECT_EQ(shock[0], '1');
+    EXPECT_EQ(shock.find_first_not_of("01"), std::string::npos) << shock;
+  }
+}
+
+TEST_F(GameStateTest, TheSeedMakesTheCodesReproducible) {
+  auto codes = [&](uint32_t seed) {
+    g.rng.Seed(seed);
+    StartNewGame(g);
+    return std::vector<float>{StateValue(g, 11), StateValue(g, 20), StateValue(g, 26), StateValue(g, 33)};
+  };
+  EXPECT_EQ(codes(42), codes(42));
+  EXPECT_NE(codes(42), codes(43));
+}
+
+TEST_F(GameStateTest, NewGameOverAPlayedGameResetsTheWorldOnly) {
+  SetCurrentRoom(g, 5);
+  SetObjectLocation(g, 1, 0);
+  SetObjectLocation(g, 6, 101);
+  SetStateValue(g, 4, 2);
+  SetStateValue(g, 21, 2);
+  SetPronounReferent(g, "CUP");
+  SetPersonReferent(g, "TODD", 1);
+  g.state.undoRingIndex = 7;
+  g.state.undoCount = 3;
+
+  StartNewGame(g);
+
+  EXPECT_EQ(CurrentRoom(g), 22);
+  EXPECT_EQ(ObjectLocation(g, 1), 100);
+  EXPECT_EQ(ObjectLocation(g, 6), 35);
+  EXPECT_EQ(StateValue(g, 4), 0);
+  EXPECT_EQ(StateValue(g, 21), 1);
+  EXPECT_EQ(g.state.pronounIt, "CUP");
+  EXPECT_EQ(g.state.pronounThem, " CUP");
+  EXPECT_EQ(g.state.pronounHim, "TODD");
+  EXPECT_EQ(g.state.undoRingIndex, 7);
+  EXPECT_EQ(g.state.undoCount, 3);
+}
+
+// Each write, on a freshly started world with the change flag cleared.
+struct WriteCase {
+  const char* what;
+  std::function<void(Game&)> write;
+  bool changes;
+};
+
+TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
+  const WriteCase cases[] = {
+      {"same room", [](Game& g) { SetCurrentRoom(g, 22); }, false},
+      {"other room", [](Game& g) { SetCurrentRoom(g, 23); }, true},
+      {"object where it is", [](Game& g) { SetObjectLocation(g, 6, 35); }, false},
+      {"object moved", [](Game& g) { SetObjectLocation(g, 6, 0); }, true},
+      {"same state value", [](Game& g) { SetStateValue(g, 21, 1.0F); }, false},
+      {"new state value", [](Game& g) { SetStateValue(g, 21, 2.0F); }, true},
+      {"rounds to the stored value", [](Game& g) { SetStateValue(g, 21, 1.2F); }, true},
+      {"object number out of range", [](Game& g) { SetObjectLocation(g, 26, 0); }, false},
+      {"state number out of range", [](Game& g) { SetStateValue(g, 0, 5.0F); }, false},
+  };
+  for (const WriteCase& c : cases) {
+    StartNewGame(g);
+    g.state.worldChanged = false;
+    c.write(g);
+    EXPECT_EQ(g.state.worldChanged, c.changes) << c.what;
+  }
+}
+
+TEST_F(GameStateTest, StateValuesAreStoredRoundedHalfToEven) {
+  const struct {
+    float written;
+    int32_t stored;
+  } cases[] = {{2.5F, 2}, {3.5F, 4}, {1.2F, 1}, {-2.5F, -2}, {-0.6F, -1}, {654321.0F, 654321}};
+  for (const auto& c : cases) {
+    SetStateValue(g, 16, c.written);
+    EXPECT_EQ(g.state.stateValue[16], c.stored) << c.written;
+    EXPECT_EQ(StateValue(g, 16), static_cast<float>(c.stored));
+  }
+}
+
+TEST_F(GameStateTest, OutOfRangeNumbersReadAsNothingAndChangeNothing) {
+  const GameState before = g.state;
+  SetObjectLocation(g, 0, 5);
+  SetObjectLocation(g, -3, 5);
+  SetStateValue(g, 51, 9.0F);
+  EXPECT_EQ(ObjectLocation(g, 26), 100);
+  EXPECT_EQ(StateValue(g, 51), 0.0F);
+  EXPECT_EQ(StateValue(g, -1), 0.0F);
+  EXPECT_EQ(ObjectName(g, 0), "");
+  EXPECT_EQ(ObjectSynonym(g, 1, 6), "");
+  EXPECT_EQ(ObjectSynonym(g, 1, 0), "");
+  EXPECT_EQ(g.state.objectLocation, before.objectLocation);
+  EXPECT_EQ(g.state.stateValue, before.stateValue);
+}
+
+TEST_F(GameStateTest, NamesAndWordsComeWithoutSurroundingBlanks) {
+  g.state.objectName[3] = "  pill ";
+  g.state.objectSynonym[3][2] = " TABLET  ";
+  EXPECT_EQ(ObjectName(g, 3), "pill");
+  EXPECT_EQ(ObjectSynonym(g, 3, 2), "TABLET");
+}
+
+TEST_F(GameStateTest, CopyStateForUndoCommitsTheLiveWorld) {
+  SetCurrentRoom(g, 9);
+  SetObjectLocation(g, 12, 0);
+  SetStateValue(g, 40, 1);
+  CopyStateForUndo(g);
+  EXPECT_EQ(g.state.undoRoom, 9);
+  EXPECT_EQ(g.state.undoObjectLocation, g.state.objectLocation);
+  EXPECT_EQ(g.state.undoStateValue, g.state.stateValue);
+  SetObjectLocation(g, 12, 9);
+  EXPECT_EQ(g.state.undoObjectLocation[12], 0);
+}
+
+}  // namespace
+}  // namespace qv::test
