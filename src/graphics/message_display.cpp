@@ -1,0 +1,42 @@
+// ShowMessage: the one call through which the game shows what it says to the player.
+#include <algorithm>
+#include <string>
+
+#include "graphics/graphics.h"
+#include "graphics/pane_layout.h"
+#include "textlib/textlib.h"
+
+namespace qv {
+
+namespace {
+
+// The earlier responses of the pane turn from the current colour to the dimmed one.
+void DimResponses(TextPane& p) {
+  for (int i = 0; i < p.lineCount; ++i) {
+    std::string& line = p.lines[static_cast<size_t>(i)];
+    if (line.starts_with("`%")) line[1] = '7';
+  }
+}
+
+}  // namespace
+
+void ShowMessage(Game& g, int kind, std::string text, int fresh) {
+  if (!IsTextPane(kind)) return;
+  const int width = PaneWidth(g, kind);
+  if (g.settings.DisplayMode == 1) {
+    // Text mode shows only the latest text; its colour codes are honoured by the printer.
+    WrapIntoPane(g, text, width, kind, 1);
+    ShowPane(g, 0, kind);
+    return;
+  }
+  TextPane& p = Pane(g, kind);
+  if (fresh > 0) DimResponses(p);
+  // In VGA mode a message is shown in one colour: a command echo, or the current response.
+  const bool echo = text.starts_with("`!");
+  WrapIntoPane(g, (echo ? "`!" : "`%") + StripColorCodes(text), width, kind, 0);
+  p.firstVisible = std::max(1, p.lineCount - Layout(kind).visible + 1);
+  // An echo waits undrawn for the response that follows it.
+  if (!echo) ShowPane(g, 0, kind);
+}
+
+}  // namespace qv

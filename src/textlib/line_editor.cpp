@@ -1,0 +1,173 @@
+// The text-mode line editor: a one-line input field at the cursor with an animated cursor,
+// backspace, Escape and a history recalled with the arrow keys.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "basic/classic_numbers.h"
+#include "textlib/textlib.h"
+
+namespace qv {
+
+namespace {
+
+constexpr char kBs = '\b';
+
+// The idle cursor's glyph per phase, and its colour code per colour phase.
+constexpr std::array<char, 4> kSpinnerGlyphs = {'\\', static_cast<char>(179), '/', static_cast<char>(196)};
+constexpr std::array<char, 4> kSpinnerColours = {'8', '7', '%', '7'};
+// The cursor drawn after a typed character, per phase ("" for none).
+constexpr std::array<std::string_view, 4> kTypingCursors = {"`%\xF9", "`#o", "`5O", ""};
+
+std::string Repeat(char c, size_t n) { return std::string(n, c); }
+
+bool IsExtended(const std::string& k, uint8_t scan) {
+  return k.size() == 2 && k[0] == '\0' && static_cast<uint8_t>(k[1]) == scan;
+}
+
+// Draws the idle cursor for this phase and leaves the cursor on it.
+void DrawSpinner(Game& g, int phase) {
+  TextlibState& t = g.text;
+  if (phase == 3) t.SpinColorPhase = (t.SpinColorPhase + 1) % 4;
+  std::string s = "`";
+  s += kSpinnerColours[static_cast<size_t>(t.SpinColorPhase)];
+  s += kSpinnerGlyphs[static_cast<size_t>(phase)];
+  s += kBs;
+  PrintColored(g, s);
+}
+
+// One editing session: the field's state between keys.
+struct Field {
+  Game& g;
+  std::string& text;
+  size_t maxLength;
+  std::string prefix;  // white, then the field's colour: starts every print of typed text
+  int useHistory;
+  size_t position;     // 1..count+1; count+1 is the line being typed
+  std::string saved;   // the line being typed, kept while browsing the history
+  int phase = 0;
+
+  const std::vector<std::string>& History() const { return g.text.LineHistory; }
+
+  void Show(const std::string& s) { PrintColored(g, prefix + s); }
+
+  // Removes the cursor glyph and the shown text, leaving the cursor where the text began.
+  void EraseShown() {
+    const size_t n = text.size();
+    PrintColored(g, std::string(" ") + kBs + Repeat(kBs, n) + Repeat(' ', n) + Repeat(kBs, n));
+  }
+
+  void Recall(size_t newPosition) {
+    EraseShown();
+    position = newPosition;
+    text = position == History().size() + 1 ? saved : History()[position - 1];
+    Show(text);
+  }
+
+  void HistoryUp() {
+    if (History().empty() || position <= 1) return;
+    if (position == History().size() + 1) saved = text;
+    Recall(position - 1);
+  }
+
+  void HistoryDown() {
+    if (History().empty() || position >= History().size() + 1) return;
+    Recall(position + 1);
+  }
+
+  void Backspace() {
+    if (text.empty()) return;
+    Show(std::string(" ") + kBs + kBs + " " + kBs);
+    text.pop_back();
+  }
+
+  void Type(char c) {
+    if (text.size() >= maxLength) return;
+    Show(std::string(1, c));
+    text += c;
+    const std::string_view cursor = kTypingCursors[static_cast<size_t>(phase)];
+    if (!cursor.empty()) PrintColored(g, std::string(cursor) + kBs + prefix.substr(2));
+  }
+
+  // Handles one key; false when the field is finished.
+  bool Key(const std::string& k) {
+    if (useHistory == 1 && IsExtended(k, key::kScanUp)) {
+      HistoryUp();
+    } else if (useHistory == 1 && IsExtended(k, key::kScanDown)) {
+      HistoryDown();
+    } else if (k.size() == 1) {
+      const auto c = static_cast<unsigned char>(k[0]);
+      if (c == key::kEnter) return false;
+      if (c == key::kEscape) {
+        text.clear();
+        return false;
+      }
+      if (c == key::kBackspace) {
+        Backspace();
+      } else if (c >= 32) {
+        Type(k[0]);
+      }
+    }
+    return true;
+  }
+
+  // Line-mode input: one whole line stands for the keys typed into the field.
+  void TakeLine() {
+    std::string typed;
+    for (const char c : g.pc->ReadLine()) {
+      if (text.size() + typed.size() >= maxLength) break;
+      if (static_cast<unsigned char>(c) >= 32) typed += c;
+    }
+    Show(typed);
+    text += typed;
+  }
+
+  void Run() {
+    if (g.pc->LineMode()) {
+      TakeLine();
+      AddLineHistory(g, useHistory, text);
+      return;
+    }
+    double lastSpin = -1;
+    while (true) {
+      const std::string k = g.pc->ReadKey();
+      if (k.empty()) {
+        // The idle cursor turns a quarter on every tick of the clock.
+        if (const double now = g.pc->Elapsed(); now != lastSpin) {
+          lastSpin = now;
+          DrawSpinner(g, phase);
+          phase = (phase + 1) % 4;
+        }
+        g.pc->Idle();
+        continue;
+      }
+      if (g.settings.KeyClick == 1) g.pc->KeyClick();
+      if (!Key(k)) break;
+    }
+    AddLineHistory(g, useHistory, text);
+    PrintColored(g, std::string(" ") + kBs);
+  }
+};
+
+}  // namespace
+
+std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory) {
+  std::string prefix = "`%`";
+  prefix += colorChar;
+  Field field{g, text, static_cast<size_t>(std::max(0, maxLength)), prefix, useHistory,
+              g.text.LineHistory.size() + 1, {}};
+  field.Show(text);
+  field.Run();
+  return text;
+}
+
+void AddLineHistory(Game& g, int useHistory, std::string line) {
+  std::vector<std::string>& history = g.text.LineHistory;
+  if (useHistory != 1 || line.empty()) return;
+  if (!history.empty() && UpperCase(history.back()) == UpperCase(line)) return;
+  if (history.size() >= TextlibState::kHistorySize) history.erase(history.begin());
+  history.push_back(std::move(line));
+}
+
+}  // namespace qv
