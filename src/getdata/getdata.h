@@ -20,6 +20,10 @@ inline constexpr int kGlobalRules = 42;
 }  // namespace section
 
 std::string GetMessage(Game& g, int section, std::string key);
+// Whether QUORVEX1.DAT could be opened and read (opening it on first use); when not, the
+// problem names the file and the folder it was looked for in.
+bool MessageDatabasePresent(Game& g);
+std::string MessageDatabaseProblem(Game& g);
 
 std::string RoomName(Game& g, int room);
 std::string DescribeRoom(Game& g, int room);

@@ -1,8 +1,29 @@
-// The message database as it is kept open: the file and its section index.
+// The message database as it is kept open: the file's bytes, read once on first use, its section
+// index, and the positions of its key and label lines.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qv {
 
-struct MessageDbState {};
+// The database has sections 0 to 42.
+inline constexpr int kMessageSections = 43;
+
+struct MessageDbState {
+  bool opened = false;   // the first use has tried to open the file
+  bool present = false;  // the file was found and read
+  std::string problem;   // why it could not be read, naming the file and its folder
+  std::string bytes;     // the whole file
+  // Byte offset (from 0) at which each section begins; empty when the index line gives none.
+  std::array<std::optional<size_t>, kMessageSections> sectionStart{};
+  // Every line whose first character is ":" or "/", by the rest of its text (descrambled,
+  // trimmed, upper case): the byte offsets at which such lines begin, in file order.
+  std::unordered_map<std::string, std::vector<uint32_t>> keyLines;
+};
 
 }  // namespace qv

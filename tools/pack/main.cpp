@@ -1,7 +1,9 @@
-// quorvex-pack: builds, unpacks, lints and renders the game data.
-#include <cstdio>
+// quorvex-pack: builds, unpacks and lints the game data.
+#include <iostream>
 
-int main() {
-  std::puts("quorvex-pack: not written yet");
-  return 0;
+#include "pack_command.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return qv::pack::RunPack(args, std::cout, std::cerr);
 }

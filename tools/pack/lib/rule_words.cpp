@@ -1,0 +1,31 @@
+#include "rule_words.h"
+
+#include <string>
+
+#include "game.h"
+#include "parser/parser.h"
+#include "parser/vocabulary.h"
+#include "platform/headless/headless_platform.h"
+
+namespace qv::pack {
+
+struct RuleWords::ScratchGame {
+  HeadlessPlatform pc;
+  Game g{pc};
+};
+
+RuleWords::RuleWords() : game_(std::make_unique<ScratchGame>()) { StartNewGame(game_->g); }
+
+RuleWords::~RuleWords() = default;
+
+bool RuleWords::IsVerbKey(std::string_view word) const { return IsKnownVerbKey(word); }
+
+bool RuleWords::IsFixtureKey(std::string_view word) const { return IsKnownFixtureKey(word); }
+
+bool RuleWords::IsPrepositionWord(std::string_view word) const { return !word.starts_with('|'); }
+
+bool RuleWords::NamesObject(std::string_view word) const {
+  return FindMentionedObject(game_->g, " " + std::string(word)) != 0;
+}
+
+}  // namespace qv::pack
