@@ -1,0 +1,146 @@
+// Room names, descriptions with what lies on the floor, the introduction and room pictures.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "getdata/getdata.h"
+#include "parser/parser.h"
+#include "parser/vocabulary.h"
+#include "support/test_game.h"
+
+namespace qv {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A new game with every object out of play, so each test places exactly the objects it lists.
+class RoomsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.UseMessages({{0, {":DESCRIPTION", "Welcome to the asylum."}},
+                   {5, {":DESCRIPTION", "A bare room."}},
+                   {6, {":EXITS", "Nothing here."}}});
+    StartNewGame(t.g);
+    for (int object = 1; object <= ObjectCount(t.g); ++object)
+      SetObjectLocation(t.g, object, loc::kNotInPlay);
+  }
+
+  std::string Pane2() {
+    const TextPane& pane = t.g.gfx.panes[1];
+    std::string text;
+    for (int i = 0; i < pane.lineCount; ++i) text += pane.lines[static_cast<size_t>(i)] + "\n";
+    return text;
+  }
+
+  test::TestGame t;
+};
+
+TEST_F(RoomsTest, NamesFollowTheTableAndOnlyRoom26ChangesWithTheState) {
+  struct Case {
+    int room;
+    float value37;
+    const char* name;
+  };
+  const Case cases[] = {
+      {1, 0, "Central Heating Room"},
+      {5, 0, "Cell #158's Closet"},
+      {22, 0, "Your Office"},
+      {22, 1, "Your Office"},
+      {36, 0, "Nurse Todd's Hot Tub"},
+      {26, 0, "The Frenzy Ring"},
+      {26, 1, "The Main Asylum Hallway"},
+      {26, -3, "The Main Asylum Hallway"},
+      {0, 0, "Unknown"},
+      {37, 0, "Unknown"},
+      {-1, 1, "Unknown"},
+  };
+  for (const Case& c : cases) {
+    SetStateValue(t.g, 37, c.value37);
+    EXPECT_EQ(RoomName(t.g, c.room), c.name) << "room " << c.room << ", state value 37 at " << c.value37;
+  }
+}
+
+TEST_F(RoomsTest, DescriptionIsFollowedByTheFloorListInObjectOrder) {
+  struct Case {
+    const char* what;
+    int room;
+    std::vector<int> placed;  // objects put into the room, in this order
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"nothing on the floor", 5, {}, "A bare room."},
+      {"two objects, vowel and consonant",
+       5,
+       {obj::kCup, obj::kOfficeKey},
+       "A bare room. On the floor, you see a cup, an office key."},
+      {"listed by number, not by drop order",
+       5,
+       {obj::kUmbrella, obj::kCup, obj::kCash},
+       "A bare room. On the floor, you see a cup, a stack of crazy bucks, an umbrella."},
+      {"no description of its own", 6, {obj::kCup}, " On the floor, you see a cup."},
+  };
+  for (const Case& c : cases) {
+    for (int object = 1; object <= ObjectCount(t.g); ++object)
+      SetObjectLocation(t.g, object, loc::kNotInPlay);
+    for (int object : c.placed) SetObjectLocation(t.g, object, c.room);
+    EXPECT_EQ(DescribeRoom(t.g, c.room), c.expected) << c.what;
+  }
+}
+
+TEST_F(RoomsTest, OnlyObjectsLyingInTheRoomItselfAreListed) {
+  SetObjectLocation(t.g, obj::kCup, loc::kCarried);
+  SetObjectLocation(t.g, obj::kPill, 101);
+  SetObjectLocation(t.g, obj::kNote, 6);
+  SetObjectLocation(t.g, obj::kBook, 5);
+  EXPECT_EQ(DescribeRoom(t.g, 5), "A bare room. On the floor, you see a book.");
+}
+
+TEST_F(RoomsTest, ArticleDependsOnTheFirstLetterOfTheTrimmedName) {
+  struct Case {
+    const char* name;
+    const char* listed;
+  };
+  const Case cases[] = {
+      {"egg", "an egg"},
+      {"Apple", "an Apple"},
+      {"  igloo ", "an igloo"},
+      {"$5 bill", "a $5 bill"},
+      {"3 coins", "a 3 coins"},
+      {"yo-yo", "a yo-yo"},
+      {"", "a "},
+  };
+  SetObjectLocation(t.g, obj::kCup, 5);
+  for (const Case& c : cases) {
+    // The display names are fixed by the object table; a test gives the cup other names.
+    t.g.state.objectName[obj::kCup] = c.name;
+    EXPECT_EQ(DescribeRoom(t.g, 5), std::string("A bare room. On the floor, you see ") + c.listed + ".")
+        << '"' << c.name << '"';
+  }
+}
+
+TEST_F(RoomsTest, IntroductionInTextModeWaitsForEnter) {
+  t.g.settings.DisplayMode = 1;
+  t.g.settings.MsgWidth = 79;
+  t.pc.Type("\r");
+  ShowIntroduction(t.g);
+  EXPECT_EQ(t.pc.KeysPending(), 0u);
+  EXPECT_THAT(t.pc.ScreenText(), Not(HasSubstr("[ENTER]"))) << "the prompt is erased after the answer";
+  EXPECT_THAT(Pane2(), HasSubstr("Welcome to the asylum."));
+  EXPECT_EQ(t.g.gfx.panes[1].firstVisible, 1);
+}
+
+TEST_F(RoomsTest, IntroductionInVgaModeStaysInThePaneWithoutWaiting) {
+  t.pc.SetDisplayAvailable(true);
+  ASSERT_TRUE(t.pc.SetVgaMode());
+  t.g.settings.DisplayMode = 0;
+  t.pc.Type("\r");
+  ShowIntroduction(t.g);
+  EXPECT_EQ(t.pc.KeysPending(), 1u);
+  EXPECT_THAT(Pane2(), HasSubstr("Welcome to the asylum."));
+}
+
+}  // namespace
+}  // namespace qv
