@@ -8,6 +8,7 @@
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "verbs/handler_support.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/verbs.h"
 
@@ -207,6 +208,13 @@ int VerbSpray(Game& g, std::string command) {
   if (IsVerb(g, command, "SPRAY") == 0 && IsVerb(g, command, "KILL") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   return RunRows(c, kSpray);
+}
+
+void rows::AddDeviceMessages(std::vector<MessageRef>& list) {
+  for (const Table* table : {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
+    ListReplies(*table, list);
+  list.push_back({30, "CODEDONE"});
+  for (int colour = 1; colour <= 6; ++colour) list.push_back({30, "TOUCH" + std::to_string(colour)});
 }
 
 }  // namespace qv

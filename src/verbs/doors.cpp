@@ -3,6 +3,7 @@
 // rebuilds the room's exits.
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/verbs.h"
 
@@ -192,5 +193,10 @@ int VerbOpen(Game& g, std::string command) { return RunDoorVerb(g, command, "OPE
 int VerbUnlock(Game& g, std::string command) { return RunDoorVerb(g, command, "UNLOCK", true, kUnlock); }
 int VerbClose(Game& g, std::string command) { return RunVerb(g, command, "CLOSE", kClose); }
 int VerbMove(Game& g, std::string command) { return RunVerb(g, command, "MOVE", kMove); }
+
+void rows::AddDoorMessages(std::vector<MessageRef>& list) {
+  for (const Table* table : {&kOpen, &kUnlock, &kClose, &kMove}) ListReplies(*table, list);
+  for (const char* key : {"UMBRELLA1", "UMBRELLA2"}) list.push_back({section::kShared, key});
+}
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // State value 1 is the cup's content: 0 empty, 1 hot water, 2 cold water, 3 ice, 4 salt water.
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/verbs.h"
 
@@ -28,10 +29,11 @@ const Table kEat = {
     {{NamesObject(15), Carried(15)}, "EATSOUP", section::kShared, {}, {Death()}},
     {{NamesObject(16), Carried(16)}, "EATPOTATO", section::kShared, {}, {Death()}},
     {{NamesObject(3), Carried(3), Not(InRoom({21}))}, "NOEATPILL", section::kShared},
-    {{NamesObject(3), Carried(3), AnyOf({Not(Carried(kCup)), Not(ContentIs(kColdWater))})}, "CHOKEONPILL",
+    {{NamesObject(3), Carried(3), InRoom({21}), AnyOf({Not(Carried(kCup)), Not(ContentIs(kColdWater))})},
+     "CHOKEONPILL",
      kRoomSection, {}, {Death()}},
     // Swallowed with cold water in front of the man, the pill earns the office key.
-    {{NamesObject(3), Carried(3)}, "EATPILL", kRoomSection, {},
+    {{NamesObject(3), Carried(3), InRoom({21})}, "EATPILL", kRoomSection, {},
      {SetState(kContent, kEmpty), Move(4, loc::kCarried), Move(3, kUsedUp), SetState(2, 3)}},
 };
 
@@ -104,5 +106,9 @@ int VerbEat(Game& g, std::string command) { return RunVerb(g, command, "EAT", kE
 int VerbDrink(Game& g, std::string command) { return RunVerb(g, command, "DRINK", kDrink); }
 int VerbPut(Game& g, std::string command) { return RunVerb(g, command, "PUT", kPut); }
 int VerbPour(Game& g, std::string command) { return RunVerb(g, command, "POUR", kPour); }
+
+void rows::AddLiquidMessages(std::vector<MessageRef>& list) {
+  for (const Table* table : {&kEat, &kDrink, &kPut, &kPour}) ListReplies(*table, list);
+}
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "verbs/handler_support.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/verbs.h"
 
@@ -155,6 +156,12 @@ int VerbLook(Game& g, std::string command) {
   Ctx c = MakeCtx(g, command);
   c.direction = MentionedDirection(g, command);
   return RunRows(c, kScenery);
+}
+
+void rows::AddLookingMessages(std::vector<MessageRef>& list) {
+  ListReplies(kScenery, list);
+  for (int object = 1; object <= kObjectCount; ++object) list.push_back({section::kNotes, "ITEM" + std::to_string(object)});
+  for (const char* key : {"LOOKBAG1", "LOOKBAG2"}) list.push_back({kResearchLab, key});
 }
 
 }  // namespace qv

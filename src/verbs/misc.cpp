@@ -4,6 +4,7 @@
 #include "graphics/graphics.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/stored_words.h"
 #include "verbs/verbs.h"
@@ -67,6 +68,11 @@ const Table kMisc = {
 int VerbMisc(Game& g, std::string command) {
   Ctx c = MakeCtx(g, command);
   return RunRows(c, kMisc);
+}
+
+void rows::AddMiscMessages(std::vector<MessageRef>& list) {
+  ListReplies(kMisc, list);
+  list.push_back({section::kRefusals, std::string(kCreditCaptionKey)});
 }
 
 }  // namespace qv

@@ -240,6 +240,23 @@ int RunVerb(Game& g, const std::string& command, std::string_view verbKey, const
   return RunRows(c, table);
 }
 
+void ListReplies(const Table& table, std::vector<MessageRef>& list) {
+  for (const Row& row : table) {
+    if (row.key.empty()) continue;
+    if (row.section != kRoomSection) {
+      list.push_back({row.section, std::string(row.key)});
+      continue;
+    }
+    for (const Cond& cond : row.when) {
+      if (cond.kind != CondKind::kRoom || cond.negate) continue;
+      for (int room = 1; room < 64; ++room) {
+        if (HasBit(cond.set, room)) list.push_back({room, std::string(row.key)});
+      }
+      break;
+    }
+  }
+}
+
 std::string Message(Ctx& c, std::string_view key, int section) {
   return GetMessage(c.g, section == kRoomSection ? CurrentRoom(c.g) : section, std::string(key));
 }

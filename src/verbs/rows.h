@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game.h"
+#include "getdata/required_messages.h"
 #include "parser/parser_state.h"
 
 namespace qv::rows {
@@ -172,6 +173,10 @@ int RunRows(Ctx& c, const Table& table);
 
 // The usual handler: when the command counts as the verb, the first applying row answers.
 int RunVerb(Game& g, const std::string& command, std::string_view verbKey, const Table& table);
+
+// Adds the (section, key) of every plain reply of a table: a fixed section as it stands, the
+// current room's section once for each room the row is confined to.
+void ListReplies(const Table& table, std::vector<MessageRef>& list);
 
 // The message of a key from a section (kRoomSection: the current room's).
 std::string Message(Ctx& c, std::string_view key, int section);

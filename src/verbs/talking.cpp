@@ -4,6 +4,7 @@
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "verbs/handler_support.h"
+#include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/stored_words.h"
 #include "verbs/verbs.h"
@@ -192,5 +193,13 @@ int VerbTalk(Game& g, std::string command) { return RunVerb(g, command, "TALK", 
 int VerbGive(Game& g, std::string command) { return RunVerb(g, command, "GIVE", kGive); }
 int VerbBuy(Game& g, std::string command) { return RunVerb(g, command, "BUY", kBuy); }
 int VerbHypnotize(Game& g, std::string command) { return RunVerb(g, command, "HYPNOTIZE", kHypnotize); }
+
+void rows::AddTalkingMessages(std::vector<MessageRef>& list) {
+  for (const Table* table : {&kTalk, &kGive, &kBuy, &kHypnotize}) ListReplies(*table, list);
+  for (const char* key : {"TALKMAN2A", "TALKMAN2B"}) list.push_back({3, key});
+  for (const char* key : {"SOUP1", "GETSOUP", "GETSOUP1", "GETSOUP2", "GETSOUP3", "GETSOUP4", "GETSOUP5"})
+    list.push_back({15, key});
+  for (const char* key : {"HYPNO4", "HYPNO5"}) list.push_back({26, key});
+}
 
 }  // namespace qv
