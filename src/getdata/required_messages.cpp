@@ -49,6 +49,11 @@ std::vector<MessageRef> RequiredMessages() {
   AddNumbered(list, 22, "NOOPEN", 1, 4);
   Add(list, 27, "GETWATER2");
 
+  // Taking things: the laboratory's glob of butter, the bathroom tap and the hot tub.
+  AddNumbered(list, 17, "GETGLOB", 1, 4);
+  AddNumbered(list, 27, "GETWATER", 1, 4);
+  AddNumbered(list, 36, "GETWATER", 1, 2);
+
   // The synthesizer tables: registers per channel, values per octave and note.
   AddNumbered(list, section::kMusic, "C", 0, 8);
   for (int octave = 1; octave <= 3; ++octave)
