@@ -21,9 +21,14 @@ using Handler = int (*)(Game&, std::string);
 int CurrentRoomRules(Game& g, std::string command) { return ApplyCommandRules(g, CurrentRoom(g), std::move(command)); }
 int GlobalRules(Game& g, std::string command) { return ApplyCommandRules(g, section::kGlobalRules, std::move(command)); }
 
-// The handler chain, in the order in which the handlers get their chance.
-constexpr std::array<Handler, 6> kHandlerChain = {
-    VerbGetSpecial, VerbTakeDrop, VerbInventory, CurrentRoomRules, GlobalRules, GenericReply,
+// The handler chain, in the order in which the handlers get their chance: where two accept
+// the same command, the earlier one wins.
+constexpr std::array<Handler, 32> kHandlerChain = {
+    VerbGetSpecial, VerbTakeDrop, VerbLookItem, VerbLook,      VerbInventory,    VerbTalk,    VerbEat,
+    VerbDrink,      VerbPut,      VerbPour,     VerbUnplug,    VerbUnlock,       VerbOpen,    VerbClose,
+    VerbGive,       VerbWear,     VerbInject,   VerbPress,     VerbInsert,       VerbRepair,  VerbBuy,
+    VerbTurn,       VerbSit,      VerbMove,     VerbSpray,     VerbThrow,        VerbCut,     VerbHypnotize,
+    CurrentRoomRules, GlobalRules, VerbMisc,    GenericReply,
 };
 
 constexpr std::array<const char*, 4> kStockReplies = {
@@ -59,6 +64,23 @@ void Move(Game& g, int direction, const std::string& raw) {
   RoomEntryHazards(g, raw);
 }
 
+// The description a saved game carries: where and when it was saved.
+std::string SaveDescription(Game& g) {
+  return RoomName(g, CurrentRoom(g)) + ".\rIt was saved at " + SaveTimeStamp(g);
+}
+
+// Undo, save and restore; true when one of them took the command.
+bool RunGameControl(Game& g, const std::string& command) {
+  if (UndoCommand(g, command) != 0) return true;
+  if (SaveGame(g, command, SaveDescription(g)) != 0) return true;
+  const int restored = RestoreGame(g, command);
+  if (restored == 2) {
+    ShowRoom(g, CurrentRoom(g));
+    Show(g, "`2Your saved game is now loaded. Thank you.");
+  }
+  return restored != 0;
+}
+
 void RunHandlers(Game& g, const std::string& command) {
   if (IsVerb(g, command, "VERSION") == 1) {
     Show(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
@@ -88,10 +110,11 @@ int DispatchCommand(Game& g, std::string command) {
     return -1;
   } else {
     if (g.settings.DisplayMode == 0) Show(g, "`!..." + UpperCase(raw));
-    RunHandlers(g, working);
+    if (!RunGameControl(g, working)) RunHandlers(g, working);
   }
 
   if (s.worldChanged && !s.deathMenuRan) {
+    UndoStep(g, raw);
     CopyStateForUndo(g);
   }
   return 0;

@@ -1,0 +1,149 @@
+// The picture archive QUORVEX2.DAT: the panel font, room pictures drawn in the frame,
+// full-screen pictures, and palette fades through the DAC.
+//
+// The archive is a file of 256-byte records: the font (records 1-35), 43 room pictures of 67
+// records, then full-screen pictures of 256 records. Each picture starts with a 6-record
+// palette of 768 two-digit levels. Pictures are decoded in memory: no scratch file is written,
+// so a player's own file of that name is never touched. Short reads are zero-filled, and every
+// level is masked to 6 bits.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <vector>
+
+#include "basic/classic_numbers.h"
+#include "graphics/graphics.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kRecord = 256;
+constexpr int kFontRecords = 35;
+constexpr int kRoomPictureRecords = 67;
+constexpr int kRoomPictures = 43;
+constexpr int kScreenRecords = 256;
+constexpr int kPaletteRecords = 6;
+constexpr int kRoomImageBytes = 15411;
+constexpr int kRoomWidth = 140, kRoomHeight = 110;
+constexpr int kFrameX = 3, kFrameY = 3;
+constexpr int kImageHeaderBytes = 11;
+constexpr int kFadeSteps = 64;
+
+constexpr std::array<const char*, kRoomPictures> kRoomPictureNames = {
+    "EXITDOOR", "BATHROOM", "AUTHOR",   "ODDWARD1", "CONSTR",   "HOTTUB",   "HALL5",    "HALL2",    "HALL3",
+    "LAB2",     "PIPES",    "FANS",     "HALL1",    "MEETROOM", "OFFICE1",  "CAFLADY",  "CAFE",     "CHAIR1",
+    "GUARD",    "HALLWAY4", "CLOSET",   "ESC_DOOR", "ELEVATOR", "KANDI",    "TODD",     "NAPOL-1",  "SOCRAT-1",
+    "GROUNDS",  "ROOM1-10", "ROOM1-4",  "ROOM1-5",  "ROOM1-6",  "ROOM1-7",  "ROOM1-8",  "ROOM1-9",  "CLOSET2",
+    "CLOSET3",  "HALL6",    "HALL7",    "ESCDOOR2", "ODDWARD2", "GOATS2",   "EXITDOR2",
+};
+
+// Reads count bytes starting at record `first` (numbered from 1); what the file lacks is zero.
+std::vector<uint8_t> ReadRecords(Game& g, int first, size_t count) {
+  std::vector<uint8_t> bytes(count, 0);
+  std::ifstream archive(g.pc->DataPath("QUORVEX2.DAT"), std::ios::binary);
+  if (!archive) return bytes;
+  archive.seekg(static_cast<std::streamoff>(first - 1) * kRecord);
+  archive.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+  return bytes;
+}
+
+// Two decimal digits as a level, masked to the DAC's 6 bits; anything that is not a digit
+// counts as 0.
+uint8_t Level(uint8_t tens, uint8_t units) {
+  const auto digit = [](uint8_t c) { return std::isdigit(c) != 0 ? c - '0' : 0; };
+  return static_cast<uint8_t>((digit(tens) * 10 + digit(units)) & 63);
+}
+
+// The palette at the start of a picture block takes effect at once.
+void LoadPalette(Game& g, int firstRecord) {
+  const std::vector<uint8_t> text = ReadRecords(g, firstRecord, kPaletteRecords * kRecord);
+  for (int color = 0; color < 256; ++color) {
+    const size_t at = static_cast<size_t>(color) * 6;
+    g.pc->WriteDac(color, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
+                           Level(text[at + 4], text[at + 5])});
+  }
+}
+
+void FillRect(Game& g, int x1, int y1, int x2, int y2, uint8_t color) {
+  auto& vga = g.pc->Vga();
+  for (int y = std::max(0, y1); y <= std::min(199, y2); ++y)
+    for (int x = std::max(0, x1); x <= std::min(319, x2); ++x) vga[static_cast<size_t>(y * 320 + x)] = color;
+}
+
+void ShowRoomPictureByNumber(Game& g, int picture) {
+  FillRect(g, kFrameX, kFrameY, kFrameX + kRoomWidth - 1, kFrameY + kRoomHeight - 1, 0);
+  const int block = kFontRecords + kRoomPictureRecords * (picture - 1) + 1;
+  LoadPalette(g, block);
+  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, kRoomImageBytes);
+  // A memory-image block: mark 253, then width in bits 1120 and height 110.
+  const bool valid = image[0] == 253 && (image[7] | image[8] << 8) == kRoomWidth * 8 &&
+                     (image[9] | image[10] << 8) == kRoomHeight;
+  if (!valid) return;
+  auto& vga = g.pc->Vga();
+  for (int y = 0; y < kRoomHeight; ++y)
+    for (int x = 0; x < kRoomWidth; ++x)
+      vga[static_cast<size_t>((kFrameY + y) * 320 + kFrameX + x)] =
+          image[static_cast<size_t>(kImageHeaderBytes + y * kRoomWidth + x)];
+}
+
+void ShowFullScreenPicture(Game& g, int number) {
+  FadeOut(g);
+  g.pc->Vga().fill(0);
+  if (number < 1) return;
+  const int block = kFontRecords + kRoomPictureRecords * kRoomPictures + kScreenRecords * (number - 1) + 1;
+  LoadPalette(g, block);
+  FadeOut(g);
+  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, 320 * 200);
+  std::copy(image.begin(), image.end(), g.pc->Vga().begin());
+}
+
+}  // namespace
+
+void LoadFont(Game& g) {
+  const std::vector<uint8_t> font = ReadRecords(g, 1, g.gfx.pictures.font.size());
+  std::copy(font.begin(), font.end(), g.gfx.pictures.font.begin());
+}
+
+int PictureNumber(std::string name) {
+  const std::string upper = UpperCase(name);
+  for (size_t i = 0; i < kRoomPictureNames.size(); ++i)
+    if (upper == kRoomPictureNames[i]) return static_cast<int>(i) + 1;
+  return 1;
+}
+
+void ShowPicture(Game& g, std::string name, int kind) {
+  if (g.settings.DisplayMode != 0) return;
+  if (kind == 1) {
+    ShowRoomPictureByNumber(g, PictureNumber(name));
+  } else if (kind == 2) {
+    ShowFullScreenPicture(g, static_cast<int>(ReadNumber(name)));
+  }
+}
+
+void FadeOut(Game& g) {
+  for (int color = 0; color < 256; ++color) g.gfx.pictures.savedPalette[static_cast<size_t>(color)] = g.pc->ReadDac(color);
+  const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
+  for (int step = 0; step < kFadeSteps; ++step) {
+    g.pc->WaitRetrace();
+    for (int color = 0; color < 256; ++color) {
+      const DacColor c = g.pc->ReadDac(color);
+      g.pc->WriteDac(color, {lower(c.r), lower(c.g), lower(c.b)});
+    }
+  }
+}
+
+void FadeIn(Game& g) {
+  const auto raise = [](uint8_t level, uint8_t target) { return static_cast<uint8_t>(level < target ? level + 1 : level); };
+  for (int step = 0; step < kFadeSteps; ++step) {
+    g.pc->WaitRetrace();
+    for (int color = 0; color < 256; ++color) {
+      const DacColor c = g.pc->ReadDac(color);
+      const DacColor& to = g.gfx.pictures.savedPalette[static_cast<size_t>(color)];
+      g.pc->WriteDac(color, {raise(c.r, to.r), raise(c.g, to.g), raise(c.b, to.b)});
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,112 @@
+// The game's own mouse pointer, a 3×3 cross drawn into the VGA picture, and the button
+// questions the input loops ask. Everything does nothing, and every query answers 0, while no
+// mouse is present, so the input loops need no keyboard-only path.
+#include <array>
+
+#include "mouse/mouse.h"
+
+namespace qv {
+
+namespace {
+
+constexpr uint8_t kPointerColor = 251;
+constexpr uint8_t kPointerEdgeColor = 0;
+
+struct Offset {
+  int dx, dy;
+};
+// The nine pixels in the order they are saved and restored: the corners, the centre, then
+// above, below, left, right.
+constexpr std::array<Offset, 9> kSquare = {{
+    {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0},
+}};
+
+bool OnScreen(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }
+
+uint8_t* Pixel(Game& g, int x, int y) { return &g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+
+bool Present(const Game& g) { return g.settings.MousePresent != 0; }
+
+}  // namespace
+
+int MouseDetect(Game& g) { return MouseDriverPresent(g); }
+
+void MouseStart(Game& g) {
+  MouseReset(g, 1);
+  MouseShowPointer(g, 0);
+}
+
+int MouseX(Game& g) {
+  if (!Present(g)) return 0;
+  int y = 0, x = 0;
+  MouseGetPosition(g, y, x);
+  return x / 2;
+}
+
+int MouseY(Game& g) {
+  if (!Present(g)) return 0;
+  int y = 0, x = 0;
+  MouseGetPosition(g, y, x);
+  return y;
+}
+
+void MouseMoveTo(Game& g, int x, int y) {
+  if (Present(g)) MouseSetPosition(g, y, 2 * x);
+}
+
+int MouseLeftDown(Game& g) {
+  if (!Present(g)) return 0;
+  int left = 0, middle = 0, right = 0;
+  MouseGetButtons(g, left, middle, right);
+  return left;
+}
+
+int MouseClicked(Game& g) {
+  if (!Present(g)) return 0;
+  const int left = MouseLeftDown(g);
+  if (left == 0 && g.mouse.ClickLatch == 1) {
+    g.mouse.ClickLatch = 0;
+    return 1;
+  }
+  g.mouse.ClickLatch = left;
+  return 0;
+}
+
+void PointerSaveUnder(Game& g) {
+  if (!Present(g)) return;
+  MouseState& m = g.mouse;
+  m.PointerX = MouseX(g);
+  m.PointerY = MouseY(g);
+  for (size_t i = 0; i < kSquare.size(); ++i) {
+    const int x = m.PointerX + kSquare[i].dx, y = m.PointerY + kSquare[i].dy;
+    if (OnScreen(x, y)) m.UnderPointer[i] = *Pixel(g, x, y);
+  }
+}
+
+void PointerDraw(Game& g) {
+  if (!Present(g)) return;
+  for (const Offset& o : kSquare) {
+    const int x = g.mouse.PointerX + o.dx, y = g.mouse.PointerY + o.dy;
+    const bool edge = (o.dx == 0) != (o.dy == 0);
+    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColor : kPointerColor;
+  }
+}
+
+void PointerErase(Game& g) {
+  if (!Present(g)) return;
+  const MouseState& m = g.mouse;
+  for (size_t i = 0; i < kSquare.size(); ++i) {
+    const int x = m.PointerX + kSquare[i].dx, y = m.PointerY + kSquare[i].dy;
+    if (OnScreen(x, y)) *Pixel(g, x, y) = m.UnderPointer[i];
+  }
+}
+
+void PointerTrack(Game& g) {
+  if (!Present(g)) return;
+  if (MouseX(g) == g.mouse.PointerX && MouseY(g) == g.mouse.PointerY) return;
+  PointerErase(g);
+  PointerSaveUnder(g);
+  PointerDraw(g);
+}
+
+}  // namespace qv
