@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "graphics/picture_state.h"
+
 namespace qv {
 
 // One scrolling text pane: pane 1 holds the room description, pane 2 the command echoes and
@@ -24,6 +26,7 @@ struct TextPane {
 
 struct GraphicsState {
   std::array<TextPane, 2> panes;  // pane 1 and pane 2
+  PictureState pictures;
 };
 
 }  // namespace qv
