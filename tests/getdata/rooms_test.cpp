@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "getdata/getdata.h"
+#include "getdata/room_pictures.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
 #include "support/test_game.h"
@@ -140,6 +142,52 @@ TEST_F(RoomsTest, IntroductionInVgaModeStaysInThePaneWithoutWaiting) {
   ShowIntroduction(t.g);
   EXPECT_EQ(t.pc.KeysPending(), 1u);
   EXPECT_THAT(Pane2(), HasSubstr("Welcome to the asylum."));
+}
+
+TEST_F(RoomsTest, PictureFollowsTheRoomAndItsState) {
+  struct Case {
+    int room;
+    int value;  // the state value the room's picture depends on
+    float setTo;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {22, 0, 0, "office1"},   {20, 0, 0, "Elevator"},  {35, 0, 0, "closet"},    {21, 42, 0, "exitdoor"},
+      {21, 42, 1, "exitdoor"}, {21, 42, 2, "exitdor2"}, {21, 42, 3, "exitdoor"}, {8, 34, 0, "oddward1"},
+      {8, 34, 1, "OddWard2"},  {13, 24, 1, "Hall7"},    {18, 8, 1, "hall3"},     {24, 27, 0, "esc_door"},
+      {24, 27, 1, "Escdoor2"}, {26, 37, 0, "goats2"},   {26, 37, 1, "hall6"},    {0, 0, 0, ""},
+      {37, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    if (c.value != 0) SetStateValue(t.g, c.value, c.setTo);
+    EXPECT_EQ(RoomPictureName(t.g, c.room), c.picture) << "room " << c.room << ", value " << c.setTo;
+  }
+}
+
+TEST_F(RoomsTest, ClosetOf129NeedsWornGogglesWithTheLensFitted) {
+  auto fitted = [&] {
+    SetObjectLocation(t.g, obj::kGoggles, loc::kCarried);
+    SetStateValue(t.g, 12, 1);
+    SetObjectLocation(t.g, obj::kLens, 101);
+  };
+  fitted();
+  EXPECT_EQ(RoomPictureName(t.g, 31), "closet");
+  fitted();
+  SetObjectLocation(t.g, obj::kGoggles, 31);
+  EXPECT_EQ(RoomPictureName(t.g, 31), "closet3") << "goggles lying in the room";
+  fitted();
+  SetStateValue(t.g, 12, 0);
+  EXPECT_EQ(RoomPictureName(t.g, 31), "closet3") << "goggles not worn";
+  fitted();
+  SetObjectLocation(t.g, obj::kLens, loc::kCarried);
+  EXPECT_EQ(RoomPictureName(t.g, 31), "closet3") << "lens not fitted";
+}
+
+TEST_F(RoomsTest, TextModeDrawsNoPicture) {
+  t.g.settings.DisplayMode = 1;
+  ShowRoomPicture(t.g, 22);
+  EXPECT_FALSE(std::filesystem::exists(t.dir + "/temp.pic"));
+  for (uint8_t pixel : t.pc.Vga()) ASSERT_EQ(pixel, 0);
 }
 
 }  // namespace
