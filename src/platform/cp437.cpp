@@ -66,4 +66,42 @@ uint8_t UnicodeToCp437(char32_t cp) {
   return 0;
 }
 
+Utf8Char NextUtf8Char(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const auto lead = static_cast<uint8_t>(utf8[0]);
+  if (lead < 0x80) return {lead, 1, true};
+  size_t length = 0;
+  char32_t cp = 0;
+  char32_t smallest = 0;  // overlong forms below this are refused
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1F, smallest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, smallest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07, smallest = 0x10000;
+  } else {
+    return {0, 1, false};
+  }
+  for (size_t i = 1; i < length; ++i) {
+    if (i >= utf8.size()) return {};  // the rest has not arrived yet
+    const auto next = static_cast<uint8_t>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return {0, 1, false};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 1, false};
+  return {cp, length, true};
+}
+
+std::string Utf8ToCp437Text(std::string_view utf8) {
+  std::string out;
+  while (!utf8.empty()) {
+    Utf8Char c = NextUtf8Char(utf8);
+    if (c.length == 0) break;  // a character cut off at the end
+    utf8.remove_prefix(c.length);
+    if (!c.valid) continue;
+    if (const uint8_t b = UnicodeToCp437(c.cp); b != 0) out += static_cast<char>(b);
+  }
+  return out;
+}
+
 }  // namespace qv

@@ -25,6 +25,8 @@ void TextScreen::NewLine() {
 }
 
 void TextScreen::Print(std::string_view cp437) {
+  printStartRow_ = row_;
+  printStartCol_ = col_;
   for (const char c : cp437) {
     const auto b = static_cast<uint8_t>(c);
     if (b == 13 || b == 10) {
@@ -44,6 +46,18 @@ void TextScreen::Locate(int row, int col) {
   row_ = std::clamp(row, 1, kRows);
   col_ = std::clamp(col, 1, kCols);
   ++version_;
+}
+
+void TextScreen::SetCursorVisible(bool visible) {
+  if (visible == cursorVisible_) return;
+  cursorVisible_ = visible;
+  ++version_;
+}
+
+const TextCell& TextScreen::At(int row, int col) const {
+  row = std::clamp(row, 1, kRows);
+  col = std::clamp(col, 1, kCols);
+  return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))];
 }
 
 void TextScreen::Clear() {

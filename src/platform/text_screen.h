@@ -27,18 +27,25 @@ class TextScreen {
 
   // Prints CP437 bytes at the cursor in the current colours. 13 and 10 end the line (column 1
   // of the next row, scrolling at the bottom), 8 moves back one column (not past column 1),
-  // 7 is ignored; every other byte is a glyph. Printing past column 80 wraps.
+  // 7 is ignored; every other byte is a glyph. A glyph in column 80 leaves the cursor just
+  // past the edge (Col() 81); the next glyph wraps to the next row, so writing the bottom
+  // right cell does not scroll the screen.
   void Print(std::string_view cp437);
+  // Where the last Print started: a front end that follows the printed bytes (the
+  // teleprinter) compares it with where the print before ended to see cursor moves.
+  int PrintStartRow() const { return printStartRow_; }
+  int PrintStartCol() const { return printStartCol_; }
   // 1-based row and column, clipped to the screen.
   void Locate(int row, int col);
   int Row() const { return row_; }
   int Col() const { return col_; }
-  void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+  void SetCursorVisible(bool visible);
   bool CursorVisible() const { return cursorVisible_; }
   // Fills the screen with blanks in the current background and homes the cursor.
   void Clear();
 
-  const TextCell& At(int row, int col) const { return cells_[static_cast<size_t>((row - 1) * kCols + (col - 1))]; }
+  // The cell at a 1-based position, clipped to the screen.
+  const TextCell& At(int row, int col) const;
   // Bumped on every change, so a front end can tell whether it must redraw.
   uint64_t Version() const { return version_; }
 
@@ -48,6 +55,7 @@ class TextScreen {
 
   std::array<TextCell, kRows * kCols> cells_{};
   int row_ = 1, col_ = 1;
+  int printStartRow_ = 1, printStartCol_ = 1;
   int fg_ = 7, bg_ = 0;
   bool cursorVisible_ = true;
   uint64_t version_ = 0;

@@ -2,66 +2,113 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iostream>
 
-#include "platform/audio/synth_recording.h"
+#include "platform/headless/vga_png.h"
 
 namespace qv {
 
 namespace {
-// The scripted typist presses a key only after the game has waited this many ticks, so the
-// input loops' discarding of type-ahead keys never swallows a scripted key.
-constexpr double kTypistPatience = 2 * kTickSeconds;
-// A game that waits this long in virtual time with nothing left to type is stuck: end it.
-constexpr double kGiveUpSeconds = 3600;
 constexpr double kFrameSeconds = 1.0 / 70.0;
 
-// The next multiple of step after t.
-double NextBoundary(double t, double step) { return (std::floor(t / step + 1e-9) + 1) * step; }
+bool IsMouseStep(ScriptStep::Kind kind) {
+  using Kind = ScriptStep::Kind;
+  return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease;
+}
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform() = default;
 
 void HeadlessPlatform::Type(std::string_view text) {
-  for (const char c : text) keys_.emplace_back(1, c == '\n' ? '\r' : c);
+  for (const char c : text) steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::string(1, c == '\n' ? '\r' : c)});
 }
 
-void HeadlessPlatform::PressKey(std::string key) { keys_.push_back(std::move(key)); }
+void HeadlessPlatform::PressKey(std::string key) { steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::move(key)}); }
+
+void HeadlessPlatform::RunScript(const std::vector<ScriptStep>& steps) {
+  for (const ScriptStep& step : steps) {
+    if (IsMouseStep(step.kind)) mousePresent_ = true;
+    steps_.push_back(step);
+  }
+}
+
+void HeadlessPlatform::Click(int x, int y) { RunScript({{.kind = ScriptStep::Kind::kClick, .x = x, .y = y}}); }
+
+void HeadlessPlatform::SetMouse(int x, int y, int buttons) {
+  MouseSetPosition(2 * x, y);
+  buttons_ = buttons;
+}
+
+bool HeadlessPlatform::StepDue() const {
+  return !steps_.empty() && waiting_ && now_ - idleSince_ >= patience_ && now_ >= notBefore_;
+}
 
 std::string HeadlessPlatform::ReadKey() {
-  if (keys_.empty() || !waiting_ || now_ - idleSince_ < kTypistPatience) return {};
-  std::string k = std::move(keys_.front());
-  keys_.pop_front();
+  if (!StepDue() || steps_.front().kind != ScriptStep::Kind::kKey) return {};
+  std::string k = std::move(steps_.front().text);
+  steps_.pop_front();
   waiting_ = false;
   return k;
 }
 
 void HeadlessPlatform::Idle() {
+  if (clickHeld_ && clickSeen_) {
+    buttons_ &= ~mouse_button::kLeft;
+    clickHeld_ = clickSeen_ = false;
+  }
   if (!waiting_) {
     waiting_ = true;
     idleSince_ = now_;
   }
-  now_ = NextBoundary(now_, kTickSeconds);
-  if (keys_.empty() && now_ - idleSince_ > kGiveUpSeconds) EndProgram(0);
-}
-
-double HeadlessPlatform::Elapsed() { return std::floor(now_ / kTickSeconds + 1e-9) * kTickSeconds; }
-
-double HeadlessPlatform::TimeOfDay() {
-  const double t = startOfDay_ + Elapsed();
-  return std::floor(std::fmod(t, 86400.0) / kTickSeconds) * kTickSeconds;
-}
-
-void HeadlessPlatform::TextPrinted(std::string_view cp437) {
-  for (const char c : cp437) {
-    const auto b = static_cast<uint8_t>(c);
-    if (b == 13 || b == 10) {
-      transcript_ += '\n';
-    } else if (b == 8) {
-      if (!transcript_.empty() && transcript_.back() != '\n') transcript_.pop_back();
-    } else if (b >= 32) {
-      transcript_ += Cp437ToUtf8(b);
-    }
+  now_ = GameClock::NextTick(now_);
+  if (StepDue() && steps_.front().kind != ScriptStep::Kind::kKey) {
+    const ScriptStep step = std::move(steps_.front());
+    steps_.pop_front();
+    waiting_ = false;
+    CarryOut(step);
   }
+  if (steps_.empty() && waiting_ && now_ - idleSince_ > giveUpSeconds_) EndProgram(0);
+}
+
+void HeadlessPlatform::CarryOut(const ScriptStep& step) {
+  using Kind = ScriptStep::Kind;
+  switch (step.kind) {
+    case Kind::kKey:
+      break;  // handed over by ReadKey
+    case Kind::kClick:
+      MouseSetPosition(2 * step.x, step.y);
+      buttons_ |= mouse_button::kLeft;
+      clickHeld_ = true;
+      clickSeen_ = false;
+      break;
+    case Kind::kMove:
+      MouseSetPosition(2 * step.x, step.y);
+      break;
+    case Kind::kPress:
+      buttons_ |= mouse_button::kLeft;
+      break;
+    case Kind::kRelease:
+      buttons_ &= ~mouse_button::kLeft;
+      break;
+    case Kind::kWait:
+      notBefore_ = now_ + step.seconds;
+      break;
+    case Kind::kScreen:
+      WriteScreenFile(step.text);
+      break;
+    case Kind::kShot:
+      if (!WriteVgaPng(step.text, vga_, dac_)) std::cerr << "quorvex: cannot write " << step.text << '\n';
+      break;
+    case Kind::kQuit:
+      EndProgram(0);
+  }
+}
+
+void HeadlessPlatform::WriteScreenFile(const std::string& path) const {
+  std::ofstream out(path, std::ios::binary);
+  out << ScreenText();
+  if (!out) std::cerr << "quorvex: cannot write " << path << '\n';
 }
 
 bool HeadlessPlatform::SetVgaMode() {
@@ -71,28 +118,24 @@ bool HeadlessPlatform::SetVgaMode() {
 
 void HeadlessPlatform::SetTextMode() { vgaMode_ = false; }
 
-void HeadlessPlatform::WaitRetrace() {
-  now_ = NextBoundary(now_, kFrameSeconds);
-}
+void HeadlessPlatform::WaitRetrace() { now_ = (std::floor(now_ / kFrameSeconds + 1e-9) + 1) * kFrameSeconds; }
 
 void HeadlessPlatform::OplWrite(uint8_t reg, uint8_t value) { opl_.push_back({Elapsed(), reg, value}); }
 
-void HeadlessPlatform::KeyClick() { clicks_.push_back(Elapsed()); }
+void HeadlessPlatform::MouseGetPosition(int& x, int& y) {
+  x = mousePresent_ ? mouseX_ : 0;
+  y = mousePresent_ ? mouseY_ : 0;
+}
 
-bool HeadlessPlatform::WriteWav(const std::string& path, OplEmulator emulator) const {
-  constexpr int kRate = 44100;
-  constexpr double kTailSeconds = 1.0;
-  std::vector<SynthEvent> events;
-  double last = 0;
-  for (const OplEvent& e : opl_) {
-    events.push_back({e.time, false, e.reg, e.value});
-    last = std::max(last, e.time);
-  }
-  for (const double t : clicks_) {
-    events.push_back({t, true, 0, 0});
-    last = std::max(last, t);
-  }
-  return WriteWavFile(path, RenderSynthEvents(events, last + kTailSeconds, kRate, emulator), kRate);
+void HeadlessPlatform::MouseSetPosition(int x, int y) {
+  mouseX_ = std::clamp(x, 0, 639);
+  mouseY_ = std::clamp(y, 0, 199);
+}
+
+int HeadlessPlatform::MouseButtons() {
+  if (!mousePresent_) return 0;
+  if (clickHeld_) clickSeen_ = true;
+  return buttons_;
 }
 
 void HeadlessPlatform::EndProgram(int status) { throw ProgramEnded{status}; }
@@ -107,5 +150,7 @@ std::string HeadlessPlatform::ScreenText() const {
   }
   return out;
 }
+
+std::string HeadlessPlatform::Transcript() const { return transcriptText_.str() + transcript_.Pending(); }
 
 }  // namespace qv

@@ -1,14 +1,18 @@
 // The headless PC: no real devices and a virtual clock that advances only while the game
-// waits. Tests and --script runs drive it with queued keys and read back the text screen.
+// waits. Tests and --script runs drive it with a scripted typist and mouse and read back
+// the text screen, the VGA screen and the synthesizer writes.
 #pragma once
 
 #include <deque>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/audio/opl_synth.h"
+#include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/headless/script.h"
 #include "platform/platform.h"
+#include "platform/transcript.h"
 
 namespace qv {
 
@@ -17,58 +21,88 @@ class HeadlessPlatform : public Platform {
   HeadlessPlatform();
 
   // ---- what the test or script feeds in ----
+  // Each step is carried out once the game has waited for input for the typist's patience
+  // (see SetTypistPatience), one step per wait, in order.
   // Queues typed text: each byte becomes one key ("\r" for Enter).
   void Type(std::string_view text);
   // Queues one key in the two-character form for extended keys.
   void PressKey(std::string key);
+  // Queues script steps. Mouse steps switch the mouse driver on.
+  void RunScript(const std::vector<ScriptStep>& steps);
+  // Queues a left click at pixel (x, y): the button goes down and comes up again once the
+  // game has seen it down. Switches the mouse driver on.
+  void Click(int x, int y);
+  // How long the game must have waited before the next step is carried out. The default is
+  // longer than the game's pauses and short tunes, which a key would cut short (and use up).
+  void SetTypistPatience(double seconds) { patience_ = seconds; }
+  // With nothing left to do, a game that waits this long in virtual time ends with status 0.
+  void SetGiveUpAfter(double seconds) { giveUpSeconds_ = seconds; }
   // Makes SetVgaMode succeed (a display is present).
   void SetDisplayAvailable(bool available) { displayAvailable_ = available; }
+  // Installs or removes the mouse driver.
+  void SetMousePresent(bool present) { mousePresent_ = present; }
+  // Puts the mouse at pixel (x, y) with these buttons held (mouse_button bits), at once.
+  void SetMouse(int x, int y, int buttons);
   void SetDate(std::string mmddyyyy) { date_ = std::move(mmddyyyy); }
-  void SetTimeOfDay(double seconds) { startOfDay_ = seconds; }
+  void SetTimeOfDay(double seconds) { clock_.startOfDay = seconds; }
 
   // ---- what it captures ----
   // The text screen as 25 lines of text (CP437 shown as UTF-8, trailing blanks removed).
   std::string ScreenText() const;
-  // Everything printed since start, as plain text (line ends as '\n').
-  const std::string& Transcript() const { return transcript_; }
+  // Everything printed since start as a teleprinter would show it (line ends as '\n').
+  std::string Transcript() const;
   // Synthesizer writes with their virtual times.
   struct OplEvent {
     double time;
     uint8_t reg, value;
   };
   const std::vector<OplEvent>& OplWrites() const { return opl_; }
-  // Key clicks with their virtual times.
-  const std::vector<double>& KeyClicks() const { return clicks_; }
-  // Renders the synthesizer writes and key clicks, from time 0 to a second after the last
-  // one, into a 16-bit stereo WAV file; false when the file cannot be written.
-  bool WriteWav(const std::string& path, OplEmulator emulator = OplEmulator::kNuked) const;
-  size_t KeysPending() const { return keys_.size(); }
+  // Steps (keys, clicks, ...) not carried out yet.
+  size_t KeysPending() const { return steps_.size(); }
 
   // ---- Platform ----
   std::string ReadKey() override;
-  double TimeOfDay() override;
-  double Elapsed() override;
+  double TimeOfDay() override { return clock_.TimeOfDay(now_); }
+  double Elapsed() override { return clock_.Elapsed(now_); }
   std::string DateText() override { return date_; }
   void Idle() override;
-  void TextPrinted(std::string_view cp437) override;
+  void TextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
+  void TextCleared() override { transcript_.TextCleared(text_); }
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
   void OplWrite(uint8_t reg, uint8_t value) override;
-  void KeyClick() override;
+  bool MouseDriverPresent() override { return mousePresent_; }
+  int MouseReset() override { return mousePresent_ ? 3 : 0; }
+  void MouseGetPosition(int& x, int& y) override;
+  void MouseSetPosition(int x, int y) override;
+  int MouseButtons() override;
   [[noreturn]] void EndProgram(int status) override;
 
  private:
-  std::deque<std::string> keys_;
+  bool StepDue() const;
+  void CarryOut(const ScriptStep& step);
+  void WriteScreenFile(const std::string& path) const;
+
+  std::deque<ScriptStep> steps_;
+  GameClock clock_{12 * 3600.0};
   double now_ = 0;             // virtual seconds since start
   double idleSince_ = 0;       // when the game started waiting
-  bool waiting_ = false;
+  double notBefore_ = 0;       // a wait step holds the next step back until then
+  bool waiting_ = false;       // the game has waited since the last step
+  double patience_ = 5.0;
+  double giveUpSeconds_ = 3600;
   bool displayAvailable_ = false;
-  double startOfDay_ = 12 * 3600.0;
   std::string date_ = "06-15-2026";
-  std::string transcript_;
+  std::ostringstream transcriptText_;
+  TranscriptWriter transcript_{transcriptText_};
   std::vector<OplEvent> opl_;
-  std::vector<double> clicks_;
+
+  bool mousePresent_ = false;
+  int mouseX_ = 0, mouseY_ = 0;  // driver coordinates: x 0..639, y 0..199
+  int buttons_ = 0;
+  bool clickHeld_ = false;       // a click's button is down ...
+  bool clickSeen_ = false;       // ... and the game has read it
 };
 
 }  // namespace qv

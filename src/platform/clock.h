@@ -1,0 +1,26 @@
+// The game's clocks. The game paces itself on the 18.2 Hz BIOS tick, so every front end
+// hands out times quantised to it: the time of day and the elapsed time are both derived
+// from one count of seconds since the clock started, and so always tick together.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+struct GameClock {
+  double startOfDay = 0;  // seconds since midnight when the clock started
+
+  // Seconds since the start, quantised to the tick.
+  double Elapsed(double sinceStart) const;
+  // Seconds since midnight, quantised to the tick, wrapping at midnight.
+  double TimeOfDay(double sinceStart) const;
+  // The moment (in seconds since the start) of the next tick after sinceStart.
+  static double NextTick(double sinceStart);
+};
+
+// Seconds since local midnight, from the system clock.
+double LocalSecondsSinceMidnight();
+// Today's local date as "MM-DD-YYYY".
+std::string LocalDateText();
+
+}  // namespace qv

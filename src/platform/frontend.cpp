@@ -1,0 +1,138 @@
+#include "platform/frontend.h"
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Frontend>, 5> kFrontendNames = {{
+    {"auto", Frontend::kAuto},
+    {"window", Frontend::kWindow},
+    {"terminal", Frontend::kTerminal},
+    {"plain", Frontend::kPlain},
+    {"headless", Frontend::kHeadless},
+}};
+
+bool ReadFrontend(std::string_view name, Frontend& frontend) {
+  for (const auto& [n, f] : kFrontendNames) {
+    if (n == name) {
+      frontend = f;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ReadSeed(std::string_view text, int64_t& seed) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty() && seed >= 0;
+}
+
+bool HasDatabase(const std::string& dir) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(dir) / "QUORVEX1.DAT", ec);
+}
+
+}  // namespace
+
+EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
+  EngineOptions o;
+  for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      o.commandTail += (o.commandTail.empty() ? "" : " ") + arg;
+      continue;
+    }
+    // "--name=value" or "--name value" for the options that take a value.
+    const size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const bool takesValue = name == "--frontend" || name == "--data" || name == "--seed" || name == "--script";
+    std::string value;
+    if (takesValue && equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (takesValue && i + 1 < args.size()) {
+      value = args[++i];
+    } else if (takesValue) {
+      o.error = name + " needs a value";
+      break;
+    } else if (equals != std::string::npos) {
+      o.error = "unknown option " + arg;
+      break;
+    }
+
+    if (name == "--frontend") {
+      if (!ReadFrontend(value, o.frontend)) o.error = "unknown front end '" + value + "'";
+    } else if (name == "--data") {
+      o.dataDir = value;
+      if (value.empty()) o.error = "--data needs a folder";
+    } else if (name == "--seed") {
+      if (!ReadSeed(value, o.seed)) o.error = "--seed needs a whole number from 0 up";
+    } else if (name == "--script") {
+      o.script = value;
+      if (value.empty()) o.error = "--script needs a file";
+    } else if (name == "--help") {
+      o.help = true;
+    } else if (name == "--version") {
+      o.version = true;
+    } else {
+      o.error = "unknown option " + arg;
+    }
+  }
+  if (o.error.empty() && !o.script.empty() && o.frontend != Frontend::kAuto && o.frontend != Frontend::kHeadless)
+    o.error = "--script runs on the headless front end only";
+  return o;
+}
+
+Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
+                        std::string& note) {
+  if (!options.script.empty()) return Frontend::kHeadless;
+  switch (options.frontend) {
+    case Frontend::kAuto:
+      return stdinIsTerminal && stdoutIsTerminal ? Frontend::kTerminal : Frontend::kPlain;
+    case Frontend::kWindow:
+      note = "quorvex: the window front end is not built yet; using the terminal";
+      return Frontend::kTerminal;
+    default:
+      return options.frontend;
+  }
+}
+
+std::string ChooseDataDir(const std::string& requested, const std::string& programDir) {
+  if (!requested.empty()) return requested;
+  if (HasDatabase(".")) return ".";
+  if (!programDir.empty() && HasDatabase(programDir)) return programDir;
+  return ".";
+}
+
+std::string VersionText() { return "quorvex 0.1.0"; }
+
+std::string UsageText() {
+  return "Usage: quorvex [options] [switches]\n"
+         "\n"
+         "Options:\n"
+         "  --frontend=auto|window|terminal|plain|headless\n"
+         "                  how the game is shown (auto: plain when input or output is not a\n"
+         "                  terminal, else the terminal; the window is not built yet)\n"
+         "  --data DIR      where QUORVEX1.DAT and QUORVEX2.DAT are read (default: the current\n"
+         "                  folder, else the folder of the program)\n"
+         "  --seed N        fixed random numbers, for reproducible runs\n"
+         "  --script FILE   run headless, typing and clicking as FILE says\n"
+         "  --help          this text\n"
+         "  --version       the version\n"
+         "\n"
+         "Switches (single letters anywhere after the options, any case):\n"
+         "  T  80-column colour text instead of graphics\n"
+         "  B  black-and-white text (implies T)\n"
+         "  Q  quiet: no music and no key click\n"
+         "  C  key click on\n"
+         "  M  no mouse\n"
+         "  U  all text in upper case\n"
+         "  Y  skip the graphic introduction\n";
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The engine's own command-line options and the choice of front end. Options that start
+// with "--" belong to the engine and are taken out of the command line; what remains is the
+// game's command tail, where the classic switch letters are read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+enum class Frontend { kAuto, kWindow, kTerminal, kPlain, kHeadless };
+
+struct EngineOptions {
+  Frontend frontend = Frontend::kAuto;
+  std::string dataDir;      // --data; empty: look for the data (see ChooseDataDir)
+  int64_t seed = -1;        // --seed; -1: from the clock
+  std::string script;       // --script FILE (headless)
+  bool help = false;        // --help
+  bool version = false;     // --version
+  std::string commandTail;  // everything else, joined by blanks
+  std::string error;        // what is wrong with the command line; empty when nothing
+};
+
+// Reads the arguments that follow the program name.
+EngineOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The front end to run: --script means headless; auto means plain when standard input or
+// output is not a terminal, else the terminal. The window is not built yet: it falls back
+// to the terminal, and `note` says so.
+Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
+                        std::string& note);
+
+// Where QUORVEX1.DAT is read from: --data when given; else the current directory when the
+// file is there; else the folder of the program when the file is there; else the current
+// directory (and the game reports the missing file).
+std::string ChooseDataDir(const std::string& requested, const std::string& programDir);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+// Scripts for the headless PC: one command a line, carried out in order as the game waits
+// for input.
+//
+//   type TEXT      types the characters of TEXT
+//   key NAME       presses Enter, Escape, Backspace, Tab, Up, Down, Left, Right, PageUp,
+//                  PageDown, Delete, ShiftTab, Home, End, or a single character
+//   click X Y      a left click at pixel X,Y of the 320x200 screen
+//   move X Y       moves the mouse to pixel X,Y
+//   press          holds the left button down
+//   release        lets it go
+//   wait SECONDS   lets that much virtual time pass
+//   screen FILE    writes the text screen as UTF-8 text
+//   shot FILE      writes the VGA screen as a PNG picture
+//   quit           ends the program
+//
+// Blank lines and lines starting with # are ignored.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+struct ScriptStep {
+  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kQuit };
+  Kind kind = Kind::kKey;
+  std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
+  int x = 0, y = 0;       // pixel position for click and move
+  double seconds = 0;     // for wait
+};
+
+struct ParsedScript {
+  std::vector<ScriptStep> steps;
+  std::string error;  // "line N: ..." when the script cannot be used
+};
+
+ParsedScript ParseScript(std::string_view text);
+
+// The key a name stands for, as ReadKey hands it over; empty for an unknown name.
+std::string KeyFromName(std::string_view name);
+
+}  // namespace qv

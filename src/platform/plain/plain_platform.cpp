@@ -1,0 +1,45 @@
+#include "platform/plain/plain_platform.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace qv {
+
+namespace {
+// A game that polls for keys this long in virtual time without asking for a line waits for
+// something line input can never give; stop rather than spin for ever.
+constexpr double kStuckSeconds = 24 * 3600.0;
+}  // namespace
+
+PlainPlatform::PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err)
+    : in_(in), out_(out), err_(err), transcript_(out) {
+  clock_.startOfDay = LocalSecondsSinceMidnight();
+}
+
+std::string PlainPlatform::ReadLine() {
+  transcript_.FlushPending();
+  lastLineAt_ = now_;
+  std::string line;
+  if (!std::getline(in_, line) && line.empty()) EndProgram(0);
+  return Utf8ToCp437Text(line);
+}
+
+void PlainPlatform::Idle() {
+  now_ = GameClock::NextTick(now_);
+  if (now_ - lastLineAt_ > kStuckSeconds) {
+    SetExitMessage("quorvex: the game waits for a key press, which line input cannot give; stopping");
+    EndProgram(1);
+  }
+}
+
+void PlainPlatform::EndProgram(int status) {
+  transcript_.Finish();
+  out_.flush();
+  if (!ExitMessage().empty()) err_ << ExitMessage() << '\n';
+  err_.flush();
+  std::exit(status);
+}
+
+}  // namespace qv

@@ -1,0 +1,123 @@
+#include "platform/terminal/terminal_platform.h"
+
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace qv {
+
+namespace {
+
+// How long the rest of an escape sequence may take to arrive before ESC counts as Escape.
+constexpr double kEscapeWaitSeconds = 0.03;
+// The exit status of a program ended by a signal, as the shell reports it.
+constexpr int kSignalStatusBase = 128;
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+// Signals taken through a descriptor while the game runs, so that they are handled where the
+// game polls, with the terminal restored, instead of killing it in the middle of a draw.
+sigset_t HandledSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGWINCH}) sigaddset(&set, s);
+  return set;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalPlatform> TerminalPlatform::Open(std::string& error) {
+  const sigset_t signals = HandledSignals();
+  sigprocmask(SIG_BLOCK, &signals, nullptr);
+  std::unique_ptr<TerminalPlatform> pc(new TerminalPlatform());
+  pc->signalFd_ = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
+  if (pc->signalFd_ >= 0) pc->screen_ = TerminalScreen::Open(error);
+  if (pc->screen_ == nullptr) {
+    if (pc->signalFd_ < 0) error = "cannot watch for signals";
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+    return nullptr;
+  }
+  pc->start_ = MonotonicSeconds();
+  pc->clock_.startOfDay = LocalSecondsSinceMidnight();
+  return pc;
+}
+
+TerminalPlatform::~TerminalPlatform() {
+  if (screen_ != nullptr) screen_->Close();
+  if (signalFd_ >= 0) close(signalFd_);
+}
+
+double TerminalPlatform::SinceStart() const { return MonotonicSeconds() - start_; }
+
+void TerminalPlatform::Poll(int timeoutMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalFd_, POLLIN, 0}};
+  if (poll(fds, 2, timeoutMs) <= 0) return;
+  if ((fds[1].revents & POLLIN) != 0) HandleSignals();
+  if ((fds[0].revents & POLLIN) != 0) {
+    char bytes[256];
+    const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got > 0) {
+      input_.append(bytes, static_cast<size_t>(got));
+      return;
+    }
+    if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    EndProgram(kSignalStatusBase + SIGHUP);  // the terminal is gone
+  }
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndProgram(kSignalStatusBase + SIGHUP);
+}
+
+void TerminalPlatform::HandleSignals() {
+  signalfd_siginfo info{};
+  while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+    if (info.ssi_signo == SIGWINCH) {
+      screen_->Resized();
+      screen_->Show(text_);
+    } else {
+      EndProgram(kSignalStatusBase + static_cast<int>(info.ssi_signo));
+    }
+  }
+}
+
+std::string TerminalPlatform::ReadKey() {
+  Poll(0);
+  while (!input_.empty()) {
+    DecodedKey k = DecodeTerminalKey(input_, false);
+    // The start of an escape sequence or of a UTF-8 letter: give the rest a moment to arrive.
+    const double deadline = MonotonicSeconds() + kEscapeWaitSeconds;
+    while (k.length == 0 && MonotonicSeconds() < deadline) {
+      Poll(static_cast<int>(std::ceil((deadline - MonotonicSeconds()) * 1000)));
+      k = DecodeTerminalKey(input_, false);
+    }
+    if (k.length == 0) k = DecodeTerminalKey(input_, true);
+    input_.erase(0, k.length);
+    if (!k.key.empty()) return k.key;
+  }
+  return {};
+}
+
+void TerminalPlatform::Idle() {
+  screen_->Show(text_);
+  if (!input_.empty()) return;
+  const double since = SinceStart();
+  Poll(static_cast<int>(std::ceil((GameClock::NextTick(since) - since) * 1000)));
+}
+
+void TerminalPlatform::EndProgram(int status) {
+  screen_->Close();
+  if (!ExitMessage().empty()) std::cerr << ExitMessage() << '\n';
+  std::exit(status);
+}
+
+}  // namespace qv

@@ -1,0 +1,165 @@
+#include "platform/terminal/terminal_screen.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+
+namespace qv {
+
+namespace {
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to the ANSI order.
+constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The 16 VGA text colours in the 256-colour palette's 6x6x6 cube (0xAA and 0x55 are the
+// cube's 175 and 95 levels; brown is 0xAA5500).
+constexpr std::array<short, 16> kPcTo256 = {16, 19, 34, 37, 124, 127, 130, 145, 59, 63, 83, 87, 203, 207, 227, 231};
+
+bool LocaleIsUtf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
+  std::setlocale(LC_ALL, "");
+  // Terminals are UTF-8 nearly everywhere, even where no locale says so (a bare container).
+  if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "standard input and output are not a terminal";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalScreen> t(new TerminalScreen());
+  t->screen_ = newterm(nullptr, stdout, stdin);
+  if (t->screen_ == nullptr) {
+    error = "the terminal type is unknown (TERM)";
+    return nullptr;
+  }
+  t->unicode_ = LocaleIsUtf8();
+  cbreak();
+  noecho();
+  nonl();
+  typeahead(-1);  // draw the whole screen even while keys are waiting
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  t->SetUpColours();
+  t->Resized();
+  return t;
+}
+
+TerminalScreen::~TerminalScreen() { Close(); }
+
+void TerminalScreen::Close() {
+  if (screen_ == nullptr) return;
+  curs_set(1);
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+void TerminalScreen::SetUpColours() {
+  if (!has_colors() || start_color() == ERR) return;
+  const bool many = COLORS >= 256 && COLOR_PAIRS >= 128;
+  const bool sixteen = COLORS >= 16 && COLOR_PAIRS >= 128;
+  if (!many && !sixteen && (COLORS < 8 || COLOR_PAIRS < 64)) return;
+  colours_ = many ? Colours::kVga256 : sixteen ? Colours::kSixteen : Colours::kEight;
+  const int foregrounds = colours_ == Colours::kEight ? 8 : 16;
+  const auto colour = [&](int pc) -> short {
+    if (colours_ == Colours::kVga256) return kPcTo256[static_cast<size_t>(pc)];
+    return static_cast<short>(kPcToAnsi[static_cast<size_t>(pc & 7)] + (pc >= 8 ? 8 : 0));
+  };
+  // Pair fg + foregrounds * bg; pair 0 (black on black) cannot be redefined, only assumed.
+  assume_default_colors(colour(0), colour(0));
+  for (int bg = 0; bg < 8; ++bg)
+    for (int fg = 0; fg < foregrounds; ++fg)
+      if (fg + bg > 0) init_pair(static_cast<short>(fg + foregrounds * bg), colour(fg), colour(bg));
+}
+
+void TerminalScreen::DrawCell(int row, int col, TextCell cell) const {
+  const int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
+  attr_t attrs = (cell.attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  switch (colours_) {
+    case Colours::kVga256:
+    case Colours::kSixteen:
+      pair = static_cast<short>(fg + 16 * bg);
+      break;
+    case Colours::kEight:
+      pair = static_cast<short>((fg & 7) + 8 * bg);
+      if (fg >= 8) attrs |= A_BOLD;
+      break;
+    case Colours::kNone:
+      if (fg >= 8) attrs |= A_BOLD;
+      if (bg != 0) attrs |= A_REVERSE;
+      break;
+  }
+  char32_t glyph = Cp437ToUnicode(cell.ch);
+  if (!unicode_ && glyph >= 128) glyph = '?';
+  const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
+  cchar_t c;
+  setcchar(&c, text, attrs, pair, nullptr);
+  mvadd_wch(row, col, &c);
+}
+
+void TerminalScreen::Resized() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  tooSmall_ = LINES < TextScreen::kRows || COLS < TextScreen::kCols;
+  stale_ = true;
+}
+
+void TerminalScreen::ShowTooSmall() {
+  char message[160];
+  std::snprintf(message, sizeof message,
+                "Quorvex needs a terminal of at least 80x25; this one is %dx%d. Please enlarge it.", COLS, LINES);
+  attrset(A_NORMAL);
+  bkgdset(' ');
+  erase();
+  mvaddnstr(0, 0, message, std::max(0, LINES * COLS - 1));
+  curs_set(0);
+  cursor_ = 0;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalScreen::Show(const TextScreen& text) {
+  if (screen_ == nullptr || (!stale_ && text.Version() == shownVersion_)) return;
+  if (stale_) clearok(curscr, TRUE);  // the terminal may have reflowed: repaint all of it
+  if (tooSmall_) {
+    if (stale_) ShowTooSmall();
+    stale_ = false;
+    return;
+  }
+  if (stale_) erase();
+  for (int r = 0; r < TextScreen::kRows; ++r) {
+    for (int c = 0; c < TextScreen::kCols; ++c) {
+      const TextCell cell = text.At(r + 1, c + 1);
+      TextCell& shown = shown_[static_cast<size_t>(r * TextScreen::kCols + c)];
+      if (!stale_ && shown.ch == cell.ch && shown.attr == cell.attr) continue;
+      DrawCell(r, c, cell);
+      shown = cell;
+    }
+  }
+  const int visible = text.CursorVisible() ? 1 : 0;
+  if (visible != cursor_) {
+    curs_set(visible);
+    cursor_ = visible;
+  }
+  move(text.Row() - 1, std::min(text.Col(), TextScreen::kCols) - 1);
+  wnoutrefresh(stdscr);
+  doupdate();
+  shownVersion_ = text.Version();
+  stale_ = false;
+}
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+// The 80x25 text screen drawn in a real terminal with ncursesw: CP437 glyphs as Unicode,
+// the 16 PC colours (the VGA shades where the terminal has 256 colours; bold for the bright
+// ones where it has only 8), blinking, and the game's cursor. A terminal smaller than 80x25
+// shows a message asking for a bigger one instead of a garbled screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/text_screen.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace qv {
+
+class TerminalScreen {
+ public:
+  // Takes over the terminal on standard input and output; nullptr with the reason when it
+  // cannot be used.
+  static std::unique_ptr<TerminalScreen> Open(std::string& error);
+  ~TerminalScreen();
+  TerminalScreen(const TerminalScreen&) = delete;
+  TerminalScreen& operator=(const TerminalScreen&) = delete;
+
+  // Shows the text screen if it changed since it was last shown.
+  void Show(const TextScreen& text);
+  // The terminal changed size: lay everything out again at the next Show.
+  void Resized();
+  // Gives the terminal back as it was. Safe to call more than once.
+  void Close();
+
+ private:
+  enum class Colours { kNone, kEight, kSixteen, kVga256 };
+
+  TerminalScreen() = default;
+  void SetUpColours();
+  void DrawCell(int row, int col, TextCell cell) const;
+  void ShowTooSmall();
+
+  screen* screen_ = nullptr;
+  Colours colours_ = Colours::kNone;
+  bool unicode_ = true;  // the locale can show the CP437 glyphs
+  bool tooSmall_ = false;
+  bool stale_ = true;    // the terminal no longer shows `shown_`
+  int cursor_ = -1;      // the cursor visibility last set
+  uint64_t shownVersion_ = 0;
+  std::array<TextCell, TextScreen::kRows * TextScreen::kCols> shown_{};
+};
+
+}  // namespace qv
