@@ -111,7 +111,7 @@ constexpr ExitCondition kExitConditions[] = {
 // clang-format on
 
 // Which text answers a way that is missing or closed: the first row whose room, direction and
-// test apply gives the key, fetched from the room's own section or from the shared section.
+// test apply gives the section (the room's own or the shared one) and the key.
 constexpr int kAnyRoom = 0;
 constexpr Directions kAnyDirection = {0, 0, 0};
 constexpr int kOwnSection = -1;
@@ -120,28 +120,28 @@ struct Refusal {
   int room;
   Directions directions;
   StateTest test;
-  const char* key;
   int section;
+  const char* key;
 };
 
 constexpr Refusal kRefusals[] = {
-    {16, kAnyDirection, {}, "NODIR", kOwnSection},
-    {18, {kNorth, kEast, kWest}, {8, Compare::kEqual, 0}, "BLOCKED", kOwnSection},
-    {18, {kWest}, {19, Compare::kLess, 2}, "NOGOW", kOwnSection},
-    {20, kAnyDirection, {}, "NODIR", kOwnSection},
-    {21, {kSouth}, {}, "NOGOSOUTH", kOwnSection},
-    {22, {kEast}, {}, "NOGOE", kOwnSection},
-    {26, kAnyDirection, {37, Compare::kEqual, 0}, "NODIR1", kOwnSection},
-    {26, {kSouth, kEast, kWest}, {}, "NODIR2", kOwnSection},
-    {27, kAnyDirection, {}, "NODIR", kOwnSection},
-    {28, {kSouthWest}, {}, "NOGOSW", kOwnSection},
-    {28, {kSouth}, {}, "NOGOS", kOwnSection},
-    {28, {kSouthEast}, {}, "NOGOSE", kOwnSection},
-    {28, {kEast}, {}, "NOGOE", kOwnSection},
-    {36, kAnyDirection, {}, "NODIR", kOwnSection},
-    {kAnyRoom, {kUp}, {}, "NODIR1", section::kShared},
-    {kAnyRoom, {kDown}, {}, "NODIR2", section::kShared},
-    {kAnyRoom, kAnyDirection, {}, "NODIR3", section::kShared},
+    {16, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {18, {kNorth, kEast, kWest}, {8, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
+    {18, {kWest}, {19, Compare::kLess, 2}, kOwnSection, "NOGOW"},
+    {20, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {21, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},
+    {22, {kEast}, {}, kOwnSection, "NOGOE"},
+    {26, kAnyDirection, {37, Compare::kEqual, 0}, kOwnSection, "NODIR1"},
+    {26, {kSouth, kEast, kWest}, {}, kOwnSection, "NODIR2"},
+    {27, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {28, {kSouthWest}, {}, kOwnSection, "NOGOSW"},
+    {28, {kSouth}, {}, kOwnSection, "NOGOS"},
+    {28, {kSouthEast}, {}, kOwnSection, "NOGOSE"},
+    {28, {kEast}, {}, kOwnSection, "NOGOE"},
+    {36, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {kAnyRoom, {kUp}, {}, section::kShared, "NODIR1"},
+    {kAnyRoom, {kDown}, {}, section::kShared, "NODIR2"},
+    {kAnyRoom, kAnyDirection, {}, section::kShared, "NODIR3"},
 };
 
 bool ValidRoom(int room) { return room >= 1 && room <= kRoomCount; }
