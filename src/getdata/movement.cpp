@@ -1,5 +1,7 @@
 // The asylum's map: where each direction leads from each room, which ways stay closed until
 // the game state opens them, and which text answers a way that leads nowhere.
+#include "getdata/movement.h"
+
 #include <array>
 #include <string>
 
@@ -147,6 +149,12 @@ constexpr Refusal kRefusals[] = {
 bool ValidRoom(int room) { return room >= 1 && room <= kRoomCount; }
 
 }  // namespace
+
+std::vector<MessageRef> ExitRefusalMessages() {
+  std::vector<MessageRef> list;
+  for (const Refusal& r : kRefusals) list.push_back({r.section == kOwnSection ? r.room : r.section, r.key});
+  return list;
+}
 
 void SetRoomExits(Game& g, int room) {
   auto& exits = g.data.exits.current;
