@@ -1,8 +1,10 @@
 #include "getdata/required_messages.h"
 
 #include <string_view>
+#include <utility>
 
 #include "getdata/getdata.h"
+#include "verbs/puzzle_messages.h"
 
 namespace qv {
 
@@ -73,6 +75,9 @@ std::vector<MessageRef> RequiredMessages() {
 
   // The ending text.
   AddNumbered(list, section::kEnding, "LINE", 1, 16);
+
+  // The replies of the puzzle handlers, listed from their own tables.
+  for (MessageRef& ref : PuzzleMessages()) list.push_back(std::move(ref));
 
   return list;
 }
