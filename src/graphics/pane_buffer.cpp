@@ -19,7 +19,7 @@ std::string LinePrefix(const std::string& text) {
 
 // Puts line ends into the text so that no line is wider than the width. A line breaks at its
 // last blank, which becomes the line end; colour codes take no room. A run without a blank is
-// broken after the character that reaches the width.
+// broken after the character that reaches the width, so the walk always ends.
 void BreakLines(std::string& text, int width) {
   int column = 0;
   size_t lastBlank = std::string::npos;
@@ -37,7 +37,12 @@ void BreakLines(std::string& text, int width) {
     if (column < width || j + 1 >= text.size()) continue;
     column = 0;
     if (lastBlank == std::string::npos) {
-      text.insert(j + 1, 1, kLineEnd);
+      // A blank right after the run becomes the line end; otherwise one is put in.
+      if (text[j + 1] == ' ') {
+        text[j + 1] = kLineEnd;
+      } else {
+        text.insert(j + 1, 1, kLineEnd);
+      }
       ++j;
     } else {
       // The walk resumes two places after the blank: the new line's first character is not

@@ -6,12 +6,12 @@
 namespace qv {
 
 struct PaneLayout {
-  int visible;             // lines shown at once
-  int textX;               // x of the first character of each line
-  int firstY, lastY;       // y of the first and the last visible line
+  int visible;                             // lines shown at once
+  int textX;                               // x of the first character of each line
+  int firstY, lastY;                       // y of the first and the last visible line
   int clearX1, clearY1, clearX2, clearY2;  // area cleared before a full redraw
-  int background;          // palette colour behind the text
-  int defaultColour;       // colour of lines before any colour prefix
+  int background;                          // palette colour behind the text
+  int defaultColour;                       // colour of lines before any colour prefix
   int trackTop, trackBottom;               // scroll-bar track (x 310 to 316)
 };
 
@@ -37,6 +37,8 @@ inline TextPane& Pane(Game& g, int pane) { return g.gfx.panes[static_cast<size_t
 inline const PaneLayout& Layout(int pane) { return kPaneLayouts[pane - 1]; }
 
 // The wrap width of a pane's texts.
-inline int PaneWidth(const Game& g, int pane) { return pane == 1 ? g.settings.DescWidth : g.settings.MsgWidth; }
+inline int PaneWidth(const Game& g, int pane) {
+  return pane == 1 ? g.settings.DescWidth : g.settings.MsgWidth;
+}
 
 }  // namespace qv

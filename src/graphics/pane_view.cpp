@@ -89,7 +89,9 @@ int ShowPane(Game& g, int action, int pane) {
   const bool atEnd = p.firstVisible + visible - 1 >= p.lineCount;
   const bool atStart = p.firstVisible <= 1;
   switch (action) {
-    case 0: RedrawPane(g, pane); break;
+    case 0:
+      RedrawPane(g, pane);
+      break;
     case 1:
       if (!atEnd) ScrollForward(g, pane);
       break;
@@ -107,7 +109,8 @@ int ShowPane(Game& g, int action, int pane) {
       p.firstVisible = std::max(1, p.firstVisible - visible);
       RedrawPane(g, pane);
       return 0;
-    default: break;
+    default:
+      break;
   }
   return action;
 }
@@ -122,7 +125,8 @@ int DrawScrollBar(Game& g, int pane) {
   const int v = l.visible;
   const int count = p.lineCount;
   const int top = p.firstVisible;
-  const int m = count > 0 ? yt + RoundHalfEven(static_cast<double>(d) * (top - 1) / count) : yt + d * (top - 1);
+  const int m =
+      count > 0 ? yt + RoundHalfEven(static_cast<double>(d) * (top - 1) / count) : yt + d * (top - 1);
   const int t = std::min(d, count > 0 ? RoundHalfEven(static_cast<double>(d) * v / count) : d * v);
   const int u = top + v - 1 >= count ? yb : m + t - 1;
 
@@ -144,13 +148,10 @@ int DrawScrollBar(Game& g, int pane) {
 
 void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color) {
   if (g.settings.UpperCaseText == 1) text = UpperCase(text);
-  if (text.starts_with('`')) {
-    const std::string prefix = text.substr(0, 2);
-    if (prefix == "`%") color = 255;
-    if (prefix == "`!") color = 254;
-    if (prefix == "`7") color = 247;
-    text = StripColorCodes(text);
-  }
+  if (text.starts_with("`%")) color = 255;
+  if (text.starts_with("`!")) color = 254;
+  if (text.starts_with("`7")) color = 247;
+  text = StripColorCodes(text);
   const int lineStart = x;
   for (const char c : text) {
     if (c == kLineEnd) {

@@ -109,7 +109,9 @@ void EraseToEndOfLine(Game& g) {
   TextScreen& screen = g.pc->Text();
   const int row = screen.Row();
   const int col = screen.Col();
-  screen.Print(std::string(static_cast<size_t>(std::max(0, kLastCol - col)), ' '));
+  const std::string blanks(static_cast<size_t>(std::max(0, kLastCol - col)), ' ');
+  screen.Print(blanks);
+  g.pc->TextPrinted(blanks);
   MoveCursor(g, row, col);
 }
 
@@ -132,24 +134,33 @@ void InitAnsiColors(Game& g) {
 void RunAnsiSequence(Game& g, std::string_view buffer, char final, SavedCursor& cursor) {
   TextScreen& screen = g.pc->Text();
   switch (final) {
-    case 'm': return SetAnsiColours(g, buffer);
+    case 'm':
+      return SetAnsiColours(g, buffer);
     case 'H':
     case 'h':
     case 'F':
-    case 'f': return PlaceCursor(g, buffer);
-    case 'A': return MoveCursor(g, std::max(1, screen.Row() - MoveCount(buffer)), screen.Col());
-    case 'B': return MoveCursor(g, std::min(kLastRow, screen.Row() + MoveCount(buffer)), screen.Col());
-    case 'C': return MoveCursor(g, screen.Row(), std::min(kLastCol, screen.Col() + MoveCount(buffer)));
-    case 'D': return MoveCursor(g, screen.Row(), std::max(1, screen.Col() - MoveCount(buffer)));
-    case 'K': return EraseToEndOfLine(g);
-    case 'J': return ClearScreen(g);
+    case 'f':
+      return PlaceCursor(g, buffer);
+    case 'A':
+      return MoveCursor(g, std::max(1, screen.Row() - MoveCount(buffer)), screen.Col());
+    case 'B':
+      return MoveCursor(g, std::min(kLastRow, screen.Row() + MoveCount(buffer)), screen.Col());
+    case 'C':
+      return MoveCursor(g, screen.Row(), std::min(kLastCol, screen.Col() + MoveCount(buffer)));
+    case 'D':
+      return MoveCursor(g, screen.Row(), std::max(1, screen.Col() - MoveCount(buffer)));
+    case 'K':
+      return EraseToEndOfLine(g);
+    case 'J':
+      return ClearScreen(g);
     case 's':
       cursor = {true, screen.Row(), screen.Col()};
       return;
     case 'u':
       if (cursor.saved) MoveCursor(g, cursor.row, cursor.col);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

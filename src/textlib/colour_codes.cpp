@@ -14,21 +14,31 @@ namespace {
 int CodeForeground(char c) {
   if (c >= '1' && c <= '9') return c - '0';
   switch (c) {
-    case '0': return 10;
-    case '!': return 11;
-    case '@': return 12;
-    case '#': return 13;
-    case '$': return 14;
+    case '0':
+      return 10;
+    case '!':
+      return 11;
+    case '@':
+      return 12;
+    case '#':
+      return 13;
+    case '$':
+      return 14;
     case '%':
-    case '^': return 15;
-    case '}': return 0;
-    default: return -1;
+    case '^':
+      return 15;
+    case '}':
+      return 0;
+    default:
+      return -1;
   }
 }
 
 // Whole number from 0 to n-1 out of one random number in [0, 1), kept in range even when the
 // generator rounds up to 1.
-int RandomBelow(Game& g, int n) { return std::min(n - 1, static_cast<int>(static_cast<float>(n) * g.rng.Next())); }
+int RandomBelow(Game& g, int n) {
+  return std::min(n - 1, static_cast<int>(static_cast<float>(n) * g.rng.Next()));
+}
 
 void SetCodeForeground(Game& g, int colour) {
   g.text.CodeFg = colour;

@@ -44,8 +44,8 @@ struct Field {
   size_t maxLength;
   std::string prefix;  // white, then the field's colour: starts every print of typed text
   int useHistory;
-  size_t position;     // 1..count+1; count+1 is the line being typed
-  std::string saved;   // the line being typed, kept while browsing the history
+  size_t position;    // 1..count+1; count+1 is the line being typed
+  std::string saved;  // the line being typed, kept while browsing the history
   int phase = 0;
 
   const std::vector<std::string>& History() const { return g.text.LineHistory; }
@@ -155,8 +155,9 @@ struct Field {
 std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory) {
   std::string prefix = "`%`";
   prefix += colorChar;
-  Field field{g, text, static_cast<size_t>(std::max(0, maxLength)), prefix, useHistory,
-              g.text.LineHistory.size() + 1, {}};
+  Field field{g,      text,       static_cast<size_t>(std::max(0, maxLength)),
+              prefix, useHistory, g.text.LineHistory.size() + 1,
+              {}};
   field.Show(text);
   field.Run();
   return text;

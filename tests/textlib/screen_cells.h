@@ -16,6 +16,8 @@ inline std::string RowText(const TextScreen& screen, int row) {
 
 inline int CellFg(const TextScreen& screen, int row, int col) { return screen.At(row, col).attr & 15; }
 inline int CellBg(const TextScreen& screen, int row, int col) { return (screen.At(row, col).attr >> 4) & 7; }
-inline bool CellBlinks(const TextScreen& screen, int row, int col) { return (screen.At(row, col).attr & 0x80) != 0; }
+inline bool CellBlinks(const TextScreen& screen, int row, int col) {
+  return (screen.At(row, col).attr & 0x80) != 0;
+}
 
 }  // namespace qv::test
