@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -42,6 +41,12 @@ std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
   t->screen_ = newterm(nullptr, stdout, stdin);
   if (t->screen_ == nullptr) {
     error = "the terminal type is unknown (TERM)";
+    return nullptr;
+  }
+  const char* placeCursor = tigetstr(const_cast<char*>("cup"));
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+    t->Close();
+    error = "the terminal cannot place the cursor (TERM)";
     return nullptr;
   }
   t->unicode_ = LocaleIsUtf8();
@@ -119,13 +124,25 @@ void TerminalScreen::Resized() {
 }
 
 void TerminalScreen::ShowTooSmall() {
-  char message[160];
-  std::snprintf(message, sizeof message,
-                "Quorvex needs a terminal of at least 80x25; this one is %dx%d. Please enlarge it.", COLS, LINES);
+  const std::string message = "Quorvex needs a terminal of at least 80x25; this one is " + std::to_string(COLS) +
+                              "x" + std::to_string(LINES) + ". Please enlarge it.";
   attrset(A_NORMAL);
   bkgdset(' ');
   erase();
-  mvaddnstr(0, 0, message, std::max(0, LINES * COLS - 1));
+  // Broken between words to the width there is.
+  int row = 0, col = 0;
+  for (size_t at = 0; at < message.size() && row < LINES;) {
+    const size_t end = std::min(message.find(' ', at), message.size());
+    const int length = static_cast<int>(end - at);
+    if (col > 0 && col + 1 + length > COLS) {
+      ++row;
+      col = 0;
+    }
+    if (col > 0) ++col;
+    if (row < LINES) mvaddnstr(row, col, message.c_str() + at, std::min(length, COLS - col));
+    col += length;
+    at = end + 1;
+  }
   curs_set(0);
   cursor_ = 0;
   wnoutrefresh(stdscr);
