@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/shell.h"
+#include "sound/scheduled_keys.h"
+#include "support/test_game.h"
+
+namespace qv::test {
+namespace {
+
+TEST(AskQuestion, TextModeAnswers) {
+  struct Case {
+    int kind;
+    std::string typed;
+    int answer;
+  };
+  const Case cases[] = {
+      {1, "y", 1}, {1, "Y", 1}, {1, "n", 0}, {1, "x", 0}, {1, "", 0},
+      {2, "7", 7}, {2, "1", 1}, {2, "0", 0}, {2, "a", 0}, {2, "", 0},
+      {3, "q", 1}, {3, "U", 2}, {3, "r", 3}, {3, "s", 4}, {3, "x", 0}, {3, "", 0},
+      {4, "", 0},  {4, "y", 0},
+  };
+  for (const Case& c : cases) {
+    TestGame t;
+    t.g.settings.DisplayMode = 1;
+    t.pc.Type(c.typed + "\r");
+    EXPECT_EQ(AskQuestion(t.g, "`2Well?", c.kind), c.answer) << "kind " << c.kind << " typed '" << c.typed << "'";
+  }
+}
+
+TEST(AskQuestion, EscapeAnswersNothing) {
+  TestGame t;
+  t.g.settings.DisplayMode = 1;
+  t.pc.Type("y\x1b");
+  EXPECT_EQ(AskQuestion(t.g, "Sure?", 1), 0);
+}
+
+TEST(WaitKeyOrClick, WaitsUntilAKeyOrTheTimeIsUp) {
+  struct Case {
+    const char* what;
+    double keyAt;  // negative: no key
+    double seconds;
+    double endsAt;
+  };
+  const Case cases[] = {
+      {"no input", -1, 0.5, 0.5},
+      {"a key during the wait", 0.2, 0.5, 0.2},
+      {"a key already waiting is discarded", 0.0, 0.5, 0.5},
+      {"no time at all", -1, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    ScheduledKeysPlatform pc;
+    Game g(pc);
+    g.settings.DisplayMode = 1;
+    if (c.keyAt >= 0) pc.PressAt(c.keyAt, "x");
+    WaitKeyOrClick(g, c.seconds);
+    // The clock moves in ticks, so a wait ends on the first tick at or after its time.
+    EXPECT_GE(pc.Elapsed(), c.endsAt - 1e-9) << c.what;
+    EXPECT_LT(pc.Elapsed(), c.endsAt + kTickSeconds) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
