@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/opl_synth.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/headless/script.h"
@@ -57,6 +58,11 @@ class HeadlessPlatform : public Platform {
     uint8_t reg, value;
   };
   const std::vector<OplEvent>& OplWrites() const { return opl_; }
+  // Key clicks with their virtual times.
+  const std::vector<double>& KeyClicks() const { return clicks_; }
+  // Renders the synthesizer writes and key clicks, from time 0 to a second after the last
+  // one, into a 16-bit stereo WAV file; false when the file cannot be written.
+  bool WriteWav(const std::string& path, OplEmulator emulator = OplEmulator::kNuked) const;
   // Steps (keys, clicks, ...) not carried out yet.
   size_t KeysPending() const { return steps_.size(); }
 
@@ -72,6 +78,7 @@ class HeadlessPlatform : public Platform {
   void SetTextMode() override;
   void WaitRetrace() override;
   void OplWrite(uint8_t reg, uint8_t value) override;
+  void KeyClick() override;
   bool MouseDriverPresent() override { return mousePresent_; }
   int MouseReset() override { return mousePresent_ ? 3 : 0; }
   void MouseGetPosition(int& x, int& y) override;
@@ -97,6 +104,7 @@ class HeadlessPlatform : public Platform {
   std::ostringstream transcriptText_;
   TranscriptWriter transcript_{transcriptText_};
   std::vector<OplEvent> opl_;
+  std::vector<double> clicks_;
 
   bool mousePresent_ = false;
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates: x 0..639, y 0..199
