@@ -81,6 +81,7 @@ TEST(MessageSources, ReportsFilesThatCannotBeSections) {
       {"a section past 42", {{"43-more.txt", ":A"}}, "43-more.txt: not a section file name"},
       {"two files for one section", {{"03-a.txt", ":A"}, {"03-b.txt", ":B"}}, "03-b.txt: a second file for section 3"},
       {"malformed UTF-8", {{"04-x.txt", ":A\nbad \xC3\x28 byte\n"}}, "04-x.txt:2: malformed UTF-8"},
+      {"a character cut off", {{"04-x.txt", ":A\ncut \xE2\x96"}}, "04-x.txt:2: malformed UTF-8 at byte 5"},
       {"a character the PC lacks", {{"04-x.txt", ":A\n\xE2\x82\xAC\n"}}, "04-x.txt:2: character U+20AC"},
   };
   for (const Case& c : cases) {
@@ -105,7 +106,6 @@ TEST(PackCommand, BuildUnpackAndBuildAgainGiveTheSameBytes) {
   WriteFile(data / "messages/00-shared.txt", ":DESCRIPTION\nWelcome.\n/IFS12>=5\nLater.\n/ENDS12\n");
   WriteFile(data / "messages/22-my-own-name.txt", ":DESCRIPTION\r\n  Your office. \xE2\x96\x91\r\n\r\n");
   WriteFile(data / "messages/41-walkthrough.txt", "Go north.\n");
-  WriteFile(data / "pictures/readme", "pictures come later");
 
   const PackRun built = Pack({"build", data.string(), (fs::path(t.dir) / "out").string()});
   ASSERT_EQ(built.status, 0) << built.err;
