@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kUsageStatus = 2;
+// A script run ends once the script is done and the game has waited this long (virtual time).
+constexpr double kScriptDoneSeconds = 5;
 
 std::string ProgramDir() {
   std::error_code ec;
@@ -56,6 +58,7 @@ int PlayHeadless(const qv::EngineOptions& options) {
       return kUsageStatus;
     }
     pc.RunScript(script.steps);
+    pc.SetGiveUpAfter(kScriptDoneSeconds);
   }
   return Play(pc, options);
 }
