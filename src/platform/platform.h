@@ -139,6 +139,10 @@ class Platform {
   std::string SavePath(std::string_view name) const;
 
   // ---- ending ----
+  // A message that must outlive the screen (a missing data file): front ends print it on
+  // standard error once the terminal is restored, as the program ends.
+  void SetExitMessage(std::string message) { exitMessage_ = std::move(message); }
+  const std::string& ExitMessage() const { return exitMessage_; }
   // Restores the devices and ends the program with the given status.
   [[noreturn]] virtual void EndProgram(int status) = 0;
 
@@ -149,6 +153,7 @@ class Platform {
   std::array<DacColor, 256> dac_{};
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";
+  std::string exitMessage_;
 };
 
 }  // namespace qv
