@@ -1,10 +1,10 @@
 #include "puzzle_game.h"
 
 #include <map>
-#include <sstream>
 
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
+#include "support/world_text.h"
 #include "verbs/puzzle_messages.h"
 
 namespace qv::test {
@@ -28,28 +28,6 @@ const std::map<int, std::vector<std::string>>& PuzzleDatabase() {
   return sections;
 }
 
-struct Assignment {
-  char kind;  // 'o' object location, 's' state value
-  int number;
-  int value;
-};
-
-std::vector<Assignment> Parse(std::string_view text) {
-  std::vector<Assignment> out;
-  std::istringstream in{std::string(text)};
-  std::string word;
-  while (in >> word) {
-    const size_t eq = word.find('=');
-    if (word.size() < 4 || (word[0] != 'o' && word[0] != 's') || eq == std::string::npos) {
-      ADD_FAILURE() << "bad assignment " << word;
-      continue;
-    }
-    out.push_back({word[0], static_cast<int>(ReadNumber(word.substr(1, eq - 1))),
-                   static_cast<int>(ReadNumber(word.substr(eq + 1)))});
-  }
-  return out;
-}
-
 }  // namespace
 
 PuzzleGame::PuzzleGame() {
@@ -64,13 +42,7 @@ PuzzleGame::PuzzleGame() {
 
 void PuzzleGame::Given(int room, std::string_view assignments) {
   SetCurrentRoom(g, room);
-  for (const Assignment& a : Parse(assignments)) {
-    if (a.kind == 'o') {
-      SetObjectLocation(g, a.number, a.value);
-    } else {
-      SetStateValue(g, a.number, static_cast<float>(a.value));
-    }
-  }
+  SetWorld(g, assignments);
   CopyStateForUndo(g);
 }
 
@@ -86,15 +58,7 @@ std::pair<int, std::string> PuzzleGame::Run(Handler handler, const std::string& 
   return {result, TrimBlanks(shown)};
 }
 
-void PuzzleGame::ExpectWorld(std::string_view assignments) {
-  for (const Assignment& a : Parse(assignments)) {
-    if (a.kind == 'o') {
-      EXPECT_EQ(ObjectLocation(g, a.number), a.value) << "object " << a.number;
-    } else {
-      EXPECT_EQ(StateValue(g, a.number), static_cast<float>(a.value)) << "state value " << a.number;
-    }
-  }
-}
+void PuzzleGame::ExpectWorld(std::string_view assignments) { test::ExpectWorld(g, assignments); }
 
 void RunCases(Handler handler, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
