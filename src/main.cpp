@@ -86,12 +86,16 @@ int main(int argc, char** argv) {
   }
 
   std::string note;
-  const qv::Frontend frontend = qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note);
+  const qv::Frontend frontend =
+      qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note);
   if (!note.empty()) std::cerr << note << '\n';
   if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
   if (frontend == qv::Frontend::kTerminal) {
     std::string why;
-    if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) return Play(*pc, options);
+    if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
+      pc->SetAudio(qv::AudioOutput::Open(options.opl));
+      return Play(*pc, options);
+    }
     std::cerr << "quorvex: cannot use the terminal (" << why << "); using plain text\n";
   }
   return PlayPlain(options);

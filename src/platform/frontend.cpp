@@ -51,7 +51,8 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     // "--name=value" or "--name value" for the options that take a value.
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue = name == "--frontend" || name == "--data" || name == "--seed" || name == "--script";
+    const bool takesValue =
+        name == "--frontend" || name == "--data" || name == "--seed" || name == "--script" || name == "--opl";
     std::string value;
     if (takesValue && equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -75,6 +76,12 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "--script") {
       o.script = value;
       if (value.empty()) o.error = "--script needs a file";
+    } else if (name == "--opl") {
+      if (const auto emulator = ParseOplEmulator(value)) {
+        o.opl = *emulator;
+      } else {
+        o.error = "unknown synthesizer emulator '" + value + "'";
+      }
     } else if (name == "--help") {
       o.help = true;
     } else if (name == "--version") {
@@ -83,7 +90,8 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
       o.error = "unknown option " + arg;
     }
   }
-  if (o.error.empty() && !o.script.empty() && o.frontend != Frontend::kAuto && o.frontend != Frontend::kHeadless)
+  if (o.error.empty() && !o.script.empty() && o.frontend != Frontend::kAuto &&
+      o.frontend != Frontend::kHeadless)
     o.error = "--script runs on the headless front end only";
   return o;
 }
@@ -122,6 +130,8 @@ std::string UsageText() {
          "                  folder, else the folder of the program)\n"
          "  --seed N        fixed random numbers, for reproducible runs\n"
          "  --script FILE   run headless, typing and clicking as FILE says\n"
+         "  --opl=nuked|mame|woody\n"
+         "                  the FM synthesizer emulator (default nuked, the most faithful)\n"
          "  --help          this text\n"
          "  --version       the version\n"
          "\n"

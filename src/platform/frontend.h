@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/opl_synth.h"
+
 namespace qv {
 
 enum class Frontend { kAuto, kWindow, kTerminal, kPlain, kHeadless };
 
 struct EngineOptions {
   Frontend frontend = Frontend::kAuto;
-  std::string dataDir;      // --data; empty: look for the data (see ChooseDataDir)
-  int64_t seed = -1;        // --seed; -1: from the clock
-  std::string script;       // --script FILE (headless)
-  bool help = false;        // --help
-  bool version = false;     // --version
-  std::string commandTail;  // everything else, joined by blanks
-  std::string error;        // what is wrong with the command line; empty when nothing
+  std::string dataDir;                    // --data; empty: look for the data (see ChooseDataDir)
+  int64_t seed = -1;                      // --seed; -1: from the clock
+  std::string script;                     // --script FILE (headless)
+  OplEmulator opl = OplEmulator::kNuked;  // --opl: the synthesizer emulator
+  bool help = false;                      // --help
+  bool version = false;                   // --version
+  std::string commandTail;                // everything else, joined by blanks
+  std::string error;                      // what is wrong with the command line; empty when nothing
 };
 
 // Reads the arguments that follow the program name.

@@ -44,13 +44,6 @@ int16_t Saturate(int value) { return static_cast<int16_t>(std::clamp(value, -327
 
 }  // namespace
 
-std::optional<OplEmulator> ParseOplEmulator(std::string_view name) {
-  if (name == "nuked") return OplEmulator::kNuked;
-  if (name == "mame") return OplEmulator::kMame;
-  if (name == "woody") return OplEmulator::kWoody;
-  return std::nullopt;
-}
-
 OplSynth::OplSynth(OplEmulator emulator, int sampleRate)
     : chip_(MakeChip(emulator, sampleRate)), rate_(sampleRate), gainQ8_(GainQ8(emulator)) {
   chip_->init();

@@ -16,8 +16,14 @@ namespace qv {
 // The emulators offered. Nuked is cycle-accurate; MAME's and Woody's are cheaper.
 enum class OplEmulator { kNuked, kMame, kWoody };
 
-// "nuked", "mame" or "woody"; nothing for any other name.
-std::optional<OplEmulator> ParseOplEmulator(std::string_view name);
+// "nuked", "mame" or "woody"; nothing for any other name. Inline, so that the option parser
+// can read the name without linking the audio library.
+inline std::optional<OplEmulator> ParseOplEmulator(std::string_view name) {
+  if (name == "nuked") return OplEmulator::kNuked;
+  if (name == "mame") return OplEmulator::kMame;
+  if (name == "woody") return OplEmulator::kWoody;
+  return std::nullopt;
+}
 
 class OplSynth {
  public:

@@ -115,6 +115,7 @@ void TerminalPlatform::Idle() {
 }
 
 void TerminalPlatform::EndProgram(int status) {
+  audio_.reset();  // stops the audio thread before the process goes
   screen_->Close();
   if (!ExitMessage().empty()) std::cerr << ExitMessage() << '\n';
   std::exit(status);

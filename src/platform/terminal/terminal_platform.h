@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/terminal/terminal_screen.h"
@@ -26,6 +27,15 @@ class TerminalPlatform : public Platform {
   void Idle() override;
   [[noreturn]] void EndProgram(int status) override;
 
+  // Music and key clicks go to this sound output; without one the game runs silent.
+  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void OplWrite(uint8_t reg, uint8_t value) override {
+    if (audio_ != nullptr) audio_->OplWrite(reg, value);
+  }
+  void KeyClick() override {
+    if (audio_ != nullptr) audio_->KeyClick();
+  }
+
  private:
   TerminalPlatform() = default;
   double SinceStart() const;
@@ -34,10 +44,11 @@ class TerminalPlatform : public Platform {
   void HandleSignals();
 
   std::unique_ptr<TerminalScreen> screen_;
+  std::unique_ptr<AudioOutput> audio_;
   int signalFd_ = -1;
   std::string input_;  // bytes read but not yet decoded
   GameClock clock_;
-  double start_ = 0;   // monotonic seconds at start
+  double start_ = 0;  // monotonic seconds at start
 };
 
 }  // namespace qv
