@@ -24,7 +24,8 @@ std::map<int, std::vector<std::string>> RealisticSections() {
     }
     for (int k = 0; k < kKeysPerSection; ++k) {
       lines.push_back(":KEY" + std::to_string(k));
-      lines.push_back("`2The first line of text " + std::to_string(k) + " in section " + std::to_string(section) + ",");
+      lines.push_back("`2The first line of text " + std::to_string(k) + " in section " +
+                      std::to_string(section) + ",");
       lines.push_back("a second line with a~tilde and a\\break,");
       if (k % 4 == 0) {
         lines.push_back("/IFS" + std::to_string(k % 50 + 1) + ">=1");

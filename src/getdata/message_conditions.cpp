@@ -45,9 +45,12 @@ std::optional<ConditionTest> ParseConditionTest(std::string_view text) {
   if (text.size() < 4 || text[0] != '/') return std::nullopt;
   const std::string_view tag = text.substr(1, 3);
   ConditionTest test;
-  if (tag == "IFS") test.subject = TestSubject::kStateValue;
-  else if (tag == "IFO") test.subject = TestSubject::kObjectLocation;
-  else return std::nullopt;
+  if (tag == "IFS")
+    test.subject = TestSubject::kStateValue;
+  else if (tag == "IFO")
+    test.subject = TestSubject::kObjectLocation;
+  else
+    return std::nullopt;
   test.number = TestNumber(text);
   for (const OperatorSpelling& spelling : kOperators) {
     const size_t at = text.find(spelling.text);
@@ -64,13 +67,20 @@ std::optional<ConditionTest> ParseConditionTest(std::string_view text) {
 bool TestHolds(TestOperator op, double subject, int32_t value) {
   const double v = value;
   switch (op) {
-    case TestOperator::kGreaterEqual: return subject >= v;
-    case TestOperator::kLessEqual: return subject <= v;
-    case TestOperator::kNotEqual: return subject != v;
-    case TestOperator::kGreater: return subject > v;
-    case TestOperator::kLess: return subject < v;
-    case TestOperator::kEqual: return subject == v;
-    case TestOperator::kNone: return false;
+    case TestOperator::kGreaterEqual:
+      return subject >= v;
+    case TestOperator::kLessEqual:
+      return subject <= v;
+    case TestOperator::kNotEqual:
+      return subject != v;
+    case TestOperator::kGreater:
+      return subject > v;
+    case TestOperator::kLess:
+      return subject < v;
+    case TestOperator::kEqual:
+      return subject == v;
+    case TestOperator::kNone:
+      return false;
   }
   return false;
 }

@@ -133,8 +133,10 @@ bool ReadDatabaseLine(const MessageDbState& db, size_t& pos, std::string_view& s
   if (pos >= bytes.size()) return false;
   size_t end = bytes.find('\n', pos);
   const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-  if (end == std::string_view::npos) end = bytes.size();
-  else if (end > pos && bytes[end - 1] == '\r') --end;
+  if (end == std::string_view::npos)
+    end = bytes.size();
+  else if (end > pos && bytes[end - 1] == '\r')
+    --end;
   stored = bytes.substr(pos, end - pos);
   pos = next;
   return true;

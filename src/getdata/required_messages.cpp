@@ -33,7 +33,8 @@ std::vector<MessageRef> RequiredMessages() {
   Add(list, section::kShared, "NOSCORE");
   AddNumbered(list, section::kShared, "NODIR", 1, 3);
   AddNumbered(list, section::kShared, "DRINKWATER", 0, 4);
-  for (std::string_view key : {"EATSOUP", "EATSALT", "EATPOTATO", "NOEATPILL"}) Add(list, section::kShared, key);
+  for (std::string_view key : {"EATSOUP", "EATSALT", "EATPOTATO", "NOEATPILL"})
+    Add(list, section::kShared, key);
   AddNumbered(list, section::kShared, "POURCUP", 1, 4);
   for (std::string_view key : {"WASTESALT", "FIXGOG", "NOFIXGOG"}) Add(list, section::kShared, key);
   AddNumbered(list, section::kShared, "NOMIX", 1, 3);
@@ -62,9 +63,10 @@ std::vector<MessageRef> RequiredMessages() {
     AddNumbered(list, section::kMusic, "O" + std::to_string(octave) + "S", 1, 12);
 
   // Stock refusals.
-  for (std::string_view key : {"NOGET1", "NOGET2", "NODROP", "NODROPX1", "NODROPX2", "NOLOOK", "NOENTER", "NOEAT1",
-                               "NOEAT2", "NOWEAR1", "NOWEAR2", "NOPOUR", "NOUNLOCK1", "NOUNLOCK2", "NOOPEN1",
-                               "NOOPEN2", "NOTHROW1", "NOTHROW2", "AUTHOR", "NOAUTHOR"})
+  for (std::string_view key :
+       {"NOGET1",  "NOGET2",  "NODROP",   "NODROPX1", "NODROPX2", "NOLOOK",    "NOENTER",
+        "NOEAT1",  "NOEAT2",  "NOWEAR1",  "NOWEAR2",  "NOPOUR",   "NOUNLOCK1", "NOUNLOCK2",
+        "NOOPEN1", "NOOPEN2", "NOTHROW1", "NOTHROW2", "AUTHOR",   "NOAUTHOR"})
     Add(list, section::kRefusals, key);
 
   // Notes and miscellany.

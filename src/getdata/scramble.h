@@ -13,11 +13,11 @@
 
 namespace qv::scramble {
 
-inline constexpr int kKeyStart = 17;     // the key at the first character of every line
-inline constexpr int kKeyStep = 5;       // added after each character, the first included
-inline constexpr int kKeyBound = 101;    // a key passing this bound ...
-inline constexpr int kKeyRestart = 3;    // ... starts again here
-inline constexpr int kRangeLow = 32;     // the cyclic range of shifted character codes
+inline constexpr int kKeyStart = 17;   // the key at the first character of every line
+inline constexpr int kKeyStep = 5;     // added after each character, the first included
+inline constexpr int kKeyBound = 101;  // a key passing this bound ...
+inline constexpr int kKeyRestart = 3;  // ... starts again here
+inline constexpr int kRangeLow = 32;   // the cyclic range of shifted character codes
 inline constexpr int kRangeHigh = 255;
 
 // Shifts the characters of a line from the second on by the running key: +1 scrambles, -1

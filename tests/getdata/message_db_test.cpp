@@ -1,5 +1,7 @@
 // Looking texts up in the message database: keys, labels, the in-line marks, condition lines,
 // and databases that are damaged or missing.
+#include "getdata/message_db.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 
 #include "database_writer.h"
 #include "getdata/getdata.h"
-#include "getdata/message_db.h"
 #include "getdata/scramble.h"
 #include "parser/parser.h"
 #include "support/test_game.h"
@@ -34,11 +35,11 @@ TEST(GetMessage, FindsKeysAndLabelsAndJoinsTheirLines) {
   test::TestGame t;
   t.UseMessages({
       {0, {":SHARED", "Only in section zero.", ":DUP", "zero"}},
-      {3,
-       {":NOGET1X", "wrong", ":NoGet1", "You can't.", ":K", "one", "two", "three", ":TILDE", "~~Hello", ":BREAK",
-        "A\\B", ":L", "one", "/K2", "two", ":EMPTYNEXT", ":AFTER", "x", ":LOWERTAG", "go", "/ifs12>=5", "on",
-        ":GAPS", "a", "", "b", "   padded   ", "`2colour", ":SPACED", "  :INNER", "x", ":DUP", "three", ":TAIL",
-        "end of three"}},
+      {3, {":NOGET1X",   "wrong",   ":NoGet1", "You can't.",   ":K",       "one",       "two",      "three",
+           ":TILDE",     "~~Hello", ":BREAK",  "A\\B",         ":L",       "one",       "/K2",      "two",
+           ":EMPTYNEXT", ":AFTER",  "x",       ":LOWERTAG",    "go",       "/ifs12>=5", "on",       ":GAPS",
+           "a",          "",        "b",       "   padded   ", "`2colour", ":SPACED",   "  :INNER", "x",
+           ":DUP",       "three",   ":TAIL",   "end of three"}},
       {4, {"runs on", ":FOUR", "four"}},
       {5, {":ONLYFIVE", "five"}},
       {6, {":LATER", "found beyond the section"}},
@@ -48,47 +49,72 @@ TEST(GetMessage, FindsKeysAndLabelsAndJoinsTheirLines) {
     const char* key;
     std::string expected;
   } cases[] = {
-      {3, "NOGET1", "You can't."},            // keys match without regard to case
-      {3, "noget1", "You can't."},            //
-      {3, "NOGET1X", "wrong"},                // key lines match as whole lines
-      {3, "K", "one two three"},              // one blank between the lines
-      {3, "TILDE", "  Hello"},                // "~" stands for a blank that trimming keeps
-      {3, "BREAK", "A\rB"},                   // "\" stands for a line break
-      {3, "L", "one two"},                    // a label line is passed over while collecting
-      {3, "K2", "two"},                       // and starts a text of its own
-      {3, "EMPTYNEXT", ""},                   // a key line followed directly by a key line
-      {3, "LOWERTAG", "go on"},               // a tag in lower case is no test
-      {3, "GAPS", "a b padded `2colour"},     // empty lines ignored, blanks trimmed, colours kept
-      {3, "SPACED", ":INNER x"},              // ":" after blanks is text, not a key line
-      {3, "INNER", ""},                       // and is never found as a key
-      {3, "DUP", "three"},                    // the first key at or after the section start
-      {0, "DUP", "zero"},                     //
-      {3, "TAIL", "end of three runs on"},    // a text runs on to the next key line
+      {3, "NOGET1", "You can't."},               // keys match without regard to case
+      {3, "noget1", "You can't."},               //
+      {3, "NOGET1X", "wrong"},                   // key lines match as whole lines
+      {3, "K", "one two three"},                 // one blank between the lines
+      {3, "TILDE", "  Hello"},                   // "~" stands for a blank that trimming keeps
+      {3, "BREAK", "A\rB"},                      // "\" stands for a line break
+      {3, "L", "one two"},                       // a label line is passed over while collecting
+      {3, "K2", "two"},                          // and starts a text of its own
+      {3, "EMPTYNEXT", ""},                      // a key line followed directly by a key line
+      {3, "LOWERTAG", "go on"},                  // a tag in lower case is no test
+      {3, "GAPS", "a b padded `2colour"},        // empty lines ignored, blanks trimmed, colours kept
+      {3, "SPACED", ":INNER x"},                 // ":" after blanks is text, not a key line
+      {3, "INNER", ""},                          // and is never found as a key
+      {3, "DUP", "three"},                       // the first key at or after the section start
+      {0, "DUP", "zero"},                        //
+      {3, "TAIL", "end of three runs on"},       // a text runs on to the next key line
       {3, "LATER", "found beyond the section"},  // the search runs on through later sections
-      {5, "SHARED", ""},                      // but never back to an earlier one
-      {3, "MISSING", ""},                     //
-      {43, "K", ""},                          // sections outside 0..42
-      {-1, "K", ""},                          //
+      {5, "SHARED", ""},                         // but never back to an earlier one
+      {3, "MISSING", ""},                        //
+      {43, "K", ""},                             // sections outside 0..42
+      {-1, "K", ""},                             //
   };
-  for (const Case& c : cases) EXPECT_EQ(GetMessage(t.g, c.section, c.key), c.expected) << c.section << " " << c.key;
+  for (const Case& c : cases)
+    EXPECT_EQ(GetMessage(t.g, c.section, c.key), c.expected) << c.section << " " << c.key;
 }
 
 TEST(GetMessage, ConditionLinesFollowTheGameState) {
   test::TestGame t;
   t.UseMessages({
-      {1,
-       {":K", "one", "/IFS012>=5", "two", "/ENDS12", "three",                      //
-        ":NE", "/IFS12<>3", "differs", "/ENDS12", "end",                           //
-        ":BANG", "/IFS12!=3", "differs", "/ENDS12", "end",                         //
-        ":FORMS", "/IFS 12=3", "a", "/ENDS12", "/IFS12 =3", "b", "/ENDS12", "c",   //
-        ":OBJ", "/IFO3=31", "here", "/ENDO3",                                      //
-        ":NEST", "/IFS12>=3", "outer", "/IFO3=31", "inner", "/ENDO3", "after", "/ENDS12", "end",  //
-        ":COLON", "a", "/IFS12=3", "b", ":ENDS12", "c",                             //
-        ":RANGE", "/IFS99=0", "zero", "/ENDS99", "/IFO26<1", "none", "/ENDO26",   //
-        ":BIG", "/IFS13=100000", "big", "/ENDS13",                                 //
-        ":NEG", "/IFS14>-2", "negative", "/ENDS14",                                //
-        ":NOOP", "/IFS12 5", "hidden", "/ENDS12", "shown",                         //
-        ":LOWEREND", "/IFS12=4", "hidden", "/ends12", "shown"}},
+      {1, {":K",         "one",
+           "/IFS012>=5", "two",
+           "/ENDS12",    "three",  //
+           ":NE",        "/IFS12<>3",
+           "differs",    "/ENDS12",
+           "end",  //
+           ":BANG",      "/IFS12!=3",
+           "differs",    "/ENDS12",
+           "end",  //
+           ":FORMS",     "/IFS 12=3",
+           "a",          "/ENDS12",
+           "/IFS12 =3",  "b",
+           "/ENDS12",    "c",  //
+           ":OBJ",       "/IFO3=31",
+           "here",       "/ENDO3",  //
+           ":NEST",      "/IFS12>=3",
+           "outer",      "/IFO3=31",
+           "inner",      "/ENDO3",
+           "after",      "/ENDS12",
+           "end",  //
+           ":COLON",     "a",
+           "/IFS12=3",   "b",
+           ":ENDS12",    "c",  //
+           ":RANGE",     "/IFS99=0",
+           "zero",       "/ENDS99",
+           "/IFO26<1",   "none",
+           "/ENDO26",  //
+           ":BIG",       "/IFS13=100000",
+           "big",        "/ENDS13",  //
+           ":NEG",       "/IFS14>-2",
+           "negative",   "/ENDS14",  //
+           ":NOOP",      "/IFS12 5",
+           "hidden",     "/ENDS12",
+           "shown",  //
+           ":LOWEREND",  "/IFS12=4",
+           "hidden",     "/ends12",
+           "shown"}},
       {2, {":NOEND", "before", "/IFS12>100", "hidden", ":NEXT", "never"}},
   });
   StartNewGame(t.g);
@@ -111,7 +137,7 @@ TEST(GetMessage, ConditionLinesFollowTheGameState) {
       {"OBJ", 3, 0, ""},
       {"NEST", 5, 31, "outer inner after end"},
       {"NEST", 5, 2, "outer after end"},
-      {"NEST", 1, 31, "end"},  // a failed outer test skips the inner block too
+      {"NEST", 1, 31, "end"},   // a failed outer test skips the inner block too
       {"COLON", 3, 31, "a b"},  // a block end written as a key line ends the text
       {"COLON", 4, 31, "a c"},
       {"RANGE", 3, 31, "zero none"},  // numbers outside 1-50 and 1-25 read 0
@@ -168,7 +194,8 @@ TEST(GetMessage, ReadsOddButReadableFiles) {
       {"lines ended by LF alone", keyLine + "\n" + scramble::ScrambleLine("plain") + "\n", "plain"},
       {"a line of only CR LF is empty", StoredLines({":K", "a"}) + "\r\n" + StoredLines({"b"}), "a b"},
       {"a very long line", StoredLines({":K", longText}), longText},
-      {"NUL and control bytes in a text", StoredLines({":K", std::string("a\0b\x1b", 4)}), std::string("a\0b\x1b", 4)},
+      {"NUL and control bytes in a text", StoredLines({":K", std::string("a\0b\x1b", 4)}),
+       std::string("a\0b\x1b", 4)},
   };
   for (const Case& c : cases) {
     test::TestGame t;
@@ -216,7 +243,8 @@ TEST(GetMessage, AMissingDatabaseIsReportedWithItsFolder) {
   EXPECT_EQ(GetMessage(missing.g, 0, "K"), "");
   const std::string problem = MessageDatabaseProblem(missing.g);
   EXPECT_NE(problem.find("QUORVEX1.DAT"), std::string::npos) << problem;
-  EXPECT_NE(problem.find(std::filesystem::path(missing.dir).filename().string()), std::string::npos) << problem;
+  EXPECT_NE(problem.find(std::filesystem::path(missing.dir).filename().string()), std::string::npos)
+      << problem;
   EXPECT_NE(problem.find("not found"), std::string::npos) << problem;
 
   test::TestGame folder;
@@ -238,9 +266,10 @@ TEST(MessageDatabase, ASectionsLinesReadInOrderForOtherReaders) {
   ASSERT_TRUE(pos);
   std::vector<std::string> texts;
   std::string_view stored;
-  while (ReadDatabaseLine(t.g.data.db, *pos, stored)) texts.push_back(stored.empty() ? "(empty)" : LineText(stored));
-  EXPECT_EQ(texts, (std::vector<std::string>{":SUPPORT", "LOOK X BED X X LOOKBED", "(empty)", ":LOOKBED", "Dust.",
-                                             ":NEXT"}));
+  while (ReadDatabaseLine(t.g.data.db, *pos, stored))
+    texts.push_back(stored.empty() ? "(empty)" : LineText(stored));
+  EXPECT_EQ(texts, (std::vector<std::string>{":SUPPORT", "LOOK X BED X X LOOKBED", "(empty)", ":LOOKBED",
+                                             "Dust.", ":NEXT"}));
   EXPECT_FALSE(SectionStart(t.g, 43));
 }
 

@@ -79,7 +79,9 @@ TEST(BuildMessageDatabase, RefusesWhatItCannotWrite) {
 
 TEST(UnpackMessageDatabase, GivesBackTheLinesOfEverySection) {
   const std::map<int, std::vector<std::string>> sections = {
-      {0, {":A", "  blanks kept  ", "", "\xB0\xDB box"}}, {7, {":SUPPORT", "LOOK X X X X K"}}, {41, {"walk"}}};
+      {0, {":A", "  blanks kept  ", "", "\xB0\xDB box"}},
+      {7, {":SUPPORT", "LOOK X X X X K"}},
+      {41, {"walk"}}};
   const std::string bytes = BuildMessageDatabase(sections);
   SectionLines unpacked;
   std::string error;

@@ -46,9 +46,9 @@ TEST(SectionFiles, NamesGiveTheirSection) {
     const char* name;
     std::optional<int> section;
   } cases[] = {
-      {"00-shared.txt", 0},   {"22-your-office.txt", 22}, {"42.txt", 42},         {"07-a.txt", 7},
-      {"43-extra.txt", {}},   {"7-short.txt", {}},        {"22_office.txt", {}},  {"22-.txt", {}},
-      {"22-office.md", {}},   {"22office.txt", {}},       {"readme.txt", {}},     {".txt", {}},
+      {"00-shared.txt", 0}, {"22-your-office.txt", 22}, {"42.txt", 42},        {"07-a.txt", 7},
+      {"43-extra.txt", {}}, {"7-short.txt", {}},        {"22_office.txt", {}}, {"22-.txt", {}},
+      {"22-office.md", {}}, {"22office.txt", {}},       {"readme.txt", {}},    {".txt", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionOfFileName(c.name), c.section) << c.name;
   for (int section = 0; section < 43; ++section)
@@ -58,7 +58,8 @@ TEST(SectionFiles, NamesGiveTheirSection) {
 
 TEST(MessageSources, ReadsLinesAsTheyReadInTheDatabase) {
   test::TestGame t;
-  WriteFile(fs::path(t.dir) / "messages/00-shared.txt", ":A\r\n  kept  \n\nbox \xE2\x96\x88\xE2\x95\x90 caf\xC3\xA9\n");
+  WriteFile(fs::path(t.dir) / "messages/00-shared.txt",
+            ":A\r\n  kept  \n\nbox \xE2\x96\x88\xE2\x95\x90 caf\xC3\xA9\n");
   WriteFile(fs::path(t.dir) / "messages/05.txt", "no final line end");
   WriteFile(fs::path(t.dir) / "messages/06-empty.txt", "");
   WriteFile(fs::path(t.dir) / "messages/notes.md", "ignored: not a .txt file");
@@ -66,9 +67,9 @@ TEST(MessageSources, ReadsLinesAsTheyReadInTheDatabase) {
   const MessageSources sources = ReadMessageSources(t.dir, problems);
   EXPECT_TRUE(problems.empty());
   const SectionLines lines = LinesOf(sources);
-  EXPECT_EQ(lines, (SectionLines{{0, {":A", "  kept  ", "", "box \xDB\xCD caf\x82"}},
-                                 {5, {"no final line end"}},
-                                 {6, {}}}));
+  EXPECT_EQ(lines,
+            (SectionLines{
+                {0, {":A", "  kept  ", "", "box \xDB\xCD caf\x82"}}, {5, {"no final line end"}}, {6, {}}}));
 }
 
 TEST(MessageSources, ReportsFilesThatCannotBeSections) {
@@ -79,7 +80,9 @@ TEST(MessageSources, ReportsFilesThatCannotBeSections) {
   } cases[] = {
       {"a name without a section number", {{"shared.txt", ":A"}}, "shared.txt: not a section file name"},
       {"a section past 42", {{"43-more.txt", ":A"}}, "43-more.txt: not a section file name"},
-      {"two files for one section", {{"03-a.txt", ":A"}, {"03-b.txt", ":B"}}, "03-b.txt: a second file for section 3"},
+      {"two files for one section",
+       {{"03-a.txt", ":A"}, {"03-b.txt", ":B"}},
+       "03-b.txt: a second file for section 3"},
       {"malformed UTF-8", {{"04-x.txt", ":A\nbad \xC3\x28 byte\n"}}, "04-x.txt:2: malformed UTF-8"},
       {"a character cut off", {{"04-x.txt", ":A\ncut \xE2\x96"}}, "04-x.txt:2: malformed UTF-8 at byte 5"},
       {"a character the PC lacks", {{"04-x.txt", ":A\n\xE2\x82\xAC\n"}}, "04-x.txt:2: character U+20AC"},
@@ -114,19 +117,22 @@ TEST(PackCommand, BuildUnpackAndBuildAgainGiveTheSameBytes) {
                                          {22, {":DESCRIPTION", "  Your office. \xB0", ""}},
                                          {41, {"Go north."}}}));
 
-  const PackRun unpacked = Pack({"unpack", (fs::path(t.dir) / "out/QUORVEX1.DAT").string(), (fs::path(t.dir) / "src").string()});
+  const PackRun unpacked =
+      Pack({"unpack", (fs::path(t.dir) / "out/QUORVEX1.DAT").string(), (fs::path(t.dir) / "src").string()});
   ASSERT_EQ(unpacked.status, 0) << unpacked.err;
   // Every section gets a file under its usual name, in UTF-8 with LF line ends.
   EXPECT_EQ(ReadFile(fs::path(t.dir) / "src/messages/22-your-office.txt"),
             ":DESCRIPTION\n  Your office. \xE2\x96\x91\n\n");
   EXPECT_EQ(ReadFile(fs::path(t.dir) / "src/messages/37-music.txt"), "");
 
-  const PackRun rebuilt = Pack({"build", (fs::path(t.dir) / "src").string(), (fs::path(t.dir) / "again").string()});
+  const PackRun rebuilt =
+      Pack({"build", (fs::path(t.dir) / "src").string(), (fs::path(t.dir) / "again").string()});
   ASSERT_EQ(rebuilt.status, 0) << rebuilt.err;
   EXPECT_EQ(ReadFile(fs::path(t.dir) / "again/QUORVEX1.DAT"), bytes);
 
   // Unpacking never writes over section files that are already there.
-  const PackRun again = Pack({"unpack", (fs::path(t.dir) / "out/QUORVEX1.DAT").string(), (fs::path(t.dir) / "src").string()});
+  const PackRun again =
+      Pack({"unpack", (fs::path(t.dir) / "out/QUORVEX1.DAT").string(), (fs::path(t.dir) / "src").string()});
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("already holds section files"), std::string::npos) << again.err;
 }

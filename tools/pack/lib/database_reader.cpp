@@ -37,8 +37,8 @@ bool UnpackMessageDatabase(const std::string& bytes, SectionLines& sections, std
   if (rebuilt != bytes) {
     size_t at = 0;
     while (at < rebuilt.size() && at < bytes.size() && rebuilt[at] == bytes[at]) ++at;
-    error = "not laid out the way quorvex-pack writes a database (it differs from byte " + std::to_string(at + 1) +
-            " on); it cannot be unpacked exactly";
+    error = "not laid out the way quorvex-pack writes a database (it differs from byte " +
+            std::to_string(at + 1) + " on); it cannot be unpacked exactly";
     return false;
   }
   return true;

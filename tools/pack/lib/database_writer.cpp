@@ -20,7 +20,8 @@ std::string Fail(std::string* error, std::string reason) {
 
 }  // namespace
 
-std::string BuildMessageDatabase(const std::map<int, std::vector<std::string>>& sections, std::string* error) {
+std::string BuildMessageDatabase(const std::map<int, std::vector<std::string>>& sections,
+                                 std::string* error) {
   for (const auto& [section, lines] : sections) {
     if (section < 0 || section >= kMessageSections)
       return Fail(error, "section " + std::to_string(section) + " is not one of 0 to " +

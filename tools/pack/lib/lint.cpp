@@ -32,7 +32,9 @@ struct SectionSummary {
 struct Reporter {
   std::string file;
   std::vector<SourceProblem>& problems;
-  void operator()(int line, std::string message) const { problems.push_back({file, line, std::move(message)}); }
+  void operator()(int line, std::string message) const {
+    problems.push_back({file, line, std::move(message)});
+  }
 };
 
 bool IsKeyLine(std::string_view stored) { return !stored.empty() && stored[0] == ':'; }
@@ -110,18 +112,22 @@ void LintTest(const ConditionTest& test, std::string_view text, int line, const 
   std::string digits;
   bool onlyDigits = opAt >= 4;
   for (char c : text.substr(4, opAt >= 4 ? opAt - 4 : 0)) {
-    if (c >= '0' && c <= '9') digits += c;
-    else if (c != ' ') onlyDigits = false;
+    if (c >= '0' && c <= '9')
+      digits += c;
+    else if (c != ' ')
+      onlyDigits = false;
   }
   digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
   if (!onlyDigits || digits.empty() || digits != std::to_string(test.number))
-    report(line, "the " + SubjectName(test) + " number is written in characters 5 to 7, followed by the operator");
+    report(line,
+           "the " + SubjectName(test) + " number is written in characters 5 to 7, followed by the operator");
   // The value is read from the 6 characters after the operator.
   const std::string_view rest = text.substr(opAt + test.opText.size());
   std::string_view value = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
   if (value.starts_with('-')) value.remove_prefix(1);
   if (rest.size() > 6 || !IsDigits(value))
-    report(line, "the value is a whole number (digits, an optional minus) in the 6 characters after the operator");
+    report(line,
+           "the value is a whole number (digits, an optional minus) in the 6 characters after the operator");
 }
 
 // An open block: the test that opened it and the key of its end.
@@ -180,8 +186,9 @@ void LintRuleLine(std::string_view text, int line, const SectionSummary& summary
   bool emptyWord = false;
   for (std::string_view w : word) emptyWord = emptyWord || w.empty();
   if (word.size() < kRuleWords - 1 || emptyWord) {
-    report(line, "a rule is six words separated by single blanks: verb, preposition, fixture, fixture, "
-                 "object, reply key");
+    report(line,
+           "a rule is six words separated by single blanks: verb, preposition, fixture, fixture, "
+           "object, reply key");
     return;
   }
   const std::string_view key = text.substr(from);
@@ -248,8 +255,9 @@ void LintWalkthrough(const std::vector<std::string>& lines, const Reporter& repo
     if (lines[i].empty()) continue;
     any = true;
     if (IsKeyLine(lines[i]))
-      report(static_cast<int>(i) + 1, "a line beginning with \":\" ends the walkthrough: the lines after it are "
-                                      "never written");
+      report(static_cast<int>(i) + 1,
+             "a line beginning with \":\" ends the walkthrough: the lines after it are "
+             "never written");
   }
   if (!any) report(0, "the walkthrough is missing: this section holds no line");
 }
@@ -278,7 +286,8 @@ void LintEndBeforeWalkthrough(const MessageSources& sources, std::vector<SourceP
 
 }  // namespace
 
-std::vector<SourceProblem> LintMessages(const MessageSources& sources, const std::vector<MessageRef>& required) {
+std::vector<SourceProblem> LintMessages(const MessageSources& sources,
+                                        const std::vector<MessageRef>& required) {
   std::vector<SourceProblem> problems;
   const RuleWords words;
   std::map<int, SectionSummary> summaries;
@@ -291,7 +300,8 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources, const std
       continue;
     }
     const SectionSummary& summary = summaries[section] = LintSection(section, lines, words, report);
-    const bool needsRules = (section >= kFirstRoom && section <= kLastRoom) || section == section::kGlobalRules;
+    const bool needsRules =
+        (section >= kFirstRoom && section <= kLastRoom) || section == section::kGlobalRules;
     if (needsRules && !summary.hasRuleBlock)
       report(0, "no :SUPPORT rule block: the rules of a later section would answer here");
   }
@@ -299,8 +309,10 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources, const std
     const Reporter report{FileOf(sources, ref.section), problems};
     const auto& keys = summaries[ref.section].keys;
     const auto found = keys.find(UpperCase(ref.key));
-    if (found == keys.end()) report(0, "missing " + ref.key + ": the engine fetches it from this section");
-    else if (!found->second.hasText) report(found->second.line, "the text of " + ref.key + " is empty");
+    if (found == keys.end())
+      report(0, "missing " + ref.key + ": the engine fetches it from this section");
+    else if (!found->second.hasText)
+      report(found->second.line, "the text of " + ref.key + " is empty");
   }
   std::stable_sort(problems.begin(), problems.end(), [](const SourceProblem& a, const SourceProblem& b) {
     return a.file != b.file ? a.file < b.file : a.line < b.line;

@@ -18,6 +18,7 @@ namespace qv::pack {
 // - rule blocks: every room and the global rules have one, and every rule line has six words
 //   naming a verb, fixtures and an object the engine knows and a reply key of its section;
 // - the walkthrough is present, holds no line beginning with ":", and no text runs on into it.
-std::vector<SourceProblem> LintMessages(const MessageSources& sources, const std::vector<MessageRef>& required);
+std::vector<SourceProblem> LintMessages(const MessageSources& sources,
+                                        const std::vector<MessageRef>& required);
 
 }  // namespace qv::pack

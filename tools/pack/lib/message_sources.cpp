@@ -86,8 +86,9 @@ MessageSources ReadMessageSources(const std::string& dataDir, std::vector<Source
     }
     const auto [at, added] = sources.sections.try_emplace(*section);
     if (!added) {
-      problems.push_back({path.string(), 0, "a second file for section " + std::to_string(*section) +
-                                                " (the first is " + at->second.file + ")"});
+      problems.push_back({path.string(), 0,
+                          "a second file for section " + std::to_string(*section) + " (the first is " +
+                              at->second.file + ")"});
       continue;
     }
     ReadSectionFile(path, at->second, problems);

@@ -25,7 +25,7 @@ struct SectionSource {
   std::vector<std::string> lines;  // as they read in the database, in the PC character set
 };
 struct MessageSources {
-  std::string folder;                      // DATA_DIR/messages
+  std::string folder;                     // DATA_DIR/messages
   std::map<int, SectionSource> sections;  // the sections that have a file
 };
 

@@ -41,8 +41,10 @@ std::string Cp437LineToSource(std::string_view cp437) {
   out.reserve(cp437.size());
   for (char c : cp437) {
     const auto byte = static_cast<uint8_t>(c);
-    if (byte < 0x80) out += c;
-    else out += Cp437ToUtf8(byte);
+    if (byte < 0x80)
+      out += c;
+    else
+      out += Cp437ToUtf8(byte);
   }
   return out;
 }
