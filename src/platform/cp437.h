@@ -1,8 +1,8 @@
 // The PC's character set (code page 437) and its Unicode equivalents.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 

@@ -44,10 +44,10 @@ class TranscriptWriter {
   bool RowHasText() const;
 
   std::ostream& out_;
-  std::string row_;     // the cells of the line being printed (CP437)
-  size_t col_ = 0;      // the cursor within it
-  size_t emitted_ = 0;  // cells of row_ already sent
-  bool lastLineBlank_ = true;  // the last line sent was blank (or nothing was sent yet)
+  std::string row_;                    // the cells of the line being printed (CP437)
+  size_t col_ = 0;                     // the cursor within it
+  size_t emitted_ = 0;                 // cells of row_ already sent
+  bool lastLineBlank_ = true;          // the last line sent was blank (or nothing was sent yet)
   int screenRow_ = 1, screenCol_ = 1;  // where the screen's cursor was after the last hook
 };
 

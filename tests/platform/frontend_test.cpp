@@ -103,8 +103,8 @@ TEST(CommandLine, FindsTheGameData) {
 
 TEST(CommandLine, UsageNamesTheOptionsAndTheSwitches) {
   const std::string usage = UsageText();
-  for (const char* word : {"--frontend", "--data", "--seed", "--script", "--help", "--version", "  T ", "  B ",
-                           "  Q ", "  C ", "  M ", "  U ", "  Y "})
+  for (const char* word : {"--frontend", "--data", "--seed", "--script", "--help", "--version", "  T ",
+                           "  B ", "  Q ", "  C ", "  M ", "  U ", "  Y "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "quorvex 0.1.0");
 }

@@ -1,5 +1,3 @@
-#include "platform/headless/headless_platform.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -8,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/headless/vga_png.h"
 #include "support/test_game.h"
@@ -21,15 +20,33 @@ std::string Describe(const std::vector<ScriptStep>& steps) {
   std::string out;
   for (const ScriptStep& s : steps) {
     switch (s.kind) {
-      case Kind::kKey: out += "key " + testing::PrintToString(s.text); break;
-      case Kind::kClick: out += "click " + std::to_string(s.x) + "," + std::to_string(s.y); break;
-      case Kind::kMove: out += "move " + std::to_string(s.x) + "," + std::to_string(s.y); break;
-      case Kind::kPress: out += "press"; break;
-      case Kind::kRelease: out += "release"; break;
-      case Kind::kWait: out += "wait " + testing::PrintToString(s.seconds); break;
-      case Kind::kScreen: out += "screen " + s.text; break;
-      case Kind::kShot: out += "shot " + s.text; break;
-      case Kind::kQuit: out += "quit"; break;
+      case Kind::kKey:
+        out += "key " + testing::PrintToString(s.text);
+        break;
+      case Kind::kClick:
+        out += "click " + std::to_string(s.x) + "," + std::to_string(s.y);
+        break;
+      case Kind::kMove:
+        out += "move " + std::to_string(s.x) + "," + std::to_string(s.y);
+        break;
+      case Kind::kPress:
+        out += "press";
+        break;
+      case Kind::kRelease:
+        out += "release";
+        break;
+      case Kind::kWait:
+        out += "wait " + testing::PrintToString(s.seconds);
+        break;
+      case Kind::kScreen:
+        out += "screen " + s.text;
+        break;
+      case Kind::kShot:
+        out += "shot " + s.text;
+        break;
+      case Kind::kQuit:
+        out += "quit";
+        break;
     }
     out += "; ";
   }

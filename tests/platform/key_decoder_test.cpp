@@ -110,7 +110,8 @@ TEST(Cp437, Utf8TextKeepsWhatThePcCanShow) {
   // Every letter and sign of the set reads back as itself from its UTF-8 form.
   for (int b = 33; b < 256; ++b) {
     if (b == 127) continue;  // the house glyph is a control code on the PC, never typed
-    EXPECT_EQ(Utf8ToCp437Text(Cp437ToUtf8(static_cast<uint8_t>(b))), std::string(1, static_cast<char>(b))) << b;
+    EXPECT_EQ(Utf8ToCp437Text(Cp437ToUtf8(static_cast<uint8_t>(b))), std::string(1, static_cast<char>(b)))
+        << b;
   }
 }
 

@@ -22,10 +22,13 @@ bool IsMouseStep(ScriptStep::Kind kind) {
 HeadlessPlatform::HeadlessPlatform() = default;
 
 void HeadlessPlatform::Type(std::string_view text) {
-  for (const char c : text) steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::string(1, c == '\n' ? '\r' : c)});
+  for (const char c : text)
+    steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::string(1, c == '\n' ? '\r' : c)});
 }
 
-void HeadlessPlatform::PressKey(std::string key) { steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::move(key)}); }
+void HeadlessPlatform::PressKey(std::string key) {
+  steps_.push_back({.kind = ScriptStep::Kind::kKey, .text = std::move(key)});
+}
 
 void HeadlessPlatform::RunScript(const std::vector<ScriptStep>& steps) {
   for (const ScriptStep& step : steps) {
@@ -34,7 +37,9 @@ void HeadlessPlatform::RunScript(const std::vector<ScriptStep>& steps) {
   }
 }
 
-void HeadlessPlatform::Click(int x, int y) { RunScript({{.kind = ScriptStep::Kind::kClick, .x = x, .y = y}}); }
+void HeadlessPlatform::Click(int x, int y) {
+  RunScript({{.kind = ScriptStep::Kind::kClick, .x = x, .y = y}});
+}
 
 void HeadlessPlatform::SetMouse(int x, int y, int buttons) {
   MouseSetPosition(2 * x, y);

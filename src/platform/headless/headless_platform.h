@@ -93,10 +93,10 @@ class HeadlessPlatform : public Platform {
 
   std::deque<ScriptStep> steps_;
   GameClock clock_{12 * 3600.0};
-  double now_ = 0;             // virtual seconds since start
-  double idleSince_ = 0;       // when the game started waiting
-  double notBefore_ = 0;       // a wait step holds the next step back until then
-  bool waiting_ = false;       // the game has waited since the last step
+  double now_ = 0;        // virtual seconds since start
+  double idleSince_ = 0;  // when the game started waiting
+  double notBefore_ = 0;  // a wait step holds the next step back until then
+  bool waiting_ = false;  // the game has waited since the last step
   double patience_ = 5.0;
   double giveUpSeconds_ = 3600;
   bool displayAvailable_ = false;
@@ -109,8 +109,8 @@ class HeadlessPlatform : public Platform {
   bool mousePresent_ = false;
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates: x 0..639, y 0..199
   int buttons_ = 0;
-  bool clickHeld_ = false;       // a click's button is down ...
-  bool clickSeen_ = false;       // ... and the game has read it
+  bool clickHeld_ = false;  // a click's button is down ...
+  bool clickSeen_ = false;  // ... and the game has read it
 };
 
 }  // namespace qv

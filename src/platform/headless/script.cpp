@@ -72,7 +72,8 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
     return false;
   };
   if (word == "type") {
-    for (const char c : Utf8ToCp437Text(rest)) steps.push_back({.kind = Kind::kKey, .text = std::string(1, c)});
+    for (const char c : Utf8ToCp437Text(rest))
+      steps.push_back({.kind = Kind::kKey, .text = std::string(1, c)});
   } else if (word == "key") {
     std::string k = KeyFromName(args);
     if (k.empty()) return fail("unknown key '" + args + "'");
@@ -83,7 +84,9 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
     steps.push_back(step);
   } else if (word == "press" || word == "release" || word == "quit") {
     if (!args.empty()) return fail(std::string(word) + " takes nothing after it");
-    steps.push_back({.kind = word == "press" ? Kind::kPress : word == "release" ? Kind::kRelease : Kind::kQuit});
+    steps.push_back({.kind = word == "press"     ? Kind::kPress
+                             : word == "release" ? Kind::kRelease
+                                                 : Kind::kQuit});
   } else if (word == "wait") {
     ScriptStep step{.kind = Kind::kWait};
     if (!ReadSeconds(args, step.seconds)) return fail("wait needs a number of seconds");

@@ -37,8 +37,8 @@ class PlainPlatform : public Platform {
   std::ostream& err_;
   TranscriptWriter transcript_;
   GameClock clock_;
-  double now_ = 0;             // virtual seconds since start
-  double lastLineAt_ = 0;      // when the game last asked for a line
+  double now_ = 0;         // virtual seconds since start
+  double lastLineAt_ = 0;  // when the game last asked for a line
 };
 
 }  // namespace qv

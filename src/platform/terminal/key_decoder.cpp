@@ -12,33 +12,47 @@ namespace {
 
 constexpr char kEsc = 27;
 
+struct SequenceKey {
+  int code;  // the final letter, or the number before "~"
+  uint8_t scan;
+};
+
 // Final letters of CSI ("ESC [") and SS3 ("ESC O") sequences.
-uint8_t ScanForLetter(char final) {
-  switch (final) {
-    case 'A': return key::kScanUp;
-    case 'B': return key::kScanDown;
-    case 'C': return key::kScanRight;
-    case 'D': return key::kScanLeft;
-    case 'H': return key::kScanHome;
-    case 'F': return key::kScanEnd;
-    case 'Z': return key::kScanShiftTab;
-    default: return 0;
-  }
+constexpr std::array<SequenceKey, 7> kLetterKeys = {{
+    {'A', key::kScanUp},
+    {'B', key::kScanDown},
+    {'C', key::kScanRight},
+    {'D', key::kScanLeft},
+    {'H', key::kScanHome},
+    {'F', key::kScanEnd},
+    {'Z', key::kScanShiftTab},
+}};
+
+// The VT220 editing keys "ESC [ n ~".
+constexpr std::array<SequenceKey, 7> kTildeKeys = {{
+    {1, key::kScanHome},
+    {7, key::kScanHome},
+    {4, key::kScanEnd},
+    {8, key::kScanEnd},
+    {3, key::kScanDelete},
+    {5, key::kScanPageUp},
+    {6, key::kScanPageDown},
+}};
+
+uint8_t Lookup(const std::array<SequenceKey, 7>& table, int code) {
+  for (const SequenceKey& k : table)
+    if (k.code == code) return k.scan;
+  return 0;
 }
 
-// The number before "~" in "ESC [ n ~" (VT220 editing keys), modifiers after ";" ignored.
+uint8_t ScanForLetter(char final) { return Lookup(kLetterKeys, final); }
+
+// The number before "~", modifiers after ";" ignored.
 uint8_t ScanForTilde(std::string_view params) {
   int n = 0;
   const auto [end, ec] = std::from_chars(params.data(), params.data() + params.size(), n);
   if (ec != std::errc() || (end != params.data() + params.size() && *end != ';')) return 0;
-  switch (n) {
-    case 1: case 7: return key::kScanHome;
-    case 4: case 8: return key::kScanEnd;
-    case 3: return key::kScanDelete;
-    case 5: return key::kScanPageUp;
-    case 6: return key::kScanPageDown;
-    default: return 0;
-  }
+  return Lookup(kTildeKeys, n);
 }
 
 DecodedKey Extended(uint8_t scan, size_t length) {

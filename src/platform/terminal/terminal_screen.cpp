@@ -20,7 +20,8 @@ constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GR
                                             COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 // The 16 VGA text colours in the 256-colour palette's 6x6x6 cube (0xAA and 0x55 are the
 // cube's 175 and 95 levels; brown is 0xAA5500).
-constexpr std::array<short, 16> kPcTo256 = {16, 19, 34, 37, 124, 127, 130, 145, 59, 63, 83, 87, 203, 207, 227, 231};
+constexpr std::array<short, 16> kPcTo256 = {16, 19, 34, 37, 124, 127, 130, 145,
+                                            59, 63, 83, 87, 203, 207, 227, 231};
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -124,8 +125,8 @@ void TerminalScreen::Resized() {
 }
 
 void TerminalScreen::ShowTooSmall() {
-  const std::string message = "Quorvex needs a terminal of at least 80x25; this one is " + std::to_string(COLS) +
-                              "x" + std::to_string(LINES) + ". Please enlarge it.";
+  const std::string message = "Quorvex needs a terminal of at least 80x25; this one is " +
+                              std::to_string(COLS) + "x" + std::to_string(LINES) + ". Please enlarge it.";
   attrset(A_NORMAL);
   bkgdset(' ');
   erase();

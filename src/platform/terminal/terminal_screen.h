@@ -43,8 +43,8 @@ class TerminalScreen {
   Colours colours_ = Colours::kNone;
   bool unicode_ = true;  // the locale can show the CP437 glyphs
   bool tooSmall_ = false;
-  bool stale_ = true;    // the terminal no longer shows `shown_`
-  int cursor_ = -1;      // the cursor visibility last set
+  bool stale_ = true;  // the terminal no longer shows `shown_`
+  int cursor_ = -1;    // the cursor visibility last set
   uint64_t shownVersion_ = 0;
   std::array<TextCell, TextScreen::kRows * TextScreen::kCols> shown_{};
 };
