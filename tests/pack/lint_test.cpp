@@ -57,10 +57,6 @@ TEST(Lint, FindsFaults) {
        0,
        {":DESCRIPTION", "a", ":NOTE", "b", "/SHARED", "c", ":note", "d"},
        {{7, "key NOTE is already defined at line 3"}}},
-      {"text before the first key line",
-       3,
-       {"stray", ":DESCRIPTION", "a", ":SUPPORT"},
-       {{1, "text before the section's first key line"}}},
       {"blanks before a key line",
        3,
        {":DESCRIPTION", "a", "  :OTHER", ":SUPPORT"},
@@ -165,7 +161,7 @@ TEST(Lint, FindsFaults) {
       {"a text running on into the walkthrough",
        40,
        {":LINE1", "The end.", ""},
-       {{2, "the last text before the walkthrough runs on into it"}}},
+       {{2, "the last text of this section runs on into the opening lines of m/41.txt"}}},
   };
   for (const Case& c : cases) {
     MessageSources sources = GoodSources();
@@ -179,6 +175,31 @@ TEST(Lint, FindsFaults) {
       EXPECT_EQ(problems[i].line, c.expected[i].line) << c.what << shown;
       EXPECT_TRUE(problems[i].message.starts_with(c.expected[i].message)) << c.what << shown;
     }
+  }
+}
+
+TEST(Lint, ASectionOpeningWithTextNeedsAKeyLineToEndTheOneBefore) {
+  struct Case {
+    std::vector<std::string> section2;
+    std::string expected;  // the one problem, or "" for none
+  } cases[] = {
+      {{":DESCRIPTION", "a", ":SUPPORT"},
+       "m/2.txt:3: the last text of this section runs on"},  // a rule block
+      {{":DESCRIPTION", "a", ":SUPPORT", ":X", "text", ""},
+       "m/2.txt:5: the last text of this section runs on"},
+      {{":DESCRIPTION", "a", ":SUPPORT", ":END"}, ""},
+      {{}, "m/1.txt:3: the last text of this section runs on"},  // an empty section is passed over
+  };
+  for (const Case& c : cases) {
+    MessageSources sources = GoodSources();
+    sources.sections[2].lines = c.section2;
+    sources.sections[3].lines = {"stray", ":DESCRIPTION", "a", ":SUPPORT"};
+    std::vector<SourceProblem> problems = LintMessages(sources, kRequired);
+    std::erase_if(problems, [](const SourceProblem& p) { return p.message.starts_with("no :SUPPORT"); });
+    std::string shown;
+    for (const SourceProblem& problem : problems) shown += FormatProblem(problem);
+    EXPECT_EQ(shown.substr(0, c.expected.size()), c.expected);
+    EXPECT_EQ(problems.size(), c.expected.empty() ? 0u : 1u) << shown;
   }
 }
 

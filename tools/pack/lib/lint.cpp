@@ -207,10 +207,11 @@ void LintRuleLine(std::string_view text, int line, const SectionSummary& summary
 }
 
 // The lines of a section other than the walkthrough, line by line.
-SectionSummary LintSection(int section, const std::vector<std::string>& lines, const RuleWords& words,
+SectionSummary LintSection(const std::vector<std::string>& lines, const RuleWords& words,
                            const Reporter& report) {
   const SectionSummary summary = CollectKeys(lines, report);
-  enum class Reading { kBeforeFirstKey, kText, kRules } reading = Reading::kBeforeFirstKey;
+  // Lines before the first key line belong to the text that runs on from the sections before.
+  enum class Reading { kText, kRules } reading = Reading::kText;
   std::vector<OpenBlock> open;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& stored = lines[i];
@@ -231,12 +232,6 @@ SectionSummary LintSection(int section, const std::vector<std::string>& lines, c
       continue;
     }
     switch (reading) {
-      case Reading::kBeforeFirstKey:
-        report(line, section == 0 ? "text before the section's first key line is never read"
-                                  : "text before the section's first key line: it runs on as part of the "
-                                    "previous section's last text");
-        reading = Reading::kText;
-        break;
       case Reading::kRules:
         LintRuleLine(text, line, summary, words, report);
         break;
@@ -268,18 +263,38 @@ const std::vector<std::string>& LinesOfSection(const MessageSources& sources, in
   return found == sources.sections.end() ? kNone : found->second.lines;
 }
 
-// The walkthrough begins right at its section's start: the text before it must end with a
-// key line, or the last text of the sections before it runs on into the walkthrough.
-void LintEndBeforeWalkthrough(const MessageSources& sources, std::vector<SourceProblem>& problems) {
-  for (int section = section::kWalkthrough - 1; section >= 0; --section) {
+// The index of the first or last non-empty line, if any.
+std::optional<size_t> FirstLine(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty()) return i;
+  return std::nullopt;
+}
+std::optional<size_t> LastLine(const std::vector<std::string>& lines) {
+  for (size_t i = lines.size(); i-- > 0;)
+    if (!lines[i].empty()) return i;
+  return std::nullopt;
+}
+
+// A section has no end mark: the text being read when a section ends runs on into the lines
+// that open the next one. Where a section opens with lines other than a key line (the
+// walkthrough always does), the section before must end with a key line of its own, not
+// with a text or a rule block.
+void LintRunOn(const MessageSources& sources, std::vector<SourceProblem>& problems) {
+  for (int section = 1; section < kMessageSections; ++section) {
     const std::vector<std::string>& lines = LinesOfSection(sources, section);
-    for (size_t i = lines.size(); i-- > 0;) {
-      if (lines[i].empty()) continue;
-      if (!IsKeyLine(lines[i]))
-        problems.push_back({FileOf(sources, section), static_cast<int>(i) + 1,
-                            "the last text before the walkthrough runs on into it: end this section with a "
-                            "key line of its own (such as :END)"});
-      return;
+    const std::optional<size_t> first = FirstLine(lines);
+    if (!first || IsKeyLine(lines[*first])) continue;
+    for (int before = section - 1; before >= 0; --before) {
+      const std::vector<std::string>& previous = LinesOfSection(sources, before);
+      const std::optional<size_t> last = LastLine(previous);
+      if (!last) continue;
+      const bool ended = IsKeyLine(previous[*last]) && KeyOf(TrimBlanks(previous[*last])) != "SUPPORT";
+      if (!ended)
+        problems.push_back({FileOf(sources, before), static_cast<int>(*last) + 1,
+                            "the last text of this section runs on into the opening lines of " +
+                                FileOf(sources, section) +
+                                ": end this section with a key line of its own (such as :END)"});
+      break;
     }
   }
 }
@@ -296,15 +311,15 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
     const std::vector<std::string>& lines = LinesOfSection(sources, section);
     if (section == section::kWalkthrough) {
       LintWalkthrough(lines, report);
-      LintEndBeforeWalkthrough(sources, problems);
       continue;
     }
-    const SectionSummary& summary = summaries[section] = LintSection(section, lines, words, report);
+    const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);
     const bool needsRules =
         (section >= kFirstRoom && section <= kLastRoom) || section == section::kGlobalRules;
     if (needsRules && !summary.hasRuleBlock)
       report(0, "no :SUPPORT rule block: the rules of a later section would answer here");
   }
+  LintRunOn(sources, problems);
   for (const MessageRef& ref : required) {
     const Reporter report{FileOf(sources, ref.section), problems};
     const auto& keys = summaries[ref.section].keys;

@@ -13,11 +13,12 @@ namespace qv::pack {
 // - key, label and condition lines: blanks before ":" or "/", a key defined twice in a
 //   section, a test whose number, operator or value is malformed, a tag not in upper case, a
 //   block end without its test, a block not closed before the text ends, a block end written
-//   as a key line, lines before a section's first key line (they run on from the previous
-//   section's last text);
+//   as a key line;
+// - a section that opens with lines other than a key line after a section that does not end
+//   with a key line of its own: the text or rule block being read runs on into those lines;
 // - rule blocks: every room and the global rules have one, and every rule line has six words
 //   naming a verb, fixtures and an object the engine knows and a reply key of its section;
-// - the walkthrough is present, holds no line beginning with ":", and no text runs on into it.
+// - the walkthrough is present and holds no line beginning with ":".
 std::vector<SourceProblem> LintMessages(const MessageSources& sources,
                                         const std::vector<MessageRef>& required);
 
