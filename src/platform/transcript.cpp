@@ -69,8 +69,11 @@ void TranscriptWriter::Print(std::string_view cp437) {
 
 void TranscriptWriter::MoveTo(bool sameRow, int col) {
   const size_t target = col > 0 ? static_cast<size_t>(col) : 0;
-  if (!sameRow && RowHasText()) EndLine();
-  if (!sameRow) row_.clear(), emitted_ = 0;
+  if (!sameRow) {
+    if (RowHasText()) EndLine();
+    row_.clear();
+    emitted_ = 0;
+  }
   col_ = target;
 }
 

@@ -31,7 +31,8 @@ bool LocaleIsUtf8() {
 }  // namespace
 
 std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
-  std::setlocale(LC_ALL, "");
+  // Only the character set: numbers are read and written the same everywhere.
+  std::setlocale(LC_CTYPE, "");
   // Terminals are UTF-8 nearly everywhere, even where no locale says so (a bare container).
   if (!LocaleIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
