@@ -91,7 +91,7 @@ TEST(Transcript, CursorMovesAndClearsPrintNoEscapeCodes) {
 }
 
 TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
-  std::istringstream in("look\r\nget caf\xc3\xa9 \xe2\x82\xac\x01\nlast");
+  std::istringstream in("look\r\nget caf\xc3\xa9 \xe2\x82\xac\x01\n" + std::string(100000, 'x') + "\nlast");
   std::ostringstream out, err;
   PlainPlatform pc(in, out, err);
   EXPECT_TRUE(pc.LineMode());
@@ -100,7 +100,8 @@ TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
   EXPECT_EQ(pc.ReadLine(), "look");
   EXPECT_EQ(out.str(), "> ");  // the prompt was out before the line was read
   EXPECT_EQ(pc.ReadLine(), "get caf\x82 ");
-  EXPECT_EQ(pc.ReadLine(), "last");  // a last line without its line end still counts
+  EXPECT_EQ(pc.ReadLine().size(), 4096u);  // a huge line is cut, not kept whole
+  EXPECT_EQ(pc.ReadLine(), "last");        // a last line without its line end still counts
   EXPECT_EQ(pc.ReadKey(), "");
 }
 

@@ -11,6 +11,8 @@ namespace {
 // A game that polls for keys this long in virtual time without asking for a line waits for
 // something line input can never give; stop rather than spin for ever.
 constexpr double kStuckSeconds = 24 * 3600.0;
+// Far more than any prompt of the game takes.
+constexpr size_t kMaxLineBytes = 4096;
 }  // namespace
 
 PlainPlatform::PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err)
@@ -21,8 +23,17 @@ PlainPlatform::PlainPlatform(std::istream& in, std::ostream& out, std::ostream& 
 std::string PlainPlatform::ReadLine() {
   transcript_.FlushPending();
   lastLineAt_ = now_;
+  // One line, of which only the first kMaxLineBytes are kept: no input can make it grow
+  // without bound.
   std::string line;
-  if (!std::getline(in_, line) && line.empty()) EndProgram(0);
+  bool gotAny = false;
+  char c = 0;
+  while (in_.get(c)) {
+    gotAny = true;
+    if (c == '\n') break;
+    if (line.size() < kMaxLineBytes) line += c;
+  }
+  if (!gotAny) EndProgram(0);
   return Utf8ToCp437Text(line);
 }
 
