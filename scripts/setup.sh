@@ -18,6 +18,11 @@ quorvex_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Compiler cache shared by every checkout on this machine: paths are taken relative to the
+# checkout, so a fresh clone reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
+
 quorvex_setup() {
   local dir=$1
   shift
