@@ -3,7 +3,6 @@
 #include "parser/save_game.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 
 #include "basic/classic_numbers.h"
@@ -184,10 +183,7 @@ int UndoCommand(Game& g, std::string command) {
 }
 
 int FileExists(Game& g, std::string name) {
-  const std::string path = g.pc->SavePath(name);
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return 0;
-  return std::ifstream(path, std::ios::binary).is_open() ? 1 : 0;
+  return std::ifstream(g.pc->SavePath(name), std::ios::binary).is_open() ? 1 : 0;
 }
 
 }  // namespace qv

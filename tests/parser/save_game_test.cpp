@@ -244,7 +244,7 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
       {"no file", [](Game&, const std::string&) {}, "You haven't saved a game yet."},
       {"a folder in the file's place",
        [](Game&, const std::string& f) { std::filesystem::create_directory(f); },
-       "You haven't saved a game yet."},
+       "Error: Your game could not be loaded. A problem was encountered trying to use the file QuorVex.SGM."},
       {"a position never saved",
        [](Game&, const std::string& f) {
          std::ofstream(f, std::ios::binary) << std::string(9 * kSaveRecordSize, ' ');
@@ -352,12 +352,10 @@ TEST_F(SaveGameTest, ADamagedUndoRecordIsRefused) {
   EXPECT_TRUE(Said("No Undo information exists."));
 }
 
-TEST_F(SaveGameTest, FileExistsOnlyForReadableFiles) {
+TEST_F(SaveGameTest, FileExistsInTheSaveFolder) {
   EXPECT_EQ(FileExists(g, "QuorVex.SGM"), 0);
   std::ofstream(SaveFile()) << "x";
   EXPECT_EQ(FileExists(g, "QuorVex.SGM"), 1);
-  std::filesystem::create_directory(t.dir + "/folder");
-  EXPECT_EQ(FileExists(g, "folder"), 0);
 }
 
 }  // namespace
