@@ -19,8 +19,6 @@ struct EngineOptions {
   int64_t seed = -1;                      // --seed; -1: from the clock
   std::string script;                     // --script FILE (headless)
   OplEmulator opl = OplEmulator::kNuked;  // --opl: the synthesizer emulator
-  int scale = 0;                          // --scale N: window zoom; 0 picks one
-  bool fullscreen = false;                // --fullscreen: the window starts fullscreen
   bool help = false;                      // --help
   bool version = false;                   // --version
   std::string commandTail;                // everything else, joined by blanks
@@ -31,9 +29,10 @@ struct EngineOptions {
 EngineOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The front end to run: --script means headless; auto means plain when standard input or
-// output is not a terminal, else the window when a display is available, else the terminal.
+// output is not a terminal, else the terminal. The window is not built yet: it falls back
+// to the terminal, and `note` says so.
 Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
-                        std::string& note, bool displayAvailable = false);
+                        std::string& note);
 
 // Where QUORVEX1.DAT is read from: --data when given; else the current directory when the
 // file is there; else the folder of the program when the file is there; else the current
