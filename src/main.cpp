@@ -2,6 +2,7 @@
 // the rest of the command line to the game as its switches.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/plain/plain_platform.h"
+#include "platform/sdl/window_platform.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/shell.h"
 
@@ -63,6 +65,12 @@ int PlayHeadless(const qv::EngineOptions& options) {
   return Play(pc, options);
 }
 
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != 0) || (wayland != nullptr && *wayland != 0);
+}
+
 int PlayPlain(const qv::EngineOptions& options) {
   qv::PlainPlatform pc(std::cin, std::cout, std::cerr);
   return Play(pc, options);
@@ -87,10 +95,19 @@ int main(int argc, char** argv) {
 
   std::string note;
   const qv::Frontend frontend =
-      qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note);
+      qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
   if (!note.empty()) std::cerr << note << '\n';
   if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
-  if (frontend == qv::Frontend::kTerminal) {
+  if (frontend == qv::Frontend::kWindow) {
+    std::string why;
+    if (std::unique_ptr<qv::WindowPlatform> pc = qv::WindowPlatform::Open({options.scale, options.fullscreen}, why)) {
+      pc->SetAudio(qv::AudioOutput::Open(options.opl));
+      return Play(*pc, options);
+    }
+    // Without a display the terminal runs the game, which then takes its text-mode path.
+    std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
+  }
+  if (frontend == qv::Frontend::kTerminal || frontend == qv::Frontend::kWindow) {
     std::string why;
     if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
       pc->SetAudio(qv::AudioOutput::Open(options.opl));

@@ -20,6 +20,9 @@ int ScrollThumbBottom(Game& g, int pane);
 void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color);
 void DrawAreaFrame(Game& g, int pane, int highlight);
 int AreaAtPointer(Game& g);
+// A filled box on the VGA screen from (x1, y1) to (x2, y2), corners included, clipped to the
+// screen: the command line, its cursor and the title bar are cleared with it.
+void FillBox(Game& g, int x1, int y1, int x2, int y2, int colour);
 
 // ---- pictures and palettes ----
 void LoadFont(Game& g);

@@ -15,6 +15,9 @@ struct MouseState {
   // right. A pixel off the screen is neither read nor written.
   std::array<uint8_t, 9> UnderPointer{};
   int ClickLatch = 0;    // the left-button state seen by the previous click test
+  // Whether the pointer is drawn now. Erasing a pointer that is not drawn would put back
+  // pixels saved before later drawing, so it does nothing.
+  bool PointerVisible = false;
 };
 
 }  // namespace qv

@@ -85,6 +85,7 @@ void PointerSaveUnder(Game& g) {
 
 void PointerDraw(Game& g) {
   if (!Present(g)) return;
+  g.mouse.PointerVisible = true;
   for (const Offset& o : kSquare) {
     const int x = g.mouse.PointerX + o.dx, y = g.mouse.PointerY + o.dy;
     const bool edge = (o.dx == 0) != (o.dy == 0);
@@ -93,8 +94,9 @@ void PointerDraw(Game& g) {
 }
 
 void PointerErase(Game& g) {
-  if (!Present(g)) return;
-  const MouseState& m = g.mouse;
+  if (!Present(g) || !g.mouse.PointerVisible) return;
+  MouseState& m = g.mouse;
+  m.PointerVisible = false;
   for (size_t i = 0; i < kSquare.size(); ++i) {
     const int x = m.PointerX + kSquare[i].dx, y = m.PointerY + kSquare[i].dy;
     if (OnScreen(x, y)) *Pixel(g, x, y) = m.UnderPointer[i];

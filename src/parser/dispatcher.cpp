@@ -8,6 +8,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
+#include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "textlib/textlib.h"
 #include "verbs/verbs.h"
@@ -131,7 +132,21 @@ void ShowRoom(Game& g, int room) {
 }
 
 void ShowRoomTitle(Game& g, std::string name) {
-  if (g.settings.DisplayMode != 0) PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
+  if (g.settings.DisplayMode != 0) {
+    PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
+    return;
+  }
+  // The room-name bar of the game screen: the name centred in white, the pointer hidden while
+  // the bar is redrawn.
+  const bool pointerShown = g.mouse.PointerVisible;
+  PointerErase(g);
+  FillBox(g, 150, 3, 308, 9, 0);
+  int x = 229 - 3 * static_cast<int>(name.size()), y = 4, colour = 255;
+  DrawPanelText(g, name, x, y, colour);
+  if (pointerShown) {
+    PointerSaveUnder(g);
+    PointerDraw(g);
+  }
 }
 
 void RoomEntryHazards(Game& g, std::string rawCommand) {

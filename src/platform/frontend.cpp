@@ -52,7 +52,8 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const bool takesValue =
-        name == "--frontend" || name == "--data" || name == "--seed" || name == "--script" || name == "--opl";
+        name == "--frontend" || name == "--data" || name == "--seed" || name == "--script" || name == "--opl" ||
+        name == "--scale";
     std::string value;
     if (takesValue && equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -82,6 +83,12 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
       } else {
         o.error = "unknown synthesizer emulator '" + value + "'";
       }
+    } else if (name == "--scale") {
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.scale);
+      if (ec != std::errc() || end != value.data() + value.size() || o.scale < 1 || o.scale > 16)
+        o.error = "--scale needs a whole number from 1 to 16";
+    } else if (name == "--fullscreen") {
+      o.fullscreen = true;
     } else if (name == "--help") {
       o.help = true;
     } else if (name == "--version") {
@@ -97,14 +104,13 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
-                        std::string& note) {
+                        std::string& note, bool displayAvailable) {
+  (void)note;
   if (!options.script.empty()) return Frontend::kHeadless;
   switch (options.frontend) {
     case Frontend::kAuto:
-      return stdinIsTerminal && stdoutIsTerminal ? Frontend::kTerminal : Frontend::kPlain;
-    case Frontend::kWindow:
-      note = "quorvex: the window front end is not built yet; using the terminal";
-      return Frontend::kTerminal;
+      if (!stdinIsTerminal || !stdoutIsTerminal) return Frontend::kPlain;
+      return displayAvailable ? Frontend::kWindow : Frontend::kTerminal;
     default:
       return options.frontend;
   }
@@ -125,7 +131,11 @@ std::string UsageText() {
          "Options:\n"
          "  --frontend=auto|window|terminal|plain|headless\n"
          "                  how the game is shown (auto: plain when input or output is not a\n"
-         "                  terminal, else the terminal; the window is not built yet)\n"
+         "                  terminal, else the window when there is a display, else the\n"
+         "                  terminal)\n"
+         "  --scale N       window zoom, 1 to 16 (default: the largest that fits)\n"
+         "  --fullscreen    start the window fullscreen (Alt+Enter switches; F12 saves a\n"
+         "                  screenshot)\n"
          "  --data DIR      where QUORVEX1.DAT and QUORVEX2.DAT are read (default: the current\n"
          "                  folder, else the folder of the program)\n"
          "  --seed N        fixed random numbers, for reproducible runs\n"

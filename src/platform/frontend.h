@@ -19,6 +19,8 @@ struct EngineOptions {
   int64_t seed = -1;                      // --seed; -1: from the clock
   std::string script;                     // --script FILE (headless)
   OplEmulator opl = OplEmulator::kNuked;  // --opl: the synthesizer emulator
+  int scale = 0;                          // --scale N: window zoom; 0 picks one
+  bool fullscreen = false;                // --fullscreen: the window starts fullscreen
   bool help = false;                      // --help
   bool version = false;                   // --version
   std::string commandTail;                // everything else, joined by blanks
@@ -29,10 +31,9 @@ struct EngineOptions {
 EngineOptions ParseCommandLine(const std::vector<std::string>& args);
 
 // The front end to run: --script means headless; auto means plain when standard input or
-// output is not a terminal, else the terminal. The window is not built yet: it falls back
-// to the terminal, and `note` says so.
+// output is not a terminal, else the window when a display is available, else the terminal.
 Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
-                        std::string& note);
+                        std::string& note, bool displayAvailable = false);
 
 // Where QUORVEX1.DAT is read from: --data when given; else the current directory when the
 // file is there; else the folder of the program when the file is there; else the current

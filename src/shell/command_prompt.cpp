@@ -1,10 +1,72 @@
-// The command prompt: in text mode a coloured prompt and the line editor.
+// The command prompt. In text mode: a coloured prompt and the line editor. In VGA mode: the
+// graphic input loop with three panes (description, messages, command line), one of which has
+// the focus and a highlighted frame; keys scroll the focused pane or edit the command line, and
+// the mouse picks panes and presses the scroll, Enter, Quit and history buttons.
+#include <algorithm>
+
+#include "basic/classic_numbers.h"
+#include "graphics/graphics.h"
+#include "mouse/mouse.h"
 #include "shell/shell.h"
 #include "textlib/textlib.h"
 
 namespace qv {
 
 namespace {
+
+constexpr int kCommandLinePane = 3;
+constexpr size_t kMaxTypedLine = 45;
+constexpr size_t kMaxHistory = 60;
+constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
+constexpr int kLineBackground = 1, kLineInk = 255;
+constexpr double kBlinkSeconds = 0.1;
+
+struct Button {
+  int x1, y1, x2, y2;
+};
+bool Over(const Button& b, int x, int y) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
+
+constexpr Button kQuitButton{310, 3, 316, 9};
+constexpr Button kEnterButton{284, 188, 296, 196};
+constexpr Button kHistoryForward{308, 188, 316, 196};
+constexpr Button kHistoryBack{298, 188, 306, 196};
+
+// The line and page buttons of a pane's scroll bar; the page zones end at the thumb.
+struct ScrollButtons {
+  int pane;
+  Button lineUp, lineDown;
+  int trackTop, trackBottom;
+};
+constexpr ScrollButtons kScrollButtons[2] = {
+    {1, {310, 17, 316, 23}, {310, 106, 316, 112}, 25, 104},
+    {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
+};
+
+void ShowPointer(Game& g) {
+  PointerSaveUnder(g);
+  PointerDraw(g);
+}
+
+void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kLineBackground); }
+
+void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineBackground); }
+
+// Shows a line from the history (or the saved line) in place of the typed one.
+void ReplaceTypedLine(Game& g, const std::string& line) {
+  ShellState& s = g.shell;
+  ClearCommandLine(g);
+  s.TypedLine = line;
+  int x = kLineX, y = kLineY, colour = kLineInk;
+  DrawPanelText(g, line, x, y, colour);
+  s.CursorX = kLineX + kCellWidth * static_cast<int>(line.size());
+}
+
+// One scroll action on the pane under a scroll button, with the pointer hidden meanwhile.
+void ScrollWithPointer(Game& g, int action, int pane) {
+  PointerErase(g);
+  ShowPane(g, action, pane);
+  ShowPointer(g);
+}
 
 std::string ReadCommandText(Game& g) {
   PrintColored(g, "`%Your Command: ");
@@ -18,11 +80,194 @@ std::string ReadCommandText(Game& g) {
   return line;
 }
 
+// Applies a key the panes left over to the command line; true when it submitted the line.
+bool EditTypedLine(Game& g, std::string key) {
+  ShellState& s = g.shell;
+  if (key == key::Extended(key::kScanRight)) key = " ";
+  const auto code = static_cast<uint8_t>(key.back());
+  const bool extended = key.size() == 2;
+  if (!extended && code >= 32 && s.TypedLine.size() < kMaxTypedLine) {
+    s.TypedLine += key;
+    ClearCell(g, s.CursorX);
+    int x = s.CursorX, y = kLineY, colour = kLineInk;
+    DrawPanelText(g, key, x, y, colour);
+    s.CursorX += kCellWidth;
+  } else if (((!extended && code == key::kBackspace) ||
+              (extended && (code == key::kScanLeft || code == key::kScanDelete))) &&
+             !s.TypedLine.empty()) {
+    ClearCell(g, s.CursorX);
+    s.CursorX -= kCellWidth;
+    ClearCell(g, s.CursorX);
+    s.TypedLine.pop_back();
+  } else if (!extended && code == key::kEnter && !s.TypedLine.empty()) {
+    return true;
+  }
+  return false;
+}
+
+std::string ReadCommandGraphic(Game& g, int kind) {
+  ShellState& s = g.shell;
+  int focus = kind;
+  DrawAreaFrame(g, focus, 1);
+  for (int i = 0; i < 3; ++i) MouseClicked(g);
+  ShowPointer(g);
+  s.HistoryPos = static_cast<int>(s.CommandHistory.size()) + 1;
+  s.SavedLine.clear();
+  s.TypedLine.clear();
+  s.CursorX = kLineX;
+  bool holding = false;
+  int repeatDelay = 0;
+  double noted = g.pc->Elapsed();
+  std::string result;
+  for (;;) {
+    PointerTrack(g);
+    if (MouseLeftDown(g) == 1) {
+      if (!holding || g.pc->Elapsed() - noted >= repeatDelay / 100.0) {
+        const int area = AreaAtPointer(g);
+        if (area != 0 && area != focus) {
+          PointerErase(g);
+          MoveFocus(g, focus, area);
+          ShowPointer(g);
+        }
+        if (HandlePaneClick(g, 1) != 0 && !s.TypedLine.empty()) {
+          result = s.TypedLine;
+          AddCommandHistory(g, result);
+          PointerErase(g);
+          break;
+        }
+        repeatDelay = holding ? 5 : 30;
+        holding = true;
+        noted = g.pc->Elapsed();
+      }
+    } else {
+      holding = false;
+    }
+    BlinkTextCursor(g, s.CursorX, kLineBackground);
+    std::string key = g.pc->ReadKey();
+    if (key.empty()) {
+      g.pc->Idle();
+      continue;
+    }
+    if (g.settings.KeyClick == 1) g.pc->KeyClick();
+    PointerErase(g);
+    if (key == std::string(1, key::kTab)) {
+      MoveFocus(g, focus, focus % 3 + 1);
+      key.clear();
+    } else if (key == key::Extended(key::kScanShiftTab)) {
+      MoveFocus(g, focus, (focus + 1) % 3 + 1);
+      key.clear();
+    }
+    key = HandlePaneKey(g, focus, key);
+    if (key == kCommandLineRedrawn) {
+      ShowPointer(g);
+      continue;
+    }
+    if (!key.empty()) {
+      if (focus != kCommandLinePane) MoveFocus(g, focus, kCommandLinePane);
+      if (EditTypedLine(g, key)) {
+        result = s.TypedLine;
+        AddCommandHistory(g, result);
+        break;
+      }
+    }
+    ShowPointer(g);
+  }
+  ClearCommandLine(g);
+  DrawAreaFrame(g, focus, 0);
+  return result;
+}
+
 }  // namespace
 
+void MoveFocus(Game& g, int& focus, int pane) {
+  if (pane == focus) return;
+  DrawAreaFrame(g, focus, 0);
+  focus = pane;
+  DrawAreaFrame(g, focus, 1);
+}
+
 std::string ReadCommand(Game& g, int kind) {
-  (void)kind;  // the pane that gets the focus first: a graphic-screen matter
+  if (g.settings.DisplayMode == 0) return ReadCommandGraphic(g, kind);
   return ReadCommandText(g);
+}
+
+std::string HandlePaneKey(Game& g, int pane, std::string key) {
+  if (key.size() != 2 || key[0] != '\0') return key;
+  const auto code = static_cast<uint8_t>(key.back());
+  if (pane == 1 || pane == 2) {
+    switch (code) {
+      case key::kScanDown:
+      case key::kScanRight: ShowPane(g, 1, pane); return {};
+      case key::kScanUp:
+      case key::kScanLeft: ShowPane(g, 2, pane); return {};
+      case key::kScanPageDown: ShowPane(g, 3, pane); return {};
+      case key::kScanPageUp: ShowPane(g, 4, pane); return {};
+      default: return key;
+    }
+  }
+  if (pane != kCommandLinePane) return key;
+  ShellState& s = g.shell;
+  const int count = static_cast<int>(s.CommandHistory.size());
+  if (code == key::kScanUp && count > 0 && s.HistoryPos > 1) {
+    if (s.HistoryPos == count + 1) s.SavedLine = s.TypedLine;
+    s.HistoryPos = std::max(1, std::min(s.HistoryPos, count + 1) - 1);
+    ReplaceTypedLine(g, s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
+    return kCommandLineRedrawn;
+  }
+  if (code == key::kScanDown && count > 0 && s.HistoryPos < count + 1) {
+    s.HistoryPos = std::min(count + 1, std::max(s.HistoryPos, 0) + 1);
+    ReplaceTypedLine(g, s.HistoryPos == count + 1 ? s.SavedLine : s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
+    return kCommandLineRedrawn;
+  }
+  return key;
+}
+
+int HandlePaneClick(Game& g, int historyButtons) {
+  // The position is read afresh for each button, as the pointer may move between the tests.
+  const auto over = [&g](const Button& b) { return Over(b, MouseX(g), MouseY(g)); };
+  if (over(kQuitButton)) {
+    g.shell.TypedLine = "QUIT";
+    return 2;
+  }
+  for (const ScrollButtons& sb : kScrollButtons) {
+    if (over(sb.lineUp)) ScrollWithPointer(g, 2, sb.pane);
+    if (over(sb.lineDown)) ScrollWithPointer(g, 1, sb.pane);
+    if (over({310, sb.trackTop, 316, ScrollThumbTop(g, sb.pane)})) ScrollWithPointer(g, 4, sb.pane);
+    if (over({310, ScrollThumbBottom(g, sb.pane), 316, sb.trackBottom})) ScrollWithPointer(g, 3, sb.pane);
+  }
+  if (over(kEnterButton)) return 1;
+  if (historyButtons == 1) {
+    const auto browse = [&g](uint8_t scan) {
+      PointerErase(g);
+      HandlePaneKey(g, kCommandLinePane, key::Extended(scan));
+      ShowPointer(g);
+    };
+    if (over(kHistoryForward)) browse(key::kScanDown);
+    if (over(kHistoryBack)) browse(key::kScanUp);
+  }
+  return 0;
+}
+
+void BlinkTextCursor(Game& g, int x, int background) {
+  ShellState& s = g.shell;
+  const double now = g.pc->Elapsed();
+  if (now - s.BlinkTime <= kBlinkSeconds) return;
+  if (s.BlinkState == 0) {
+    FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineInk);
+  } else {
+    FillBox(g, x, kLineY, x + 4, kLineY + 6, background);
+    FillBox(g, x + 1, kLineY + 2, x + 3, kLineY + 4, kLineInk);
+  }
+  s.BlinkState = 1 - s.BlinkState;
+  s.BlinkTime = now;
+}
+
+void AddCommandHistory(Game& g, std::string line) {
+  std::vector<std::string>& h = g.shell.CommandHistory;
+  if (line.empty()) return;
+  if (!h.empty() && UpperCase(h.back()) == UpperCase(line)) return;
+  if (h.size() >= kMaxHistory) h.erase(h.begin());
+  h.push_back(std::move(line));
 }
 
 }  // namespace qv

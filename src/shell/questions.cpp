@@ -41,29 +41,84 @@ int AnswerForKey(int kind, const std::string& key) {
   }
 }
 
-// The question on the graphic command line, answered by its keys. The pane keys, the Enter and
-// Quit buttons and the blinking cursor join this loop with the graphic command line.
-int AskOnCommandLine(Game& g, const std::string& question, int kind) {
-  DrawAreaFrame(g, kCommandLinePane, 1);
+// The answer the Enter button (enter) or the Quit button gives to a question of the kind.
+int AnswerForButton(int kind, bool enter) {
+  switch (kind) {
+    case 3: return enter ? 2 : 1;
+    case 4: return 1;
+    default: return enter ? 1 : 0;
+  }
+}
+
+void ShowPointer(Game& g) {
   PointerSaveUnder(g);
   PointerDraw(g);
+}
+
+// The question on the graphic command line, answered by its keys or by the Enter and Quit
+// buttons. The pane keys and scroll buttons stay active while it is open.
+int AskOnCommandLine(Game& g, const std::string& question, int kind) {
+  int focus = kCommandLinePane;
+  DrawAreaFrame(g, focus, 1);
+  ShowPointer(g);
   int x = kQuestionX, y = kQuestionY, color = kQuestionColor;
   DrawPanelText(g, question, x, y, color);
+  // The cursor stands after the question counted with its colour codes; it may lie past the
+  // right edge, where drawing is clipped away.
+  const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;
+  // A button still held from before acts only after 0.75 seconds.
+  bool holding = MouseLeftDown(g) == 1;
+  int repeatDelay = holding ? 75 : 0;
+  double noted = g.pc->Elapsed();
   int answer = -1;
   while (answer < 0) {
-    const std::string key = g.pc->ReadKey();
+    std::string key = g.pc->ReadKey();
     PointerTrack(g);
+    if (MouseLeftDown(g) == 1) {
+      if (!holding || g.pc->Elapsed() - noted >= repeatDelay / 100.0) {
+        const int area = AreaAtPointer(g);
+        if (area != 0 && area != focus) {
+          PointerErase(g);
+          MoveFocus(g, focus, area);
+          ShowPointer(g);
+        }
+        if (const int button = HandlePaneClick(g, 0); button != 0) {
+          PointerErase(g);
+          g.shell.TypedLine.clear();
+          answer = AnswerForButton(kind, button == 1);
+          WaitKeyOrClick(g, 0.75);
+          break;
+        }
+        repeatDelay = holding ? 5 : 30;
+        holding = true;
+        noted = g.pc->Elapsed();
+      }
+    } else {
+      holding = false;
+    }
+    BlinkTextCursor(g, cursorX, 1);
     if (key.empty()) {
       g.pc->Idle();
       continue;
     }
     PointerErase(g);
-    answer = AnswerForKey(kind, key);
-    PointerSaveUnder(g);
-    PointerDraw(g);
+    if (key == std::string(1, key::kTab)) {
+      MoveFocus(g, focus, focus % 3 + 1);
+      key.clear();
+    } else if (key == key::Extended(key::kScanShiftTab)) {
+      MoveFocus(g, focus, (focus + 1) % 3 + 1);
+      key.clear();
+    }
+    key = HandlePaneKey(g, focus, key);
+    if (!key.empty() && key != kCommandLineRedrawn) {
+      if (focus != kCommandLinePane) MoveFocus(g, focus, kCommandLinePane);
+      answer = AnswerForKey(kind, key);
+    }
+    ShowPointer(g);
   }
   PointerErase(g);
-  DrawAreaFrame(g, kCommandLinePane, 0);
+  FillBox(g, 3, 188, 282, 196, 1);
+  DrawAreaFrame(g, focus, 0);
   return answer;
 }
 
@@ -76,6 +131,7 @@ void DiscardTypeAhead(Game& g) {
 
 int AskQuestion(Game& g, std::string question, int kind) {
   DiscardTypeAhead(g);
+  g.shell.TypedLine.clear();
   if (g.settings.DisplayMode == 1) return AskInText(g, question, kind);
   return AskOnCommandLine(g, question, kind);
 }

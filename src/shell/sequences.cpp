@@ -3,6 +3,7 @@
 // click ends.
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "getdata/getdata.h"
@@ -21,6 +22,7 @@ constexpr int kEndingLines = 16;
 // The database cannot hold the escape character itself; the title art writes it as 210.
 constexpr char kStoredEscape = static_cast<char>(210);
 constexpr char kDot = static_cast<char>(249);
+constexpr int kEndingColour = 199;
 
 void ClearTextScreen(Game& g) {
   g.pc->Text().SetColor(7, 0);
@@ -36,6 +38,19 @@ std::string Dotted(const std::string& word) {
     out += c;
   }
   return out;
+}
+
+struct PlacedText {
+  const char* text;
+  int x, y;
+};
+
+// Texts in the panel font in white on a full-screen picture.
+void DrawTexts(Game& g, std::initializer_list<PlacedText> texts) {
+  for (const PlacedText& t : texts) {
+    int x = t.x, y = t.y, colour = 255;
+    DrawPanelText(g, t.text, x, y, colour);
+  }
 }
 
 }  // namespace
@@ -59,24 +74,52 @@ void ShowTextTitle(Game& g) {
   ClearTextScreen(g);
 }
 
-void PlayIntro(Game& g) { (void)g; }
+void PlayIntro(Game& g) {
+  ShowPicture(g, "4", 2);
+  DrawTexts(g, {{"[CLICK]", 17, 10}, {" -or-", 20, 18}, {"[ANY KEY]", 11, 26}});
+  FadeIn(g);
+  MouseMoveTo(g, 4, 4);
+  PlayMusic(g, 0, 1, "@c..c.......c..c.......c..c.......@c+..c+...");
+  ShowPicture(g, "3", 2);
+  DrawTexts(g, {{"[CLICK]", 267, 167}, {" -or-", 270, 175}, {"[ANY KEY]", 261, 183}});
+  FadeIn(g);
+  PlayMusic(g, 999, 1, GetMessage(g, section::kShared, "MUSIC3"));
+}
 
 void ShowEnding(Game& g) {
+  const bool graphic = g.settings.DisplayMode == 0;
+  if (graphic) ShowPicture(g, "5", 2);
   std::string text = "`7";
-  for (int i = 1; i <= kEndingLines; ++i) text += GetMessage(g, section::kEnding, "LINE" + std::to_string(i)) + " ";
-  if (g.settings.DisplayMode == 1) {
+  for (int i = 1; i <= kEndingLines; ++i) {
+    const std::string line = GetMessage(g, section::kEnding, "LINE" + std::to_string(i));
+    text += line + " ";
+    if (graphic) {
+      int x = 4, y = 8 * i - 6, colour = kEndingColour;
+      DrawPanelText(g, line, x, y, colour);
+    }
+  }
+  if (!graphic) {
     PrintColored(g, "\r");
     ShowMessage(g, 2, text, 1);
     PrintColored(g, "\r`%`@THE END...     `7[ENTER]:");
   }
+  if (graphic) FadeIn(g);
   MouseMoveTo(g, 4, 4);
   PlayMusic(g, 99, 1, GetMessage(g, section::kShared, "MUSIC1"));
-  if (g.settings.DisplayMode == 0) g.pc->SetTextMode();
+  if (graphic) {
+    FadeOut(g);
+    g.pc->SetTextMode();
+  }
   ClearTextScreen(g);
   g.pc->EndProgram(0);
   std::abort();  // not reached: the call above is a virtual one the compiler cannot see through
 }
 
-void ShowExitScreen(Game& g) { (void)g; }
+void ShowExitScreen(Game& g) {
+  if (InDateWindow(g) != 0) return;
+  ShowPicture(g, "1", 2);
+  FadeIn(g);
+  PlayMusic(g, 3, 1, GetMessage(g, section::kShared, "MUSIC2"));
+}
 
 }  // namespace qv

@@ -20,6 +20,18 @@ int InDateWindow(Game& g);
 
 // ---- command prompt ----
 std::string ReadCommand(Game& g, int kind);
+// What HandlePaneKey answers when the command line was replaced and redrawn.
+inline const std::string kCommandLineRedrawn = std::string("\0\xff", 2);
+// Applies a key to the pane with the focus: the key when it is not used up, "" when it was,
+// or kCommandLineRedrawn.
+std::string HandlePaneKey(Game& g, int pane, std::string key);
+// The buttons under the pointer: scrolls and browses the history; 1 when Quit or Enter was hit
+// (Quit leaves "QUIT" in the typed line).
+int HandlePaneClick(Game& g, int historyButtons);
+void BlinkTextCursor(Game& g, int x, int background);
+void AddCommandHistory(Game& g, std::string line);
+// Moves the input focus (the highlighted frame) to another pane.
+void MoveFocus(Game& g, int& focus, int pane);
 
 // ---- prompts and pauses ----
 // kind 1 yes/no, 2 a digit, 3 the Quit/Undo/Restore/Start Over menu, 4 acknowledge.

@@ -16,6 +16,16 @@ struct ShellState {
   // Command prompt (the graphic command line keeps its own history, separate from the
   // text-mode line editor's).
   std::vector<std::string> CommandHistory;
+
+  // The graphic command line: the text typed so far, where the next character goes, the line
+  // kept while the history is browsed, the history position (count + 1 is the line being
+  // typed) and the blinking cursor's state and time of its last change.
+  std::string TypedLine;
+  int CursorX = 5;
+  std::string SavedLine;
+  int HistoryPos = 1;
+  int BlinkState = 0;
+  double BlinkTime = 0;
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
+#include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
@@ -75,6 +76,19 @@ void ShowFallBackNotice(Game& g, FallBackReason reason) {
   g.pc->TextCleared();
 }
 
+// The graphic screen: the mouse, the panel font, the introduction, then the game screen
+// faded in.
+void StartGraphicScreen(Game& g) {
+  Settings& s = g.settings;
+  s.MousePresent = s.MouseWanted == 1 ? MouseDetect(g) : 0;
+  if (s.MousePresent == 1) MouseStart(g);
+  LoadFont(g);
+  MouseMoveTo(g, 4, 4);
+  if (s.ShowIntro == 1) PlayIntro(g);
+  ShowPicture(g, "2", 2);
+  FadeIn(g);
+}
+
 }  // namespace
 
 int InDateWindow(Game& g) {
@@ -109,6 +123,8 @@ void RunGame(Game& g, std::string_view commandTail) {
 
   const FallBackReason reason = ChooseDisplayMode(g);
   if (s.DisplayMode == 1 && reason != kNoFallBack) ShowFallBackNotice(g, reason);
+
+  if (s.DisplayMode == 0) StartGraphicScreen(g);
 
   if (s.DisplayMode == 0) {
     s.DescWidth = 26;

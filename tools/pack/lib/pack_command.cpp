@@ -10,6 +10,7 @@
 #include "getdata/required_messages.h"
 #include "lint.h"
 #include "message_sources.h"
+#include "picture_archive.h"
 #include "section_files.h"
 
 namespace qv::pack {
@@ -21,7 +22,9 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: quorvex-pack build DATA_DIR OUT_DIR    pack DATA_DIR/messages into OUT_DIR/QUORVEX1.DAT\n"
     "       quorvex-pack unpack QUORVEX1.DAT OUT_DIR   write the sections back to OUT_DIR/messages\n"
-    "       quorvex-pack lint DATA_DIR             check the sources\n";
+    "       quorvex-pack lint DATA_DIR             check the sources\n"
+    "       quorvex-pack render DATA_DIR OUT_DIR   draw every picture as PNG, with contact.png\n"
+    "  build also packs DATA_DIR/pictures into OUT_DIR/QUORVEX2.DAT when that folder exists\n";
 
 bool PrintProblems(const std::vector<SourceProblem>& problems, std::ostream& err) {
   for (const SourceProblem& problem : problems) err << FormatProblem(problem) << '\n';
@@ -45,6 +48,19 @@ bool WriteFileAtomically(const fs::path& path, const std::string& bytes, std::os
   return true;
 }
 
+// The picture archive, when the data has pictures.
+int BuildPictures(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
+  if (!fs::is_directory(fs::path(dataDir) / "pictures")) return 0;
+  std::vector<SourceProblem> problems;
+  const PictureSet set = ReadPictureSources(dataDir, problems);
+  if (!PrintProblems(problems, err)) return 1;
+  const std::string bytes = BuildPictureArchive(set);
+  const fs::path target = fs::path(outDir) / kPictureArchiveFile;
+  if (!WriteFileAtomically(target, bytes, err)) return 1;
+  out << "quorvex-pack: wrote " << target.string() << " (" << bytes.size() << " bytes)\n";
+  return 0;
+}
+
 int Build(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
   std::vector<SourceProblem> problems;
   const MessageSources sources = ReadMessageSources(dataDir, problems);
@@ -59,6 +75,20 @@ int Build(const std::string& dataDir, const std::string& outDir, std::ostream& o
   if (!WriteFileAtomically(target, bytes, err)) return 1;
   out << "quorvex-pack: wrote " << target.string() << " (" << bytes.size() << " bytes, "
       << sources.sections.size() << " section files)\n";
+  return BuildPictures(dataDir, outDir, out, err);
+}
+
+int Render(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
+  std::vector<SourceProblem> problems;
+  const PictureSet set = ReadPictureSources(dataDir, problems);
+  if (!PrintProblems(problems, err)) return 1;
+  std::string error;
+  if (!RenderPictures(set, outDir, error)) {
+    err << "quorvex-pack: " << error << '\n';
+    return 1;
+  }
+  out << "quorvex-pack: drew " << set.rooms.size() + set.screens.size() << " pictures and contact.png into "
+      << outDir << '\n';
   return 0;
 }
 
@@ -96,6 +126,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::string command = args.empty() ? "" : args[0];
   if (command == "build" && args.size() == 3) return Build(args[1], args[2], out, err);
   if (command == "unpack" && args.size() == 3) return Unpack(args[1], args[2], out, err);
+  if (command == "render" && args.size() == 3) return Render(args[1], args[2], out, err);
   if (command == "lint" && args.size() == 2) return Lint(args[1], out, err);
   if (command == "help" || command == "--help") {
     out << kUsage;

@@ -1,0 +1,112 @@
+// The window front end: the PC's screen in an SDL2 window. The 320×200 VGA screen (or the
+// 80×25 text screen) is shown through the DAC palette with 4:3 aspect correction, at an
+// integer scale where it fits, letterboxed and with crisp pixels. The host mouse drives the
+// mouse driver in its 640×200 coordinates; keys arrive as PC key codes. Presentation happens
+// at most once per 70 Hz frame and only when the screen or the palette changed, and a loop
+// that finds nothing to do sleeps until the next event or tick, so the window idles at almost
+// no cost. Alt+Enter toggles fullscreen; F12 saves the window's picture as a PNG file.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/audio/audio_output.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace qv {
+
+struct WindowOptions {
+  int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
+  bool fullscreen = false;  // start fullscreen
+};
+
+class WindowPlatform : public Platform {
+ public:
+  // Opens the window; nullptr with the reason when there is no display.
+  static std::unique_ptr<WindowPlatform> Open(const WindowOptions& options, std::string& error);
+  ~WindowPlatform() override;
+  WindowPlatform(const WindowPlatform&) = delete;
+  WindowPlatform& operator=(const WindowPlatform&) = delete;
+
+  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+
+  std::string ReadKey() override;
+  double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
+  double Elapsed() override { return clock_.Elapsed(SinceStart()); }
+  std::string DateText() override { return LocalDateText(); }
+  void Idle() override;
+  void TextPrinted(std::string_view) override {}
+  bool SetVgaMode() override;
+  void SetTextMode() override;
+  void WaitRetrace() override;
+  void OplWrite(uint8_t reg, uint8_t value) override {
+    if (audio_ != nullptr) audio_->OplWrite(reg, value);
+  }
+  void KeyClick() override {
+    if (audio_ != nullptr) audio_->KeyClick();
+  }
+  bool MouseDriverPresent() override { return true; }
+  int MouseReset() override { return 3; }
+  void MouseGetPosition(int& x, int& y) override;
+  void MouseSetPosition(int x, int y) override;
+  int MouseButtons() override;
+  [[noreturn]] void EndProgram(int status) override;
+
+  // How many frames have been shown since the window opened (for the benchmarks).
+  long FramesPresented() const { return framesPresented_; }
+
+ private:
+  WindowPlatform() = default;
+  double SinceStart() const;
+  // Handles every waiting event, waiting up to timeoutMs for the first one.
+  void Pump(int timeoutMs);
+  void Handle(const SDL_Event& e);
+  // Shows the screen when it changed and a frame has passed since the last showing.
+  void PresentIfDue();
+  // Draws the screen into the renderer; Present also shows it.
+  void Render();
+  void Present();
+  bool ScreenChanged() const;
+  void DrawVga(uint32_t* pixels, int pitch) const;
+  void DrawText(uint32_t* pixels, int pitch) const;
+  void Screenshot();
+  void ToggleFullscreen();
+  void UpdateViewport();
+  void MoveHostPointer(int windowX, int windowY);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* vgaTexture_ = nullptr;   // 320×200
+  SDL_Texture* textTexture_ = nullptr;  // 80×25 cells of 8×8
+  std::unique_ptr<AudioOutput> audio_;
+
+  GameClock clock_;
+  double start_ = 0;
+  std::deque<std::string> keys_;
+
+  // What was last shown, to tell whether anything changed.
+  std::array<uint8_t, 320 * 200> shownVga_{};
+  std::array<DacColor, 256> shownDac_{};
+  uint64_t shownTextVersion_ = ~0ULL;
+  bool shownVgaMode_ = false;
+  bool forceRedraw_ = true;
+  double lastPresent_ = -1;
+  long framesPresented_ = 0;
+
+  // The screen's place in the window (letterbox), in window pixels.
+  int viewX_ = 0, viewY_ = 0, viewW_ = 320, viewH_ = 240;
+
+  int mouseX_ = 0, mouseY_ = 0;  // driver coordinates, x 0..639 and y 0..199
+  int buttons_ = 0;              // held now
+  int pressedUnseen_ = 0;        // pressed since the game last read the buttons
+};
+
+}  // namespace qv

@@ -1,0 +1,136 @@
+#include "picture_archive.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+namespace qv::pack {
+
+namespace {
+
+constexpr size_t kRecord = 256;
+constexpr size_t kRoomBlockRecords = 67;
+constexpr size_t kScreenBlockRecords = 256;
+constexpr uint16_t kRoomDataLength = 15404;  // width, height and the pixels
+
+void PadToRecord(std::string& bytes) { bytes.resize((bytes.size() + kRecord - 1) / kRecord * kRecord, '\0'); }
+
+void AppendWord(std::string& bytes, uint16_t v) {
+  bytes += static_cast<char>(v & 255);
+  bytes += static_cast<char>(v >> 8);
+}
+
+void AppendPalette(std::string& bytes, const Palette& palette) {
+  for (const DacColor& c : palette)
+    for (const uint8_t level : {c.r, c.g, c.b}) {
+      bytes += static_cast<char>('0' + level / 10);
+      bytes += static_cast<char>('0' + level % 10);
+    }
+}
+
+void AppendPixels(std::string& bytes, const Picture& p) {
+  bytes.append(reinterpret_cast<const char*>(p.pixels.data()), p.pixels.size());
+}
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+uint8_t To8Bit(uint8_t level) { return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4); }
+
+// Copies a picture, through its palette, into an RGB canvas at (left, top).
+void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top) {
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      const DacColor& c = p.palette[p.pixels[static_cast<size_t>(y * p.width + x)]];
+      uint8_t* out = &rgb[static_cast<size_t>(((top + y) * canvasWidth + left + x) * 3)];
+      out[0] = To8Bit(c.r);
+      out[1] = To8Bit(c.g);
+      out[2] = To8Bit(c.b);
+    }
+}
+
+}  // namespace
+
+std::string BuildPictureArchive(const PictureSet& set) {
+  std::string bytes(reinterpret_cast<const char*>(set.font.data()), set.font.size());
+  PadToRecord(bytes);
+  for (const Picture& room : set.rooms) {
+    const size_t start = bytes.size();
+    AppendPalette(bytes, room.palette);
+    // A memory-image block: the mark, segment and offset (unused), the length, then the width
+    // in bits and the height ahead of the pixels.
+    bytes += static_cast<char>(253);
+    AppendWord(bytes, 0xA000);
+    AppendWord(bytes, 0);
+    AppendWord(bytes, kRoomDataLength);
+    AppendWord(bytes, static_cast<uint16_t>(kRoomWidth * 8));
+    AppendWord(bytes, static_cast<uint16_t>(kRoomHeight));
+    AppendPixels(bytes, room);
+    bytes.resize(start + kRoomBlockRecords * kRecord, '\0');
+  }
+  for (const Picture& screen : set.screens) {
+    const size_t start = bytes.size();
+    AppendPalette(bytes, screen.palette);
+    AppendPixels(bytes, screen);
+    bytes.resize(start + kScreenBlockRecords * kRecord, '\0');
+  }
+  return bytes;
+}
+
+bool RenderPictures(const PictureSet& set, const std::string& outDir, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(outDir, ec);
+  std::vector<const Picture*> all;
+  for (const Picture& p : set.screens) all.push_back(&p);
+  for (const Picture& p : set.rooms) all.push_back(&p);
+
+  int number = 0;
+  for (const Picture* p : all) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(p->width * p->height * 3));
+    Blit(rgb, p->width, *p, 0, 0);
+    const bool room = p->width == kRoomWidth;
+    if (room) ++number;
+    const std::string name = room ? "room-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "-" + p->name
+                                  : p->name;
+    const std::string path = (fs::path(outDir) / (name + ".png")).string();
+    if (!WritePng(path, p->width, p->height, rgb)) {
+      error = "cannot write " + path;
+      return false;
+    }
+  }
+
+  // The contact sheet: the five screens in a row, then the rooms eight to a row.
+  constexpr int kGap = 4;
+  constexpr int kPerRow = 8;
+  const int sheetWidth = std::max(5 * (kScreenWidth + kGap), kPerRow * (kRoomWidth + kGap)) + kGap;
+  const int roomRows = (kRoomPictureCount + kPerRow - 1) / kPerRow;
+  const int sheetHeight = kGap + kScreenHeight + kGap + roomRows * (kRoomHeight + kGap);
+  std::vector<uint8_t> sheet(static_cast<size_t>(sheetWidth * sheetHeight * 3), 40);
+  for (size_t i = 0; i < set.screens.size(); ++i)
+    Blit(sheet, sheetWidth, set.screens[i], kGap + static_cast<int>(i) * (kScreenWidth + kGap), kGap);
+  for (size_t i = 0; i < set.rooms.size(); ++i) {
+    const int col = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
+    Blit(sheet, sheetWidth, set.rooms[i], kGap + col * (kRoomWidth + kGap),
+         2 * kGap + kScreenHeight + row * (kRoomHeight + kGap));
+  }
+  const std::string path = (fs::path(outDir) / "contact.png").string();
+  if (!WritePng(path, sheetWidth, sheetHeight, sheet)) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qv::pack
