@@ -107,6 +107,9 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
     SDL_GetDisplayUsableBounds(0, &usable);
     scale = std::max(1, std::min((usable.w * 9 / 10) / kVgaW, (usable.h * 9 / 10) / kCorrectedH));
   }
+  // The picture is small and changes little: SDL's own software renderer shows it at a fraction
+  // of the memory of a GPU driver. SDL_RENDER_DRIVER in the environment still chooses another.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaW * scale,
@@ -309,11 +312,11 @@ void WindowPlatform::PresentIfDue() {
   Present();
 }
 
-void WindowPlatform::DrawVga(uint32_t* pixels, int pitch) const {
+void WindowPlatform::DrawVga(uint32_t* pixels, int pitch, int firstRow, int lastRow) const {
   std::array<uint32_t, 256> colours{};
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb(dac_[i]);
-  for (int y = 0; y < kVgaH; ++y) {
-    uint32_t* row = pixels + static_cast<ptrdiff_t>(y) * (pitch / 4);
+  for (int y = firstRow; y <= lastRow; ++y) {
+    uint32_t* row = pixels + static_cast<ptrdiff_t>(y - firstRow) * (pitch / 4);
     for (int x = 0; x < kVgaW; ++x) row[x] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
   }
 }
@@ -338,12 +341,24 @@ void WindowPlatform::Render() {
   SDL_Texture* texture = vgaMode_ ? vgaTexture_ : textTexture_;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-    if (vgaMode_) {
-      DrawVga(static_cast<uint32_t*>(pixels), pitch);
-    } else {
-      DrawText(static_cast<uint32_t*>(pixels), pitch);
+  if (vgaMode_) {
+    // Only the rows that changed are converted and sent, unless the palette or the mode did.
+    int first = 0, last = kVgaH - 1;
+    const bool whole = forceRedraw_ || !shownVgaMode_ || std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0;
+    if (!whole) {
+      const auto rowChanged = [&](int y) {
+        return std::memcmp(&shownVga_[static_cast<size_t>(y * kVgaW)], &vga_[static_cast<size_t>(y * kVgaW)], kVgaW) != 0;
+      };
+      while (first < kVgaH && !rowChanged(first)) ++first;
+      while (last > first && !rowChanged(last)) --last;
     }
+    const SDL_Rect rows{0, first, kVgaW, last - first + 1};
+    if (first < kVgaH && SDL_LockTexture(texture, &rows, &pixels, &pitch) == 0) {
+      DrawVga(static_cast<uint32_t*>(pixels), pitch, first, last);
+      SDL_UnlockTexture(texture);
+    }
+  } else if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    DrawText(static_cast<uint32_t*>(pixels), pitch);
     SDL_UnlockTexture(texture);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

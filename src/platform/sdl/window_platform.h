@@ -75,7 +75,8 @@ class WindowPlatform : public Platform {
   void Render();
   void Present();
   bool ScreenChanged() const;
-  void DrawVga(uint32_t* pixels, int pitch) const;
+  // Converts rows firstRow..lastRow of the VGA screen through the palette.
+  void DrawVga(uint32_t* pixels, int pitch, int firstRow, int lastRow) const;
   void DrawText(uint32_t* pixels, int pitch) const;
   void Screenshot();
   void ToggleFullscreen();
