@@ -69,19 +69,30 @@ const Table kPress = {
     // The elevator: floor 1 and the upper floor whose number is in the duffel bag.
     {{InRoom({20}), Names("PANEL")}, "PUSHPANEL", kRoomSection, {}, {MoveIfAt(kGear, loc::kNotInPlay)}},
     {{InRoom({20}), kButtonOrNumber, Test(SaysUpperFloor), StateIs(21, 2)}, "FLOOR2"},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysUpperFloor)}, "GOFLOOR2", kRoomSection,
+    {{InRoom({20}), kButtonOrNumber, Test(SaysUpperFloor)},
+     "GOFLOOR2",
+     kRoomSection,
      {SetState(21, 2), SetExits()}},
     {{InRoom({20}), kButtonOrNumber, Test(SaysFloorOne), StateIs(21, 1)}, "FLOOR1"},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysFloorOne)}, "GOFLOOR1", kRoomSection, {SetState(21, 1), SetExits()}},
+    {{InRoom({20}), kButtonOrNumber, Test(SaysFloorOne)},
+     "GOFLOOR1",
+     kRoomSection,
+     {SetState(21, 1), SetExits()}},
     {{InRoom({20}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
     {{InRoom({20}), Names("BUTTON")}, "NOFLOOR2"},
     // The shock therapy room door opens to the napkin's number, once the napkin has been read.
-    {{InRoom({24}), kButtonOrNumber, StateIs(27, 0), Test(SaysDoorNumber), StateIs(43, 1)}, "ODOOR1",
-     kRoomSection, {SetState(27, 1), SetExits(), RoomPicture()}},
+    {{InRoom({24}), kButtonOrNumber, StateIs(27, 0), Test(SaysDoorNumber), StateIs(43, 1)},
+     "ODOOR1",
+     kRoomSection,
+     {SetState(27, 1), SetExits(), RoomPicture()}},
     {{InRoom({24}), kButtonOrNumber, StateIs(27, 0)}, "ODOOR3"},
     {{InRoom({24}), kButtonOrNumber}, "ODOOR2"},
     // Cell #126's Closet: the coloured buttons take the note's code.
-    {{InRoom({30}), Test(NamesButtonColour), ObjectAt(kLens, loc::kNotInPlay)}, "", kRoomSection, {}, {},
+    {{InRoom({30}), Test(NamesButtonColour), ObjectAt(kLens, loc::kNotInPlay)},
+     "",
+     kRoomSection,
+     {},
+     {},
      PressCodeButton},
     {{InRoom({30}), Test(NamesButtonColour)}, "NOTOUCH"},
 };
@@ -97,11 +108,15 @@ const Table kCut = {
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 0); })}), "CUT0"},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 1); })}), "CUT1", kRoomSection, {}, {Death()}},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 2); })}), "CUT2", kRoomSection, {}, {Death()}},
-    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 3); })}), "CUT3", kRoomSection, {SetState(36, 2)}},
+    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 3); })}),
+     "CUT3",
+     kRoomSection,
+     {SetState(36, 2)}},
 };
 
 // The cooling room's fans: the dial needs the wrench.
-const std::vector<Cond> kFanDial = {InRoom({6}), AnyOf({Names("DIAL"), AllOf({Names("FAN"), Contains(" OFF")})})};
+const std::vector<Cond> kFanDial = {InRoom({6}),
+                                    AnyOf({Names("DIAL"), AllOf({Names("FAN"), Contains(" OFF")})})};
 
 const Table kTurn = {
     {With(kFanDial, {StateAbove(35, 0)}), "TURNDIAL1"},
@@ -125,33 +140,46 @@ const Table kUnplug = {
 
 const Table kSpray = {
     {{InRoom({8}), Names("BUGS"), StateIs(34, 0), Not(Carried(22))}, "NOSPRAY1"},
-    {{InRoom({8}), Names("BUGS"), StateIs(34, 0)}, "SPRAY1", kRoomSection, {}, {SetState(34, 1), RoomPicture()}},
+    {{InRoom({8}), Names("BUGS"), StateIs(34, 0)},
+     "SPRAY1",
+     kRoomSection,
+     {},
+     {SetState(34, 1), RoomPicture()}},
 };
 
 const Table kThrow = {
     {{InRoom({11}), NamesObject(kWrench), Carried(kWrench)}, "THROWIT", kRoomSection, {Move(kWrench, kHere)}},
 };
 
-const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(kSyringe)}), Carried(kSyringe)};
+const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(kSyringe)}),
+                                         Carried(kSyringe)};
 
 const Table kInject = {
     {With(kSyringeReady, {StateIs(15, 0)}), "NOINJECT", section::kShared},
-    {With(kSyringeReady, {InRoom({34}), Names("CHUCK"), StateIs(15, 1), StateIs(14, 0)}), "INJECTION",
-     kRoomSection, {SetState(15, 0), SetState(14, 1)}},
+    {With(kSyringeReady, {InRoom({34}), Names("CHUCK"), StateIs(15, 1), StateIs(14, 0)}),
+     "INJECTION",
+     kRoomSection,
+     {SetState(15, 0), SetState(14, 1)}},
 };
 
 // Fitting the lens into the goggles; the glass knife is glass too, but it does not fit.
 const Table kFitLens = {
-    {{NamesObject(kLens), NamesObject(kGoggles), Carried(kLens), Carried(kGoggles)}, "FIXGOG", section::kShared,
+    {{NamesObject(kLens), NamesObject(kGoggles), Carried(kLens), Carried(kGoggles)},
+     "FIXGOG",
+     section::kShared,
      {Move(kLens, kUsedUp)}},
-    {{NamesObject(kKnife), NamesObject(kGoggles), Carried(kKnife), Carried(kGoggles), Not(ObjectAt(kLens, kUsedUp))},
-     "NOFIXGOG", section::kShared},
+    {{NamesObject(kKnife), NamesObject(kGoggles), Carried(kKnife), Carried(kGoggles),
+      Not(ObjectAt(kLens, kUsedUp))},
+     "NOFIXGOG",
+     section::kShared},
 };
 
 // Repairing also fits the gear into the laboratory apparatus.
 const Table kRepair = [] {
   Table t = kFitLens;
-  t.push_back({{InRoom({17}), NamesObject(kGear), Carried(kGear), Names("APPARATUS")}, "FIXAPP", kRoomSection,
+  t.push_back({{InRoom({17}), NamesObject(kGear), Carried(kGear), Names("APPARATUS")},
+               "FIXAPP",
+               kRoomSection,
                {Move(kGear, kUsedUp)}});
   return t;
 }();
@@ -159,9 +187,13 @@ const Table kRepair = [] {
 const Table kWear = {
     {{NamesObject(kTray), Carried(kTray), StateIs(13, 0)}, "WEARTRAY1", section::kShared, {SetState(13, 1)}},
     {{NamesObject(kTray), Carried(kTray)}, "WEARTRAY2", section::kShared},
-    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0), Not(ObjectAt(kLens, kUsedUp))}, "WEARGOG1",
+    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0), Not(ObjectAt(kLens, kUsedUp))},
+     "WEARGOG1",
      section::kShared},
-    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0)}, "WEARGOG2", section::kShared, {},
+    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0)},
+     "WEARGOG2",
+     section::kShared,
+     {},
      {SetState(12, 1)}},
     {{NamesObject(kGoggles), Carried(kGoggles)}, "WEARGOG3", section::kShared},
 };
@@ -175,8 +207,8 @@ int WireOrderIn(Game& g, std::string command) {
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
   };
   const int gray = at("GRAY");
-  const std::array<int, 7> position = {0, at("BLUE"), at("RED"), at("GREEN"), at("BROWN"), gray > 0 ? gray : at("GREY"),
-                                       at("BLACK")};
+  const std::array<int, 7> position = {
+      0, at("BLUE"), at("RED"), at("GREEN"), at("BROWN"), gray > 0 ? gray : at("GREY"), at("BLACK")};
   int named = 0;
   for (int colour = 1; colour <= 6; ++colour) named += position[colour] > 0 ? 1 : 0;
   if (named == 0) return 0;
@@ -211,7 +243,8 @@ int VerbSpray(Game& g, std::string command) {
 }
 
 void rows::AddDeviceMessages(std::vector<MessageRef>& list) {
-  for (const Table* table : {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
+  for (const Table* table :
+       {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
     ListReplies(*table, list);
   list.push_back({30, "CODEDONE"});
   for (int colour = 1; colour <= 6; ++colour) list.push_back({30, "TOUCH" + std::to_string(colour)});

@@ -41,7 +41,8 @@ int DoorDirection(Ctx& c, bool unlocking) {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return direction;
 }
@@ -67,7 +68,10 @@ Table OpenTable() {
       {{InRoom({1}), Names("CABINET")}, "NOOPEN1"},
       // The Odd Ward: the car trunk and three cell doors without locks.
       {With(trunk, {StateIs(34, 0)}), "LOOKCAR4"},
-      {With(trunk, {ObjectAt(kUmbrella, loc::kNotInPlay)}), "LOOKTRUNK1", kRoomSection, {Move(kUmbrella, kHere)}},
+      {With(trunk, {ObjectAt(kUmbrella, loc::kNotInPlay)}),
+       "LOOKTRUNK1",
+       kRoomSection,
+       {Move(kUmbrella, kHere)}},
       {trunk, "LOOKTRUNK2"},
       {With(oddCell, {NoDirection()}), "NOOPEN1", 22},
       {With(oddCell, {Not(Toward({kNorth, kNorthEast, kNorthWest}))}), "NOUNLOCK2", 22},
@@ -95,7 +99,10 @@ Table OpenTable() {
       {With(exit, {Toward({kEast})}), "NOOPEN3"},
       {With(exit, {Toward({kNorth}), StateIs(42, 2)}), "NOOPEN1"},
       {With(exit, {Toward({kNorth}), StateIs(42, 0)}), "NOOPEN2"},
-      {With(exit, {Toward({kNorth})}), "OPENDOOR", kRoomSection, {SetState(42, 2), SetExits(), RoomPicture()}},
+      {With(exit, {Toward({kNorth})}),
+       "OPENDOOR",
+       kRoomSection,
+       {SetState(42, 2), SetExits(), RoomPicture()}},
       {exit, "NOOPEN4"},
       // Your Office.
       {With(office, {NoDirection()}), "NOOPEN1"},
@@ -122,8 +129,12 @@ Table OpenTable() {
       {With(guarded, {Toward({kEast})}), "OPEN1", kRoomSection, {SetState(9, 1), SetExits()}},
       // The umbrella, in any room: opened indoors it brings bad luck of the deadly kind. Outside
       // the institution, and in front of the goats, it is safe.
-      {With(kUmbrellaInHand, {Not(AnyOf({InRoom({16}), AllOf({InRoom({26}), StateIs(37, 0)})}))}), "",
-       kRoomSection, {}, {Death()}, UmbrellaDeath},
+      {With(kUmbrellaInHand, {Not(AnyOf({InRoom({16}), AllOf({InRoom({26}), StateIs(37, 0)})}))}),
+       "",
+       kRoomSection,
+       {},
+       {Death()},
+       UmbrellaDeath},
       {With(kUmbrellaInHand, {StateIs(38, 1)}), "UMBRELLA4", section::kShared},
       {kUmbrellaInHand, "UMBRELLA3", section::kShared, {}, {SetState(38, 1)}},
   };
@@ -175,12 +186,15 @@ const Table kClose = {
 // Behind the statue of Employee's Hallway #3 lies a hidden way, which gives only to someone
 // who has sat in the shock chair.
 const Table kMove = {
-    {{InRoom({13}), Names("STATUE"), StateIs(24, 0), StateIs(29, 1)}, "OPENWALL1", kRoomSection,
+    {{InRoom({13}), Names("STATUE"), StateIs(24, 0), StateIs(29, 1)},
+     "OPENWALL1",
+     kRoomSection,
      {SetState(24, 1), SetExits(), RoomPicture()}},
     {{InRoom({13}), Names("STATUE"), StateIs(24, 0)}, "OPENWALL2"},
 };
 
-int RunDoorVerb(Game& g, const std::string& command, std::string_view verb, bool unlocking, const Table& table) {
+int RunDoorVerb(Game& g, const std::string& command, std::string_view verb, bool unlocking,
+                const Table& table) {
   if (IsVerb(g, command, std::string(verb)) == 0) return 0;
   Ctx c = MakeCtx(g, command);
   c.direction = DoorDirection(c, unlocking);

@@ -31,9 +31,14 @@ const Table kEat = {
     {{NamesObject(3), Carried(3), Not(InRoom({21}))}, "NOEATPILL", section::kShared},
     {{NamesObject(3), Carried(3), InRoom({21}), AnyOf({Not(Carried(kCup)), Not(ContentIs(kColdWater))})},
      "CHOKEONPILL",
-     kRoomSection, {}, {Death()}},
+     kRoomSection,
+     {},
+     {Death()}},
     // Swallowed with cold water in front of the man, the pill earns the office key.
-    {{NamesObject(3), Carried(3), InRoom({21})}, "EATPILL", kRoomSection, {},
+    {{NamesObject(3), Carried(3), InRoom({21})},
+     "EATPILL",
+     kRoomSection,
+     {},
      {SetState(kContent, kEmpty), Move(4, loc::kCarried), Move(3, kUsedUp), SetState(2, 3)}},
 };
 
@@ -44,9 +49,15 @@ const std::vector<Cond> kDrinkFromCup = {
 const Table kDrink = {
     {With(kDrinkFromCup, {ContentIs(kEmpty)}), "DRINKWATER0", section::kShared},
     {With(kDrinkFromCup, {ContentIs(kHotWater)}), "DRINKWATER1", section::kShared, {}, {Death()}},
-    {With(kDrinkFromCup, {ContentIs(kColdWater)}), "DRINKWATER2", section::kShared, {SetState(kContent, kEmpty)}},
+    {With(kDrinkFromCup, {ContentIs(kColdWater)}),
+     "DRINKWATER2",
+     section::kShared,
+     {SetState(kContent, kEmpty)}},
     {With(kDrinkFromCup, {ContentIs(kIce)}), "DRINKWATER3", section::kShared},
-    {With(kDrinkFromCup, {ContentIs(kSaltWater)}), "DRINKWATER4", section::kShared, {SetState(kContent, kEmpty)}},
+    {With(kDrinkFromCup, {ContentIs(kSaltWater)}),
+     "DRINKWATER4",
+     section::kShared,
+     {SetState(kContent, kEmpty)}},
 };
 
 const std::vector<Cond> kCupInHand = {AnyOf({NamesObject(kCup), Names("WATER")}), Carried(kCup)};
@@ -57,9 +68,13 @@ const Table kPut = {
     // The office fridge: running, it freezes what it gets; unplugged, it only cools.
     {With(kCupInFridge, {ContentIs(kEmpty)}), "PUTCUP1"},
     {With(kCupInFridge, {ContentIs(kSaltWater)}), "PUTCUP6"},
-    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 1)}), "PUTCUP2", kRoomSection,
+    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 1)}),
+     "PUTCUP2",
+     kRoomSection,
      {SetState(kContent, kColdWater)}},
-    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 0)}), "PUTCUP3", kRoomSection,
+    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 0)}),
+     "PUTCUP3",
+     kRoomSection,
      {SetState(kContent, kIce)}},
     {With(kCupInFridge, {ContentIs(kColdWater)}), "PUTCUP4", kRoomSection, {SetState(kContent, kIce)}},
     {With(kCupInFridge, {ContentIs(kIce)}), "PUTCUP5"},
@@ -67,7 +82,10 @@ const Table kPut = {
     {With(kSaltInCup, {ContentIs(kEmpty)}), "NOMIX1", section::kShared},
     {With(kSaltInCup, {ContentIs(kIce)}), "NOMIX2", section::kShared},
     {With(kSaltInCup, {ContentIs(kSaltWater)}), "NOMIX3", section::kShared},
-    {With(kSaltInCup, {ContentIs(kHotWater)}), "SALTMIX1", section::kShared, {SetState(kContent, kSaltWater)}},
+    {With(kSaltInCup, {ContentIs(kHotWater)}),
+     "SALTMIX1",
+     section::kShared,
+     {SetState(kContent, kSaltWater)}},
     {With(kSaltInCup, {ContentIs(kColdWater)}), "NOMIX4", section::kShared},
 };
 
@@ -75,10 +93,10 @@ const std::vector<Cond> kIntoApparatus = {
     InRoom({17}), Names("APPARATUS"), Carried(kCup),
     AnyOf({Contains("WATER"), NamesObject(kCup), AllOf({Contains("SALT"), ContentIs(kSaltWater)})})};
 const std::vector<Cond> kPourCup = {
-    Carried(kCup),
-    AnyOf({NamesObject(kCup),
-           AllOf({Contains("WATER"), AnyOf({ContentIs(kHotWater), ContentIs(kColdWater), ContentIs(kSaltWater)})}),
-           AllOf({Contains("ICE"), ContentIs(kIce)})})};
+    Carried(kCup), AnyOf({NamesObject(kCup),
+                          AllOf({Contains("WATER"), AnyOf({ContentIs(kHotWater), ContentIs(kColdWater),
+                                                           ContentIs(kSaltWater)})}),
+                          AllOf({Contains("ICE"), ContentIs(kIce)})})};
 const std::vector<Cond> kPourSalt = {NamesObject(kSalt), Carried(kSalt)};
 
 const Table kPour = {
@@ -89,13 +107,19 @@ const Table kPour = {
     {kIntoApparatus, "POUR1", kRoomSection, {}, {SetState(22, 1), SetState(kContent, kEmpty)}},
     // Pouring the cup out.
     {With(kPourCup, {ContentIs(kEmpty)}), "POURCUP1", section::kShared},
-    {With(kPourCup, {AnyOf({ContentIs(kHotWater), ContentIs(kColdWater), ContentIs(kSaltWater)})}), "POURCUP2",
-     section::kShared, {SetState(kContent, kEmpty)}},
-    {With(kPourCup, {ContentIs(kIce), Carried(kButter)}), "POURCUP4", section::kShared,
+    {With(kPourCup, {AnyOf({ContentIs(kHotWater), ContentIs(kColdWater), ContentIs(kSaltWater)})}),
+     "POURCUP2",
+     section::kShared,
+     {SetState(kContent, kEmpty)}},
+    {With(kPourCup, {ContentIs(kIce), Carried(kButter)}),
+     "POURCUP4",
+     section::kShared,
      {SetState(kContent, kEmpty), Move(kButter, loc::kNotInPlay)}},
     {With(kPourCup, {ContentIs(kIce)}), "POURCUP3", section::kShared, {SetState(kContent, kEmpty)}},
     // Salt on the squid of Employee's Hallway #2 clears the way to the laboratory.
-    {With(kPourSalt, {InRoom({18}), Names("SQUID"), StateIs(8, 0)}), "POURSALT", kRoomSection,
+    {With(kPourSalt, {InRoom({18}), Names("SQUID"), StateIs(8, 0)}),
+     "POURSALT",
+     kRoomSection,
      {SetState(8, 1), SetExits(), RoomPicture()}},
     {kPourSalt, "WASTESALT", section::kShared},
 };

@@ -44,17 +44,25 @@ bool HintsAvailable(Ctx& c) { return InDateWindow(c.g) != 0; }
 const Cond kAsksForHint = IsWhole({"HINT", "HINTS", "HELP", "CLUE"});
 
 const Table kMisc = {
-    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 2; })}, "AUTHOR", section::kRefusals,
-     {Run(ShowCreditPicture)}, {Run(ShowCreditCaption), RoomPicture()}},
+    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 2; })},
+     "AUTHOR",
+     section::kRefusals,
+     {Run(ShowCreditPicture)},
+     {Run(ShowCreditCaption), RoomPicture()}},
     {{Test([](Ctx& c) { return CreditWordsSaid(c) == 1; })}, "NOAUTHOR", section::kRefusals},
     {{Verb("ENTER"), Names("TUB"), InRoom({27, 36})}, "ENTERTUB"},
-    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(kCigarettes), Carried(kCigarettes)}, "SMOKECIGS",
+    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(kCigarettes), Carried(kCigarettes)},
+     "SMOKECIGS",
      section::kNotes},
     {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(kBook)}), Carried(kBook)},
-     "STUDYBOOK", section::kNotes, {}, {Run([](Ctx& c) {
+     "STUDYBOOK",
+     section::kNotes,
+     {},
+     {Run([](Ctx& c) {
        if (StateValue(c.g, 40) == 0.0F) SetStateValue(c.g, 40, 1);
      })}},
-    {{InRoom({21, 12, 22, 14, 17}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})}, "SITDOWN",
+    {{InRoom({21, 12, 22, 14, 17}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
+     "SITDOWN",
      section::kNotes},
     {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
     {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},

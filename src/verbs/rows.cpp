@@ -39,11 +39,16 @@ Cond WithWords(CondKind kind, std::initializer_list<std::string_view> words) {
 bool Compare(float value, Cmp cmp, int target) {
   const auto t = static_cast<float>(target);
   switch (cmp) {
-    case Cmp::kEq: return value == t;
-    case Cmp::kNe: return value != t;
-    case Cmp::kLt: return value < t;
-    case Cmp::kGt: return value > t;
-    case Cmp::kGe: return value >= t;
+    case Cmp::kEq:
+      return value == t;
+    case Cmp::kNe:
+      return value != t;
+    case Cmp::kLt:
+      return value < t;
+    case Cmp::kGt:
+      return value > t;
+    case Cmp::kGe:
+      return value >= t;
   }
   return false;
 }
@@ -53,16 +58,21 @@ int Location(Ctx& c, int location) { return location == kHere ? CurrentRoom(c.g)
 bool HoldsPlain(Ctx& c, const Cond& cond) {
   Game& g = c.g;
   switch (cond.kind) {
-    case CondKind::kRoom: return HasBit(cond.set, CurrentRoom(g));
-    case CondKind::kObjectAt: return ObjectLocation(g, cond.a) == Location(c, cond.b);
-    case CondKind::kState: return Compare(StateValue(g, cond.a), cond.cmp, cond.b);
+    case CondKind::kRoom:
+      return HasBit(cond.set, CurrentRoom(g));
+    case CondKind::kObjectAt:
+      return ObjectLocation(g, cond.a) == Location(c, cond.b);
+    case CondKind::kState:
+      return Compare(StateValue(g, cond.a), cond.cmp, cond.b);
     case CondKind::kStateBit: {
       const float v = StateValue(g, cond.a);
       if (!(v >= 0.0F && v < 2147483648.0F)) return false;
       return (static_cast<int64_t>(v) & cond.b) != 0;
     }
-    case CondKind::kFixture: return MentionsFixture(g, c.upper, std::string(cond.words[0])) != 0;
-    case CondKind::kObject: return MentionsObject(g, c.upper, cond.a) != 0;
+    case CondKind::kFixture:
+      return MentionsFixture(g, c.upper, std::string(cond.words[0])) != 0;
+    case CondKind::kObject:
+      return MentionsObject(g, c.upper, cond.a) != 0;
     case CondKind::kContains:
       for (auto w : cond.words) {
         if (c.upper.find(w) != std::string::npos) return true;
@@ -78,16 +88,21 @@ bool HoldsPlain(Ctx& c, const Cond& cond) {
         if (c.upper == w) return true;
       }
       return false;
-    case CondKind::kVerb: return IsVerb(g, c.upper, std::string(cond.words[0])) != 0;
-    case CondKind::kDirection: return HasBit(cond.set, c.direction);
-    case CondKind::kPreposition: return HasPreposition(g, c.upper, std::string(cond.words[0])) != 0;
+    case CondKind::kVerb:
+      return IsVerb(g, c.upper, std::string(cond.words[0])) != 0;
+    case CondKind::kDirection:
+      return HasBit(cond.set, c.direction);
+    case CondKind::kPreposition:
+      return HasPreposition(g, c.upper, std::string(cond.words[0])) != 0;
     case CondKind::kAnyOf:
       for (const Cond& in : cond.inner) {
         if (Holds(c, in)) return true;
       }
       return false;
-    case CondKind::kAllOf: return AllHold(c, cond.inner);
-    case CondKind::kTest: return cond.test(c);
+    case CondKind::kAllOf:
+      return AllHold(c, cond.inner);
+    case CondKind::kTest:
+      return cond.test(c);
   }
   return false;
 }
@@ -98,20 +113,35 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
   Game& g = c.g;
   for (const Act& act : acts) {
     switch (act.kind) {
-      case ActKind::kSetState: SetStateValue(g, act.a, static_cast<float>(act.b)); break;
-      case ActKind::kAddState: SetStateValue(g, act.a, StateValue(g, act.a) + static_cast<float>(act.b)); break;
-      case ActKind::kMove: SetObjectLocation(g, act.a, Location(c, act.b)); break;
+      case ActKind::kSetState:
+        SetStateValue(g, act.a, static_cast<float>(act.b));
+        break;
+      case ActKind::kAddState:
+        SetStateValue(g, act.a, StateValue(g, act.a) + static_cast<float>(act.b));
+        break;
+      case ActKind::kMove:
+        SetObjectLocation(g, act.a, Location(c, act.b));
+        break;
       case ActKind::kMoveIfAt:
         if (ObjectLocation(g, act.a) == act.b) SetObjectLocation(g, act.a, CurrentRoom(g));
         break;
-      case ActKind::kSetExits: SetRoomExits(g, CurrentRoom(g)); break;
-      case ActKind::kRoomPicture: ShowRoomPicture(g, CurrentRoom(g)); break;
+      case ActKind::kSetExits:
+        SetRoomExits(g, CurrentRoom(g));
+        break;
+      case ActKind::kRoomPicture:
+        ShowRoomPicture(g, CurrentRoom(g));
+        break;
       case ActKind::kShowRoomVga:
         if (g.settings.DisplayMode == 0) ShowRoom(g, CurrentRoom(g));
         break;
-      case ActKind::kDeath: RunDeathMenu(g, c.command, 1); return false;
-      case ActKind::kEnding: ShowEnding(g);
-      case ActKind::kRun: act.run(c); break;
+      case ActKind::kDeath:
+        RunDeathMenu(g, c.command, 1);
+        return false;
+      case ActKind::kEnding:
+        ShowEnding(g);
+      case ActKind::kRun:
+        act.run(c);
+        break;
     }
   }
   return true;
@@ -158,7 +188,9 @@ Cond NamesObject(int object) {
 
 Cond Contains(std::initializer_list<std::string_view> words) { return WithWords(CondKind::kContains, words); }
 Cond Contains(std::string_view word) { return WithWords(CondKind::kContains, {word}); }
-Cond StartsWith(std::initializer_list<std::string_view> words) { return WithWords(CondKind::kStartsWith, words); }
+Cond StartsWith(std::initializer_list<std::string_view> words) {
+  return WithWords(CondKind::kStartsWith, words);
+}
 Cond IsWhole(std::initializer_list<std::string_view> words) { return WithWords(CondKind::kWhole, words); }
 Cond Verb(std::string_view verbKey) { return WithWords(CondKind::kVerb, {verbKey}); }
 

@@ -110,16 +110,16 @@ Cond Test(bool (*test)(Ctx&));
 std::vector<Cond> With(std::vector<Cond> shared, const std::vector<Cond>& more);
 
 enum class ActKind {
-  kSetState,      // state value a to b
-  kAddState,      // add b to state value a
-  kMove,          // object a to location b (kHere: the current room)
-  kMoveIfAt,      // object a to the current room when it lies at b
-  kSetExits,      // rebuild the current room's exits
-  kRoomPicture,   // redo the current room's picture choice
-  kShowRoomVga,   // re-show the whole room, in the graphic display mode only
-  kDeath,         // the player has died: the death menu decides what follows
-  kEnding,        // the closing sequence, which ends the program
-  kRun,           // a small function does it
+  kSetState,     // state value a to b
+  kAddState,     // add b to state value a
+  kMove,         // object a to location b (kHere: the current room)
+  kMoveIfAt,     // object a to the current room when it lies at b
+  kSetExits,     // rebuild the current room's exits
+  kRoomPicture,  // redo the current room's picture choice
+  kShowRoomVga,  // re-show the whole room, in the graphic display mode only
+  kDeath,        // the player has died: the death menu decides what follows
+  kEnding,       // the closing sequence, which ends the program
+  kRun,          // a small function does it
 };
 
 struct Act {
@@ -154,12 +154,12 @@ struct Row {
         after(std::move(after)),
         compose(compose) {}
 
-  std::vector<Cond> when;  // all must hold
-  std::string_view key;    // reply key; empty: the row shows no reply of its own
-  int section;             // where the key is fetched from
-  std::vector<Act> before; // made before the reply
-  std::vector<Act> after;  // made after the reply
-  Compose compose;         // replaces the plain fetched reply
+  std::vector<Cond> when;   // all must hold
+  std::string_view key;     // reply key; empty: the row shows no reply of its own
+  int section;              // where the key is fetched from
+  std::vector<Act> before;  // made before the reply
+  std::vector<Act> after;   // made after the reply
+  Compose compose;          // replaces the plain fetched reply
 };
 
 using Table = std::vector<Row>;

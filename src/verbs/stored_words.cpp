@@ -27,7 +27,8 @@ std::string ShiftAll(std::string_view text, int sign) {
 constexpr std::array<std::string_view, 2> kTopics = {"DUIAT", "OQZNMUZC"};
 constexpr std::array<std::string_view, 6> kColours = {"ZWP", "IXFKE", "NDROT", "TGU", "HEY", "UUXDU"};
 constexpr std::array<std::array<std::string_view, 2>, 2> kPassPieces = {{{" SRO", "RQK"}, {"WUJ", "AAE"}}};
-constexpr std::array<std::array<char, 5>, 2> kCreditLetters = {{{'D', 'O', 'V', 'Z', 'L'}, {'P', 'K', 'L', 'H', 'Z'}}};
+constexpr std::array<std::array<char, 5>, 2> kCreditLetters = {
+    {{'D', 'O', 'V', 'Z', 'L'}, {'P', 'K', 'L', 'H', 'Z'}}};
 
 }  // namespace
 

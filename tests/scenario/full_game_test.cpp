@@ -111,10 +111,12 @@ std::string Capture(const std::string& text, const std::regex& pattern, int grou
 
 // The note's six number words, as the button colours to press.
 std::vector<std::string> NoteColours(const std::string& text) {
-  static const std::map<std::string, std::string> kButton = {
-      {"one", "RED"}, {"two", "PURPLE"}, {"three", "YELLOW"}, {"four", "BLUE"}, {"five", "GREEN"}, {"six", "ORANGE"}};
+  static const std::map<std::string, std::string> kButton = {{"one", "RED"},      {"two", "PURPLE"},
+                                                             {"three", "YELLOW"}, {"four", "BLUE"},
+                                                             {"five", "GREEN"},   {"six", "ORANGE"}};
   static const std::regex kNote(
-      "(\\w+) then (\\w+) then (\\w+) you'll press\\. (\\w+) then (\\w+) then (\\w+), no less", std::regex::icase);
+      "(\\w+) then (\\w+) then (\\w+) you'll press\\. (\\w+) then (\\w+) then (\\w+), no less",
+      std::regex::icase);
   std::vector<std::string> colours;
   for (int i = 1; i <= 6; ++i) {
     std::string word = Capture(text, kNote, i);
@@ -127,8 +129,9 @@ std::vector<std::string> NoteColours(const std::string& text) {
 
 // Xavier's six colour words, as the wires they stand for.
 std::string XavierWires(const std::string& text) {
-  static const std::map<std::string, std::string> kWire = {{"SKY", "BLUE"},  {"BLOOD", "RED"}, {"GRASS", "GREEN"},
-                                                           {"MUD", "BROWN"}, {"ASH", "GRAY"},  {"NIGHT", "BLACK"}};
+  static const std::map<std::string, std::string> kWire = {{"SKY", "BLUE"},    {"BLOOD", "RED"},
+                                                           {"GRASS", "GREEN"}, {"MUD", "BROWN"},
+                                                           {"ASH", "GRAY"},    {"NIGHT", "BLACK"}};
   static const std::regex kList("([A-Z]+), ([A-Z]+), ([A-Z]+), ([A-Z]+), ([A-Z]+), ([A-Z]+)\\. ");
   std::string wires;
   for (int i = 1; i <= 6; ++i) {
@@ -177,6 +180,7 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   // 3. Chuck, the note and the colour code.
   p.DieAndUndo("SE");  // Chuck stabs whoever walks in without the tray under the shirt
   p.Play("WEAR TRAY. SE");
+  p.DieAndUndo("E");  // Chuck's closet, while Chuck is still on his feet
   p.Play("INJECT CHUCK WITH SYRINGE. DROP SYRINGE. LOOK AT CHUCK. GET KNIFE");
   p.Play("LOOK UNDER BED. GET GOGGLES. E. GET NOTE");
   p.Expect(35, "s13=1 s14=1 o13=0 o8=0 o6=0");
@@ -271,6 +275,7 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.Play("OPEN UMBRELLA. HYPNOTIZE GOATS WITH UMBRELLA");
   p.Play("ASK GOATS FOR MASTER KEY. GET MASTER KEY");
   p.Expect(26, "s41=1 s37=1 o25=0");
+  p.DieAndUndo("N");  // an open umbrella under a roof again
   p.Play("CLOSE UMBRELLA. N. UNLOCK NORTH DOOR. OPEN NORTH DOOR. N");
   p.Expect(16, "s42=2 s38=0");
   EXPECT_THROW(DispatchCommand(g, "LOOK AT GRASS"), ProgramEnded);

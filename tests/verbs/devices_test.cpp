@@ -37,7 +37,8 @@ TEST(VerbPress, ShockRoomDoorNeedsTheReadNapkin) {
 // Presses one colour per command and returns the replies, one per press.
 std::vector<std::string> PressColours(PuzzleGame& p, std::initializer_list<const char*> colours) {
   std::vector<std::string> replies;
-  for (const char* colour : colours) replies.push_back(p.Run(VerbPress, std::string("press ") + colour).second);
+  for (const char* colour : colours)
+    replies.push_back(p.Run(VerbPress, std::string("press ") + colour).second);
   return replies;
 }
 
@@ -60,11 +61,11 @@ TEST(VerbPress, WrongColourStartsTheCodeOver) {
     const char* after;
   } cases[] = {
       {"s11=314256", "yellow", "s16=3"},
-      {"s11=314256", "red", "s16=0"},             // not the first digit
-      {"s11=314256 s16=31", "green", "s16=0"},    // wrong, and not the first digit
-      {"s11=314256 s16=31", "yellow", "s16=3"},   // wrong, but the first digit: a new start
+      {"s11=314256", "red", "s16=0"},            // not the first digit
+      {"s11=314256 s16=31", "green", "s16=0"},   // wrong, and not the first digit
+      {"s11=314256 s16=31", "yellow", "s16=3"},  // wrong, but the first digit: a new start
       {"s11=314256 s16=3142", "purple", "s16=0"},
-      {"s11=9", "red", "s16=0"},                  // a code from an edited saved game never matches
+      {"s11=9", "red", "s16=0"},  // a code from an edited saved game never matches
       {"s11=314256 s16=9999999", "yellow", "s16=3"},
   };
   for (const auto& c : cases) {
@@ -90,9 +91,9 @@ TEST(WireOrderIn, ComparesTheNamedColoursWithTheOrder) {
       {123456, "cut red blue green brown gray black", 2},
       {615243, "cut black blue gray red brown green", 3},
       {615243, "cut black blue gray red green brown", 2},
-      {1234, "cut blue red green brown gray black", 2},     // an order with missing digits
-      {123457, "cut blue red green brown gray black", 2},   // a foreign digit
-      {112345, "cut blue red green brown gray black", 2},   // a repeated digit
+      {1234, "cut blue red green brown gray black", 2},    // an order with missing digits
+      {123457, "cut blue red green brown gray black", 2},  // a foreign digit
+      {112345, "cut blue red green brown gray black", 2},  // a repeated digit
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -104,16 +105,17 @@ TEST(WireOrderIn, ComparesTheNamedColoursWithTheOrder) {
 
 TEST(VerbCut, TheBombWires) {
   const std::string right = "cut blue red green brown gray black wires";
-  RunCases(VerbCut, {
-                        {"cut wires", 1, "", ""},  // the cabinet is still closed
-                        {"cut wires", 1, "s36=1", "NOCUT2@1"},
-                        {"cut wires", 1, "s36=2 o13=0", "NOCUT1@1"},
-                        {"cut wires", 1, "s36=1 o13=0", "CUT0@1", "s36=1"},
-                        {"cut red wire", 1, "s36=1 o13=0 s33=123456", "CUT1@1", "s36=1", true},
-                        {"cut red blue green brown gray black", 1, "s36=1 o13=0 s33=123456", "CUT2@1", "s36=1", true},
-                        {right, 1, "s36=1 o13=0 s33=123456", "CUT3@1", "s36=2"},
-                        {right, 2, "s36=1 o13=0 s33=123456", ""},
-                    });
+  RunCases(VerbCut,
+           {
+               {"cut wires", 1, "", ""},  // the cabinet is still closed
+               {"cut wires", 1, "s36=1", "NOCUT2@1"},
+               {"cut wires", 1, "s36=2 o13=0", "NOCUT1@1"},
+               {"cut wires", 1, "s36=1 o13=0", "CUT0@1", "s36=1"},
+               {"cut red wire", 1, "s36=1 o13=0 s33=123456", "CUT1@1", "s36=1", true},
+               {"cut red blue green brown gray black", 1, "s36=1 o13=0 s33=123456", "CUT2@1", "s36=1", true},
+               {right, 1, "s36=1 o13=0 s33=123456", "CUT3@1", "s36=2"},
+               {right, 2, "s36=1 o13=0 s33=123456", ""},
+           });
 }
 
 TEST(VerbTurn, FanAndChairDials) {

@@ -34,21 +34,22 @@ TEST(VerbDrink, AnswersByWhatTheCupHolds) {
 }
 
 TEST(VerbPut, FridgeFreezesAndSaltDissolves) {
-  RunCases(VerbPut, {
-                        {"put cup in fridge", 22, "o1=0", "PUTCUP1@22"},
-                        {"put cup in fridge", 22, "o1=0 s1=4", "PUTCUP6@22", "s1=4"},
-                        {"put water in fridge", 22, "o1=0 s1=1 s3=1", "PUTCUP2@22", "s1=2"},
-                        {"put cup in fridge", 22, "o1=0 s1=1", "PUTCUP3@22", "s1=3"},  // running: straight to ice
-                        {"put cup into the freezer", 22, "o1=0 s1=2", "PUTCUP4@22", "s1=3"},
-                        {"put cup in fridge", 22, "o1=0 s1=3", "PUTCUP5@22"},
-                        {"put cup on fridge", 22, "o1=0 s1=1", ""},
-                        {"put salt in cup", 5, "o1=0 o11=0", "NOMIX1@0"},
-                        {"put salt in cup", 5, "o1=0 o11=0 s1=3", "NOMIX2@0"},
-                        {"put salt in cup", 5, "o1=0 o11=0 s1=4", "NOMIX3@0"},
-                        {"put salt in water", 5, "o1=0 o11=0 s1=1", "SALTMIX1@0", "s1=4 o11=0"},
-                        {"put salt in cup", 22, "o1=0 o11=0 s1=2", "NOMIX4@0", "s1=2"},
-                        {"put salt in cup", 5, "o1=0 o11=5 s1=1", ""},
-                    });
+  RunCases(VerbPut,
+           {
+               {"put cup in fridge", 22, "o1=0", "PUTCUP1@22"},
+               {"put cup in fridge", 22, "o1=0 s1=4", "PUTCUP6@22", "s1=4"},
+               {"put water in fridge", 22, "o1=0 s1=1 s3=1", "PUTCUP2@22", "s1=2"},
+               {"put cup in fridge", 22, "o1=0 s1=1", "PUTCUP3@22", "s1=3"},  // running: straight to ice
+               {"put cup into the freezer", 22, "o1=0 s1=2", "PUTCUP4@22", "s1=3"},
+               {"put cup in fridge", 22, "o1=0 s1=3", "PUTCUP5@22"},
+               {"put cup on fridge", 22, "o1=0 s1=1", ""},
+               {"put salt in cup", 5, "o1=0 o11=0", "NOMIX1@0"},
+               {"put salt in cup", 5, "o1=0 o11=0 s1=3", "NOMIX2@0"},
+               {"put salt in cup", 5, "o1=0 o11=0 s1=4", "NOMIX3@0"},
+               {"put salt in water", 5, "o1=0 o11=0 s1=1", "SALTMIX1@0", "s1=4 o11=0"},
+               {"put salt in cup", 22, "o1=0 o11=0 s1=2", "NOMIX4@0", "s1=2"},
+               {"put salt in cup", 5, "o1=0 o11=5 s1=1", ""},
+           });
 }
 
 TEST(VerbPour, ApparatusCupAndSalt) {

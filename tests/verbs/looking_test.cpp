@@ -11,7 +11,7 @@ TEST(VerbLookItem, ExaminesCarriedOrNearbyObjects) {
   RunCases(VerbLookItem, {
                              {"look at cup", 22, "o1=0", "ITEM1@39"},
                              {"examine mug", 5, "o1=5", "ITEM1@39"},
-                             {"look at cup", 22, "", ""},  // not yet found
+                             {"look at cup", 22, "", ""},      // not yet found
                              {"look at cup", 22, "o1=5", ""},  // lies elsewhere
                              {"look rotten", 9, "o16=0", "ITEM16@39"},
                              {"look patato", 9, "o16=0", ""},  // the fifth word is not consulted
@@ -30,7 +30,8 @@ TEST(VerbLookItem, NoteSpellsTheDoorCode) {
                {"read note", 35, "s11=314256",
                 "ITEM6@39 Three then one then four you'll press. Two then five then six, no less.\""},
                // A code from an edited saved game: missing or foreign digits give no word.
-               {"read note", 35, "s11=9140", "ITEM6@39  then one then four you'll press.  then  then , no less.\""},
+               {"read note", 35, "s11=9140",
+                "ITEM6@39  then one then four you'll press.  then  then , no less.\""},
            });
 }
 

@@ -7,18 +7,19 @@ namespace qv::test {
 namespace {
 
 TEST(VerbTalk, XavierNamesTheWireColours) {
-  RunCases(VerbTalk, {
-                         {"ask xavier about wires", 3, "s33=214365",
-                          "TALKMAN2A@3 BLOOD, SKY, MUD, GRASS, NIGHT, ASH. TALKMAN2B@3"},
-                         {"ask xavier about wires", 3, "s33=615243",
-                          "TALKMAN2A@3 NIGHT, SKY, ASH, BLOOD, MUD, GRASS. TALKMAN2B@3"},
-                         // An order from an edited saved game: missing or foreign digits say nothing.
-                         {"ask xavier about wires", 3, "s33=2170", "TALKMAN2A@3 BLOOD, SKY, , , , . TALKMAN2B@3"},
-                         {"ask xavier about the heirloom", 3, "", "ASKRING@3"},
-                         {"ask xavier aboutwires", 3, "", "TALKMAN1@3"},
-                         {"talk to xavier", 3, "", "TALKMAN1@3"},
-                         {"talk to xavier", 4, "", ""},
-                     });
+  RunCases(VerbTalk,
+           {
+               {"ask xavier about wires", 3, "s33=214365",
+                "TALKMAN2A@3 BLOOD, SKY, MUD, GRASS, NIGHT, ASH. TALKMAN2B@3"},
+               {"ask xavier about wires", 3, "s33=615243",
+                "TALKMAN2A@3 NIGHT, SKY, ASH, BLOOD, MUD, GRASS. TALKMAN2B@3"},
+               // An order from an edited saved game: missing or foreign digits say nothing.
+               {"ask xavier about wires", 3, "s33=2170", "TALKMAN2A@3 BLOOD, SKY, , , , . TALKMAN2B@3"},
+               {"ask xavier about the heirloom", 3, "", "ASKRING@3"},
+               {"ask xavier aboutwires", 3, "", "TALKMAN1@3"},
+               {"talk to xavier", 3, "", "TALKMAN1@3"},
+               {"talk to xavier", 4, "", ""},
+           });
 }
 
 TEST(VerbTalk, PasscardComesOnceFromWhoeverGotTheCard) {
@@ -101,19 +102,20 @@ TEST(VerbGive, TradesWithThePeople) {
 }
 
 TEST(VerbGive, SandyCollectsFourGiftsThenServesSoup) {
-  RunCases(VerbGive, {
-                         {"give salt to sandy", 15, "o11=0", "GIVESALT@15", "s25=2 o11=0"},
-                         {"give salt to sandy", 15, "o11=0 s25=2", "GAVESALT@15", "s25=2"},
-                         {"give butter to sandy", 15, "o17=0", "GIVEBUTTER@15", "s25=1 o17=100"},
-                         {"give butter to sandy", 15, "o17=0 s25=1", "GAVEBUTTER@15", "o17=0"},
-                         {"give potato to sandy", 15, "o16=0", "GIVEPOTATO@15", "s25=4 o16=101"},
-                         {"give money to sandy", 15, "o5=0 s10=300", "GIVEMONEY@15", "s25=8 o5=103 s10=0"},
-                         {"give money to sandy", 15, "o5=0 s10=200", ""},
-                         // The gift that completes the four, whichever it is, brings the soup.
-                         {"give money to sandy", 15, "o5=0 s10=300 s25=7", "GIVEMONEY@15 GETSOUP@15", "o15=0 s25=15"},
-                         {"give butter to sandy", 15, "o17=0 s25=14", "GIVEBUTTER@15 GETSOUP@15", "o15=0 s25=15"},
-                         {"give salt to sandy", 15, "o11=0 s25=1", "GIVESALT@15", "o15=100"},
-                     });
+  RunCases(VerbGive,
+           {
+               {"give salt to sandy", 15, "o11=0", "GIVESALT@15", "s25=2 o11=0"},
+               {"give salt to sandy", 15, "o11=0 s25=2", "GAVESALT@15", "s25=2"},
+               {"give butter to sandy", 15, "o17=0", "GIVEBUTTER@15", "s25=1 o17=100"},
+               {"give butter to sandy", 15, "o17=0 s25=1", "GAVEBUTTER@15", "o17=0"},
+               {"give potato to sandy", 15, "o16=0", "GIVEPOTATO@15", "s25=4 o16=101"},
+               {"give money to sandy", 15, "o5=0 s10=300", "GIVEMONEY@15", "s25=8 o5=103 s10=0"},
+               {"give money to sandy", 15, "o5=0 s10=200", ""},
+               // The gift that completes the four, whichever it is, brings the soup.
+               {"give money to sandy", 15, "o5=0 s10=300 s25=7", "GIVEMONEY@15 GETSOUP@15", "o15=0 s25=15"},
+               {"give butter to sandy", 15, "o17=0 s25=14", "GIVEBUTTER@15 GETSOUP@15", "o15=0 s25=15"},
+               {"give salt to sandy", 15, "o11=0 s25=1", "GIVESALT@15", "o15=100"},
+           });
 }
 
 TEST(VerbBuy, OnlyTheTradersRefuse) {
@@ -125,14 +127,15 @@ TEST(VerbBuy, OnlyTheTradersRefuse) {
 }
 
 TEST(VerbHypnotize, GoatsFallForTheOpenUmbrella) {
-  RunCases(VerbHypnotize, {
-                              {"hypnotize goats", 26, "", "NOHYPNO1@39"},
-                              {"hypnotize goats", 1, "s40=1", ""},
-                              {"hypnotize goats", 26, "s40=1 s41=1", "HYPNO1@26"},
-                              {"hypnotize goats with umbrella", 26, "s40=1 o23=0 s38=1", "HYPNO2@26", "s41=1"},
-                              {"hypnotize goats with umbrella", 26, "s40=1 o23=0", "HYPNO4@26 umbrella HYPNO5@26"},
-                              {"hypnotize goats", 26, "s40=1", "HYPNO3@26"},
-                          });
+  RunCases(VerbHypnotize,
+           {
+               {"hypnotize goats", 26, "", "NOHYPNO1@39"},
+               {"hypnotize goats", 1, "s40=1", ""},
+               {"hypnotize goats", 26, "s40=1 s41=1", "HYPNO1@26"},
+               {"hypnotize goats with umbrella", 26, "s40=1 o23=0 s38=1", "HYPNO2@26", "s41=1"},
+               {"hypnotize goats with umbrella", 26, "s40=1 o23=0", "HYPNO4@26 umbrella HYPNO5@26"},
+               {"hypnotize goats", 26, "s40=1", "HYPNO3@26"},
+           });
 }
 
 }  // namespace
