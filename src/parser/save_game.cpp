@@ -28,7 +28,8 @@ struct Target {
 Target DecideTarget(Game& g, const std::string& command, const std::string& verb) {
   if (IsVerb(g, command, verb) == 1) {
     int n = 0;
-    if (command.size() > 4) n = RoundHalfEven(ReadNumber(std::string_view(command).substr(command.size() - 2)));
+    if (command.size() > 4)
+      n = RoundHalfEven(ReadNumber(std::string_view(command).substr(command.size() - 2)));
     return {Mode::kPosition, n >= 1 && n <= kSavePositions ? n : 0};
   }
   if (IsVerb(g, command, "UNDO") == 1) {
@@ -86,7 +87,8 @@ int SaveGame(Game& g, std::string command, std::string description) {
   const std::string bytes = EncodeSaveRecord(record);
   if (bytes.empty() || !WriteSaveRecord(SaveFilePath(g), n, bytes)) {
     if (position)
-      Show(g, "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
+      Show(g,
+           "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
     return 1;
   }
   if (position) {
@@ -111,9 +113,11 @@ int RestoreGame(Game& g, std::string command) {
   }
   std::string bytes;
   if (!ReadSaveRecord(SaveFilePath(g), n, bytes)) {
-    Show(g, position ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
-                       "`0QuorVex.SGM`2."
-                     : "`2An error exists in the undo information. Cannot undo the last move.");
+    Show(g,
+         position
+             ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
+               "`0QuorVex.SGM`2."
+             : "`2An error exists in the undo information. Cannot undo the last move.");
     return 1;
   }
   SaveRecord record;

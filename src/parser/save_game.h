@@ -19,8 +19,8 @@ inline constexpr char kSaveFileName[] = "QuorVex.SGM";
 
 // One record's contents, as written or as read back.
 struct SaveRecord {
-  std::array<int32_t, kStateValueCount + 1> stateValue{};    // 1 to 50
-  std::array<int16_t, kObjectCount + 1> objectLocation{};    // 1 to 25
+  std::array<int32_t, kStateValueCount + 1> stateValue{};  // 1 to 50
+  std::array<int16_t, kObjectCount + 1> objectLocation{};  // 1 to 25
   int16_t room = 0;
   int16_t reserved4 = 0;  // the two reserved numbers, always written as 0
   float reserved8 = 0;

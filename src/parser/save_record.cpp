@@ -35,14 +35,15 @@ float Add(float sum, double term) { return static_cast<float>(static_cast<double
 
 std::string CheckText(const SaveRecord& r) {
   float s1 = 0;
-  for (int i = 1; i <= kStateValueCount; ++i) s1 = Add(Add(s1, r.stateValue[static_cast<size_t>(i)]), kValueAddend);
+  for (int i = 1; i <= kStateValueCount; ++i)
+    s1 = Add(Add(s1, r.stateValue[static_cast<size_t>(i)]), kValueAddend);
   float s2 = 0;
   for (int i = 1; i <= kObjectCount; ++i)
     s2 = Add(Add(s2, r.objectLocation[static_cast<size_t>(i)]), kLocationAddend);
   s2 = Add(s2, r.reserved8);
   const auto roomProduct = static_cast<int16_t>(r.room * kRoomFactor);
-  std::string text = NumberTextTrimmed(s1) + kGroup1 + NumberTextTrimmed(r.reserved4) + NumberTextTrimmed(s2) +
-                     kGroup2 + NumberTextTrimmed(roomProduct);
+  std::string text = NumberTextTrimmed(s1) + kGroup1 + NumberTextTrimmed(r.reserved4) +
+                     NumberTextTrimmed(s2) + kGroup2 + NumberTextTrimmed(roomProduct);
   // Stored cut to its field, so the comparison on reading is made on the same cut text.
   text.resize(std::min(text.size(), kCheckWidth));
   return text;
@@ -88,8 +89,8 @@ bool DecodeSaveRecord(std::string_view stored, SaveRecord& out) {
     r.stateValue[static_cast<size_t>(i)] =
         RoundHalfEven(Number(bytes, kValueWidth * static_cast<size_t>(i - 1), kValueWidth));
   for (int i = 1; i <= kObjectCount; ++i)
-    r.objectLocation[static_cast<size_t>(i)] = static_cast<int16_t>(
-        RoundHalfEven(Number(bytes, kLocationsAt + kLocationWidth * static_cast<size_t>(i - 1), kLocationWidth)));
+    r.objectLocation[static_cast<size_t>(i)] = static_cast<int16_t>(RoundHalfEven(
+        Number(bytes, kLocationsAt + kLocationWidth * static_cast<size_t>(i - 1), kLocationWidth)));
   r.room = static_cast<int16_t>(RoundHalfEven(Number(bytes, kRoomAt, kRoomWidth)));
   r.reserved4 = static_cast<int16_t>(RoundHalfEven(Number(bytes, kReserved4At, kReserved4Width)));
   r.reserved8 = static_cast<float>(Number(bytes, kReserved8At, kReserved8Width));

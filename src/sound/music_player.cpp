@@ -60,11 +60,20 @@ void PlayMusic(Game& g, int repeats, int interruptible, std::string tune) {
       takesTime = true;
     } else if (!sharp) {
       switch (symbol) {
-        case '.': takesTime = true; break;
-        case '@': g.sound.CurrentOctave = 1; break;
-        case '#': g.sound.CurrentOctave = 2; break;
-        case '$': g.sound.CurrentOctave = 3; break;
-        default: break;
+        case '.':
+          takesTime = true;
+          break;
+        case '@':
+          g.sound.CurrentOctave = 1;
+          break;
+        case '#':
+          g.sound.CurrentOctave = 2;
+          break;
+        case '$':
+          g.sound.CurrentOctave = 3;
+          break;
+        default:
+          break;
       }
     }
 

@@ -51,7 +51,8 @@ struct DyingGame {
     EXPECT_EQ(StateValue(g, 21), 1);
     EXPECT_EQ(g.state.undoCount, 0);
     EXPECT_EQ(g.state.undoRoom, 22);
-    EXPECT_TRUE(Said("You have started at the beginning. Type LOAD to restore a saved game if you have one."));
+    EXPECT_TRUE(
+        Said("You have started at the beginning. Type LOAD to restore a saved game if you have one."));
   }
 
   TestGame t;

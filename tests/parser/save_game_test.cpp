@@ -1,9 +1,9 @@
 #include "parser/save_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <algorithm>
 #include <string>
 
 #include "new_game_fixture.h"
@@ -62,9 +62,13 @@ TEST(SaveRecord, ADamagedOrEditedRecordIsRefused) {
     std::string text;
   };
   const Edit edits[] = {
-      {"a state value", 6 * 20, "1"},     {"a location", 300 + 3 * 4, "9"}, {"the room", 375, "21"},
-      {"the first reserved number", 377, "1"}, {"the second reserved number", 381, "2"},
-      {"the check text", 470, "8"},       {"the check text removed", 469, std::string(20, ' ')},
+      {"a state value", 6 * 20, "1"},
+      {"a location", 300 + 3 * 4, "9"},
+      {"the room", 375, "21"},
+      {"the first reserved number", 377, "1"},
+      {"the second reserved number", 381, "2"},
+      {"the check text", 470, "8"},
+      {"the check text removed", 469, std::string(20, ' ')},
   };
   for (const Edit& e : edits) {
     std::string bytes = good;
@@ -86,8 +90,8 @@ TEST(SaveRecord, OnlyWorldsTheGameCanBeInAreAccepted) {
     int room, location;
     bool accepted;
   };
-  const Case cases[] = {{1, 0, true},   {36, 36, true},  {22, 100, true}, {22, 103, true},
-                        {0, 0, false},  {37, 0, false},  {-1, 0, false},  {22, 37, false},
+  const Case cases[] = {{1, 0, true},    {36, 36, true},   {22, 100, true}, {22, 103, true},
+                        {0, 0, false},   {37, 0, false},   {-1, 0, false},  {22, 37, false},
                         {22, 99, false}, {22, 104, false}, {22, -1, false}};
   for (const Case& c : cases) {
     SaveRecord r = SampleRecord();

@@ -16,16 +16,16 @@ TEST(AskQuestion, TextModeAnswers) {
     int answer;
   };
   const Case cases[] = {
-      {1, "y", 1}, {1, "Y", 1}, {1, "n", 0}, {1, "x", 0}, {1, "", 0},
-      {2, "7", 7}, {2, "1", 1}, {2, "0", 0}, {2, "a", 0}, {2, "", 0},
-      {3, "q", 1}, {3, "U", 2}, {3, "r", 3}, {3, "s", 4}, {3, "x", 0}, {3, "", 0},
-      {4, "", 0},  {4, "y", 0},
+      {1, "y", 1}, {1, "Y", 1}, {1, "n", 0}, {1, "x", 0}, {1, "", 0},  {2, "7", 7},
+      {2, "1", 1}, {2, "0", 0}, {2, "a", 0}, {2, "", 0},  {3, "q", 1}, {3, "U", 2},
+      {3, "r", 3}, {3, "s", 4}, {3, "x", 0}, {3, "", 0},  {4, "", 0},  {4, "y", 0},
   };
   for (const Case& c : cases) {
     TestGame t;
     t.g.settings.DisplayMode = 1;
     t.pc.Type(c.typed + "\r");
-    EXPECT_EQ(AskQuestion(t.g, "`2Well?", c.kind), c.answer) << "kind " << c.kind << " typed '" << c.typed << "'";
+    EXPECT_EQ(AskQuestion(t.g, "`2Well?", c.kind), c.answer)
+        << "kind " << c.kind << " typed '" << c.typed << "'";
   }
 }
 

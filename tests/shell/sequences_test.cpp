@@ -44,8 +44,10 @@ TEST(ShowTextTitle, ArtKeepsItsEscapesAndTheTuneRunsUntilAKey) {
     EXPECT_NE(s.Shown().find("quorvex"), std::string::npos) << s.Shown();
     EXPECT_EQ(s.Shown().find("[1;31m"), std::string::npos);
     EXPECT_EQ(s.g.settings.UpperCaseText, 1);
-    EXPECT_EQ(s.Shown().find("T\u2219H\u2219E  F\u2219R\u2219E\u2219N\u2219Z\u2219Y  R\u2219I\u2219N\u2219G") != std::string::npos,
-              mono == 1);
+    EXPECT_EQ(
+        s.Shown().find("T\u2219H\u2219E  F\u2219R\u2219E\u2219N\u2219Z\u2219Y  R\u2219I\u2219N\u2219G") !=
+            std::string::npos,
+        mono == 1);
     // The tune repeats until the key, then the screen is cleared.
     EXPECT_GE(s.pc.Elapsed(), Sequence::kKeyAt);
     EXPECT_LT(s.pc.Elapsed(), Sequence::kKeyAt + 3 * kTickSeconds);
@@ -55,7 +57,8 @@ TEST(ShowTextTitle, ArtKeepsItsEscapesAndTheTuneRunsUntilAKey) {
 }
 
 TEST(ShowEnding, TextModeShowsTheEndingAndEndsTheProgramOnAKey) {
-  Sequence s({":MUSIC1", "C.E.G."}, {":LINE1", "You walk out", ":LINE2", "into the sunshine.", ":LINE16", "Free!"});
+  Sequence s({":MUSIC1", "C.E.G."},
+             {":LINE1", "You walk out", ":LINE2", "into the sunshine.", ":LINE16", "Free!"});
   try {
     ShowEnding(s.g);
     FAIL() << "the ending returned";

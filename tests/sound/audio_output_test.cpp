@@ -1,3 +1,5 @@
+#include "platform/audio/audio_output.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/audio_output.h"
 #include "support/test_game.h"
 
 namespace qv::test {

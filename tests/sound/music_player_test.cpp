@@ -16,7 +16,7 @@ struct Expected {
 struct TuneCase {
   const char* tune;
   std::vector<Expected> notes;
-  double ticks;       // how long the tune takes
+  double ticks;  // how long the tune takes
   int octaveAfter;
 };
 
@@ -61,10 +61,12 @@ TEST_F(MusicTest, EachNoteWritesItsChannelsFifteenRegisters) {
   for (size_t i = 0; i < writes.size(); i += 15) {
     const int channel = sent[i / 15].channel;
     const int op = operatorOffset[channel];
-    const std::vector<int> expected = {0xB0 + channel, 0x20 + op, 0x23 + op, 0x40 + op, 0x43 + op,
-                                       0x60 + op,      0x63 + op, 0x80 + op, 0x83 + op, 0xE0 + op,
-                                       0xE3 + op,      0xC0 + channel, 0x01, 0xA0 + channel, 0xB0 + channel};
-    for (size_t k = 0; k < 15; ++k) EXPECT_EQ(writes[i + k].reg, expected[k]) << "note " << i / 15 << " write " << k;
+    const std::vector<int> expected = {0xB0 + channel, 0x20 + op,      0x23 + op,     0x40 + op,
+                                       0x43 + op,      0x60 + op,      0x63 + op,     0x80 + op,
+                                       0x83 + op,      0xE0 + op,      0xE3 + op,     0xC0 + channel,
+                                       0x01,           0xA0 + channel, 0xB0 + channel};
+    for (size_t k = 0; k < 15; ++k)
+      EXPECT_EQ(writes[i + k].reg, expected[k]) << "note " << i / 15 << " write " << k;
     EXPECT_EQ(writes[i].value & 0x20, 0);
   }
 }

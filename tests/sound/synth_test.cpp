@@ -16,9 +16,19 @@ constexpr int kRate = 44100;
 // A bright two-operator note on channel 0 (A, 440 Hz) whose operators ask for waveform 1.
 std::vector<SynthEvent> NoteWithHalfSineWaves(bool enableWaveforms) {
   const uint8_t writes[][2] = {{0x01, static_cast<uint8_t>(enableWaveforms ? 0x20 : 0x00)},
-                               {0x20, 0x01}, {0x23, 0x01}, {0x40, 0x10}, {0x43, 0x00}, {0x60, 0xF0},
-                               {0x63, 0xF0}, {0x80, 0x00}, {0x83, 0x00}, {0xE0, 0x01}, {0xE3, 0x01},
-                               {0xC0, 0x00}, {0xA0, 0x44}, {0xB0, 0x32}};
+                               {0x20, 0x01},
+                               {0x23, 0x01},
+                               {0x40, 0x10},
+                               {0x43, 0x00},
+                               {0x60, 0xF0},
+                               {0x63, 0xF0},
+                               {0x80, 0x00},
+                               {0x83, 0x00},
+                               {0xE0, 0x01},
+                               {0xE3, 0x01},
+                               {0xC0, 0x00},
+                               {0xA0, 0x44},
+                               {0xB0, 0x32}};
   std::vector<SynthEvent> events;
   for (const auto& w : writes) events.push_back({0.0, false, w[0], w[1]});
   return events;
@@ -98,7 +108,8 @@ Wav ReadWav(const std::string& path) {
   const std::string bytes{std::istreambuf_iterator<char>(in), {}};
   Wav wav;
   if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 8, "WAVEfmt ") != 0 ||
-      bytes.compare(36, 4, "data") != 0 || Le(bytes, 4, 4) != bytes.size() - 8 || Le(bytes, 40, 4) != bytes.size() - 44)
+      bytes.compare(36, 4, "data") != 0 || Le(bytes, 4, 4) != bytes.size() - 8 ||
+      Le(bytes, 40, 4) != bytes.size() - 44)
     return wav;
   wav.channels = int(Le(bytes, 22, 2));
   wav.rate = int(Le(bytes, 24, 4));

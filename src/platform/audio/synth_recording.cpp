@@ -51,8 +51,8 @@ bool WriteWavFile(const std::string& path, const std::vector<int16_t>& stereo, i
   PutLe(out, 2, 2);   // channels
   PutLe(out, static_cast<uint32_t>(sampleRate), 4);
   PutLe(out, static_cast<uint32_t>(sampleRate) * 4, 4);  // bytes per second
-  PutLe(out, 4, 2);                                     // bytes per frame
-  PutLe(out, 16, 2);                                    // bits per sample
+  PutLe(out, 4, 2);                                      // bytes per frame
+  PutLe(out, 16, 2);                                     // bits per sample
   out.write("data", 4);
   PutLe(out, dataBytes, 4);
   for (const int16_t sample : stereo) PutLe(out, static_cast<uint16_t>(sample), 2);
