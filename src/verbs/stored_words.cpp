@@ -16,14 +16,6 @@ char Shift(char ch, int by) {
   return static_cast<char>('A' + n);
 }
 
-std::string ShiftAll(std::string_view text, int sign) {
-  std::string out(text);
-  for (size_t i = 0; i < out.size(); ++i) {
-    out[i] = Shift(out[i], sign * (kFirstShift + kShiftStep * static_cast<int>(i % 26)));
-  }
-  return out;
-}
-
 constexpr std::array<std::string_view, 2> kTopics = {"DUIAT", "OQZNMUZC"};
 constexpr std::array<std::string_view, 6> kColours = {"ZWP", "IXFKE", "NDROT", "TGU", "HEY", "UUXDU"};
 constexpr std::array<std::array<std::string_view, 2>, 2> kPassPieces = {{{" SRO", "RQK"}, {"WUJ", "AAE"}}};
@@ -32,8 +24,12 @@ constexpr std::array<std::array<char, 5>, 2> kCreditLetters = {
 
 }  // namespace
 
-std::string Descramble(std::string_view stored) { return ShiftAll(stored, -1); }
-std::string Scramble(std::string_view plain) { return ShiftAll(plain, 1); }
+std::string Descramble(std::string_view stored) {
+  std::string out(stored);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = Shift(out[i], -(kFirstShift + kShiftStep * static_cast<int>(i % 26)));
+  return out;
+}
 
 std::string XavierTopic(int which) {
   if (which < 1 || which > 2) return "";

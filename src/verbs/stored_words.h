@@ -11,8 +11,6 @@ namespace qv::words {
 // Undoes the scrambling: each letter A-Z of the stored text is shifted back by an amount that
 // grows with its position; every other character is stored as it is.
 std::string Descramble(std::string_view stored);
-// The inverse, for building stored texts.
-std::string Scramble(std::string_view plain);
 
 // Xavier's topic words (1: the wires, 2: the ring), each searched with a blank in front.
 std::string XavierTopic(int which);
