@@ -59,5 +59,20 @@ TEST(VerbMisc, RestartAsksFirst) {
   p.ExpectWorld("o1=0");
 }
 
+TEST(VerbMisc, CreditScreenWaitsForTheCaptionOnlyInGraphicMode) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode == 0 ? "graphic" : "text");
+    PuzzleGame p;
+    p.g.settings.DisplayMode = mode;
+    if (mode == 0) {
+      p.t.pc.SetDisplayAvailable(true);
+      ASSERT_TRUE(p.t.pc.SetVgaMode());
+    }
+    p.t.pc.Type("\r");
+    EXPECT_EQ(VerbMisc(p.g, "whose ideas"), 1);
+    EXPECT_EQ(p.t.pc.KeysPending(), mode == 0 ? 0U : 1U);
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
