@@ -53,7 +53,7 @@ enum class CondKind {
   kRoom,         // the current room is one of a set
   kObjectAt,     // object a lies at location b (kHere: the current room)
   kState,        // state value a compared with b
-  kStateBit,     // state value a, taken as a whole number, has bit b set
+  kStateBit,     // state value a, taken as a whole number, shares a bit with the mask b
   kFixture,      // the command names a fixture (scenery or person) key
   kObject,       // the command names object a
   kContains,     // the upper-cased command contains one of the words
