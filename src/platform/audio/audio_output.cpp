@@ -59,11 +59,17 @@ void AudioOutput::OplWrite(uint8_t reg, uint8_t value) { Enqueue({StampNow(), fa
 void AudioOutput::KeyClick() { Enqueue({StampNow(), true, 0, 0}); }
 
 void AudioOutput::Enqueue(Event event) {
+  // A full queue means the device has stopped taking sound: wait for it once, then drop writes
+  // without waiting until it drains again, so the game never stalls on its music.
   const auto giveUp = std::chrono::steady_clock::now() + kQueueWait;
   while (!queue_.Push(event)) {
-    if (std::chrono::steady_clock::now() > giveUp) return;  // the device has stalled
+    if (stalled_ || std::chrono::steady_clock::now() > giveUp) {
+      stalled_ = true;
+      return;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  stalled_ = false;
 }
 
 uint64_t AudioOutput::StampNow() {

@@ -53,6 +53,7 @@ class AudioOutput {
   std::atomic<int64_t> positionNanos_{0};
   uint64_t renderedFrames_ = 0;  // audio thread
   uint64_t lastStamp_ = 0;       // game thread
+  bool stalled_ = false;         // game thread: the queue stayed full; writes are dropped
 };
 
 }  // namespace qv
