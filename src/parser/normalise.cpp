@@ -9,16 +9,11 @@
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
+#include "verbs/handler_support.h"
 
 namespace qv {
 
 namespace {
-
-bool Contains(std::string_view text, std::string_view pattern) {
-  return text.find(pattern) != std::string_view::npos;
-}
-
-bool Carried(Game& g, int object) { return ObjectLocation(g, object) == loc::kCarried; }
 
 bool RoomIs(Game& g, std::initializer_list<int> rooms) {
   for (int room : rooms)
@@ -58,7 +53,7 @@ void SubstitutePronouns(Game& g, std::string& command) {
 // when a rewrite that ends normalisation applied.
 bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
   auto begins = [&](std::string_view text) { return u.starts_with(text); };
-  auto has = [&](std::string_view text) { return Contains(u, text); };
+  auto has = [&](std::string_view text) { return Occurs(u, text); };
   auto verb = [&](const char* key) { return IsVerb(g, u, key) != 0; };
   auto names = [&](int object) { return MentionsObject(g, u, object) != 0; };
   auto fixture = [&](const char* key) { return MentionsFixture(g, u, key) != 0; };
@@ -67,21 +62,21 @@ bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
   if (RoomIs(g, {6}) && begins("CLIMB LAD")) command = "down";
   if (RoomIs(g, {8, 16}) && (verb("ENTER") || begins("DRIVE ")) && fixture("CAR")) command = "OPEN CAR DOOR";
   if (RoomIs(g, {12}) && begins("CLIMB LAD")) command = "up";
-  if (RoomIs(g, {17}) && verb("INSERT") && names(obj::kGear) && Carried(g, obj::kGear) &&
+  if (RoomIs(g, {17}) && verb("INSERT") && names(obj::kGear) && IsCarried(g, obj::kGear) &&
       fixture("APPARATUS"))
     command = "REPAIR APPARATUS WITH GEAR";
-  if (RoomIs(g, {17}) && verb("PUT") && fixture("APPARATUS") && Carried(g, obj::kCup) &&
+  if (RoomIs(g, {17}) && verb("PUT") && fixture("APPARATUS") && IsCarried(g, obj::kCup) &&
       (has("WATER") || names(obj::kCup) || (has("SALT") && value(1) == 4)))
     command = "POUR SALTWATER INTO FUNNEL";
-  if (RoomIs(g, {17}) && verb("PUT") && names(obj::kButter) && value(22) == 1 && Carried(g, obj::kCup) &&
+  if (RoomIs(g, {17}) && verb("PUT") && names(obj::kButter) && value(22) == 1 && IsCarried(g, obj::kCup) &&
       (names(obj::kCup) || (has(" ICE") && value(1) == 3)))
     command = "GET BUTTER IN CUP";
   if (RoomIs(g, {27, 36}) && begins("TAKE ") && (has(" BATH") || has(" SHOWER"))) command = "GET INTO TUB";
-  if (RoomIs(g, {27, 36}) && begins("FILL ") && Carried(g, obj::kCup) && names(obj::kCup)) {
+  if (RoomIs(g, {27, 36}) && begins("FILL ") && IsCarried(g, obj::kCup) && names(obj::kCup)) {
     command = "GET WATER IN CUP";
     return true;
   }
-  if (Carried(g, obj::kTray)) {
+  if (IsCarried(g, obj::kTray)) {
     const bool underShirt = verb("PUT") && names(obj::kTray) &&
                             (has(" UNDER") || HasPreposition(g, u, "INSIDE") != 0) &&
                             (has(" SHIRT") || has(" CLOTHE"));
@@ -95,13 +90,13 @@ bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
   if (RoomIs(g, {32, 33, 34}) && (begins("MOVE MATTR") || begins("LIFT MATTR")))
     command = "LOOK UNDER MATTRESS";
   if (RoomIs(g, {33}) && (begins("MOVE RUG") || begins("LIFT RUG"))) command = "LOOK UNDER RUG";
-  if ((verb("POUR") || begins("MIX ")) && Carried(g, obj::kCup) && (names(obj::kCup) || fixture("WATER")) &&
-      Carried(g, obj::kSalt) && names(obj::kSalt))
+  if ((verb("POUR") || begins("MIX ")) && IsCarried(g, obj::kCup) && (names(obj::kCup) || fixture("WATER")) &&
+      IsCarried(g, obj::kSalt) && names(obj::kSalt))
     command = "PUT SALT INTO CUP";
-  if (RoomIs(g, {18}) && (verb("PUT") || verb("THROW")) && Carried(g, obj::kSalt) && names(obj::kSalt) &&
+  if (RoomIs(g, {18}) && (verb("PUT") || verb("THROW")) && IsCarried(g, obj::kSalt) && names(obj::kSalt) &&
       value(8) == 0 && fixture("SQUID"))
     command = "POUR SALT ON SQUID";
-  if (Carried(g, obj::kGoggles) && names(obj::kGoggles) &&
+  if (IsCarried(g, obj::kGoggles) && names(obj::kGoggles) &&
       (has(" SELF") || has(" MYSELF") || has(" FACE") || has(" EYES")))
     command = "WEAR GOGGLES";
   return false;

@@ -54,15 +54,11 @@ constexpr Form Begins(std::string_view text, std::array<std::string_view, 2> als
 }
 constexpr Form Is(std::string_view text) { return {true, text, {}}; }
 
-bool Contains(std::string_view text, std::string_view pattern) {
-  return text.find(pattern) != std::string_view::npos;
-}
-
 bool Matches(const Form& form, std::string_view command) {
   const bool head = form.whole ? command == form.text : command.starts_with(form.text);
   if (!head) return false;
   if (form.alsoContains[0].empty()) return true;
-  return Contains(command, form.alsoContains[0]) || Contains(command, form.alsoContains[1]);
+  return Occurs(command, form.alsoContains[0]) || Occurs(command, form.alsoContains[1]);
 }
 
 struct VerbRow {
@@ -340,7 +336,7 @@ int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
   for (std::string_view pattern : row->patterns) {
-    if (Contains(upper, pattern)) {
+    if (Occurs(upper, pattern)) {
       // The key itself becomes the referent, not the word the player typed.
       const std::string key(row->key);
       if (row->kind != 0) SetPersonReferent(g, key, row->kind);
@@ -356,7 +352,7 @@ int HasPreposition(Game&, std::string command, std::string prepositionKey) {
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
   for (std::string_view word : row->words)
-    if (Contains(upper, word)) return 1;
+    if (Occurs(upper, word)) return 1;
   return 0;
 }
 
@@ -376,7 +372,7 @@ int MentionedDirection(Game&, std::string command) {
   const std::string_view text = lower;
   for (const CompassRow& row : kCompassTable) {
     for (size_t i = 0; i < row.inner.size(); ++i)
-      if (Contains(text, row.inner[i]) || text.ends_with(row.final[i])) return row.direction;
+      if (Occurs(text, row.inner[i]) || text.ends_with(row.final[i])) return row.direction;
   }
   return 0;
 }
@@ -385,7 +381,7 @@ int MentionedColour(Game&, std::string command) {
   const std::string upper = UpperCase(command);
   int colour = 0;
   for (const ColourRow& row : kColourTable)
-    if (Contains(upper, row.pattern)) colour = row.colour;
+    if (Occurs(upper, row.pattern)) colour = row.colour;
   return colour;
 }
 

@@ -50,6 +50,12 @@ struct ObjectEntry {
 // Objects 1 to 25 in order (entry 0 is object 1).
 extern const std::array<ObjectEntry, kObjectCount> kObjectTable;
 
+// The plain substring test every recogniser makes: whether the pattern occurs anywhere in
+// the text. There are no word boundaries beyond the blanks written into the pattern.
+inline bool Occurs(std::string_view text, std::string_view pattern) {
+  return text.find(pattern) != std::string_view::npos;
+}
+
 // For the data compiler's lint: whether a command rule's verb or fixture word is one the
 // recognisers know (compared in upper case).
 bool IsKnownVerbKey(std::string_view key);

@@ -39,10 +39,6 @@ constexpr int kColdWater = 2;
 constexpr int kIce = 3;
 constexpr int kSaltWater = 4;
 
-bool Contains(std::string_view text, std::string_view pattern) {
-  return text.find(pattern) != std::string_view::npos;
-}
-
 // ---- VerbGetSpecial ----
 
 // The glob of butter waiting in the laboratory apparatus only keeps in a cup of ice.
@@ -162,7 +158,7 @@ std::vector<std::string> OfferedAs(Game& g, const std::string& upper, bool allFo
   std::vector<std::string> words;
   for (int k = 1; k <= kSynonymsPerObject; ++k) {
     std::string word = ObjectSynonym(g, object, k);
-    if (!word.empty() && Contains(upper, word)) words.push_back(std::move(word));
+    if (!word.empty() && Occurs(upper, word)) words.push_back(std::move(word));
   }
   return words;
 }
@@ -222,8 +218,7 @@ int VerbGetSpecial(Game& g, std::string command) {
 int VerbTakeDrop(Game& g, std::string command) {
   // The command is this handler's own copy: upper-casing it changes nothing for later steps.
   command = UpperCase(command);
-  const bool allForm =
-      command.ends_with(" ALL") || Contains(command, " ALL ") || Contains(command, "EVERYTH");
+  const bool allForm = command.ends_with(" ALL") || Occurs(command, " ALL ") || Occurs(command, "EVERYTH");
   Haul h;
   for (int object = 1; object <= ObjectCount(g); ++object)
     if (ObjectLocation(g, object) == loc::kCarried) ++h.held;
