@@ -33,12 +33,19 @@ void ReadSwitches(Settings& s, std::string_view commandTail) {
   if (has('Y')) s.ShowIntro = 0;
 }
 
-bool CanOpen(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+// The picture archive holds the font, 43 room pictures and 5 full-screen pictures in 4196
+// records of 256 bytes. One that cannot be read or is shorter counts as missing, so the game
+// falls back to text with the notice instead of showing pictures that are not there.
+bool PictureArchiveUsable(const std::string& path) {
+  constexpr std::streamoff kArchiveBytes = 4196LL * 256;
+  std::ifstream archive(path, std::ios::binary | std::ios::ate);
+  return archive.is_open() && archive.tellg() >= kArchiveBytes;
+}
 
 FallBackReason ChooseDisplayMode(Game& g) {
   if (g.settings.DisplayMode != 0) return kNoFallBack;
   FallBackReason reason = kNoFallBack;
-  if (!CanOpen(g.pc->DataPath("QUORVEX2.DAT"))) {
+  if (!PictureArchiveUsable(g.pc->DataPath("QUORVEX2.DAT"))) {
     reason = kNoPictureArchive;
   } else if (!g.pc->SetVgaMode()) {
     reason = kNoVga;

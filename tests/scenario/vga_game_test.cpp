@@ -1,0 +1,88 @@
+// The whole game starting on the headless PC's VGA screen with the real game data, and the
+// fall-back to text when there is no display or no usable picture archive.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "shell/shell.h"
+#include "support/test_game.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BuildDir() {
+  const char* build = std::getenv("QUORVEX_BUILD_DIR");
+  return build != nullptr ? build : ".";
+}
+
+struct VgaStart {
+  explicit VgaStart(bool display = true) {
+    if (!fs::exists(fs::path(BuildDir()) / "QUORVEX2.DAT")) return;
+    fs::copy_file(fs::path(BuildDir()) / "QUORVEX1.DAT", fs::path(t.dir) / "QUORVEX1.DAT");
+    fs::copy_file(fs::path(BuildDir()) / "QUORVEX2.DAT", fs::path(t.dir) / "QUORVEX2.DAT");
+    t.pc.SetDisplayAvailable(display);
+    t.pc.SetMousePresent(true);
+    t.pc.SetTypistPatience(0.5);
+    t.pc.SetGiveUpAfter(5);
+    t.g.settings.FixedSeed = 1;
+  }
+  bool Ready() const { return fs::exists(fs::path(t.dir) / "QUORVEX2.DAT"); }
+  void Run(const std::string& switches) {
+    try {
+      RunGame(t.g, switches);
+    } catch (const ProgramEnded&) {
+    }
+  }
+  uint8_t At(int x, int y) { return t.g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+  // Pixels of a colour inside a box.
+  int Count(int x1, int y1, int x2, int y2, int colour) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
+    return n;
+  }
+  test::TestGame t;
+};
+
+TEST(VgaGame, StartsOnTheGameScreenWithRoomTitleDescriptionAndFocus) {
+  VgaStart v;
+  if (!v.Ready()) GTEST_SKIP() << "the game data is not built";
+  v.t.pc.RunScript({{.kind = ScriptStep::Kind::kShot, .text = v.t.dir + "/start.png"}});
+  v.Run("Y Q");
+  EXPECT_EQ(v.t.g.settings.DisplayMode, 0);
+  EXPECT_EQ(v.t.g.settings.MousePresent, 1);
+  EXPECT_GT(v.Count(150, 3, 308, 9, 255), 20) << "the room name";
+  EXPECT_GT(v.Count(152, 19, 300, 110, 8), 200) << "the description in pane 1's colour";
+  EXPECT_EQ(v.At(0, 117), 255) << "the first prompt lights pane 2";
+  EXPECT_EQ(v.At(147, 14), 248);
+  EXPECT_GT(fs::file_size(fs::path(v.t.dir) / "start.png"), 1000u);
+}
+
+TEST(VgaGame, ACommandIsEchoedAboveItsResponse) {
+  VgaStart v;
+  if (!v.Ready()) GTEST_SKIP() << "the game data is not built";
+  v.t.pc.Type("inventory\r");
+  v.Run("Y Q");
+  EXPECT_GT(v.Count(5, 122, 300, 178, 254), 10) << "the echo of the command";
+  EXPECT_GT(v.Count(5, 122, 300, 178, 255), 10) << "the response";
+}
+
+TEST(VgaGame, FallsBackToTextWithoutADisplayOrWithAShortArchive) {
+  for (const bool shortArchive : {false, true}) {
+    VgaStart v(!shortArchive ? false : true);
+    if (!v.Ready()) GTEST_SKIP() << "the game data is not built";
+    if (shortArchive) fs::resize_file(fs::path(v.t.dir) / "QUORVEX2.DAT", 5000);
+    v.t.pc.Type("\r");
+    v.Run("Q");
+    EXPECT_EQ(v.t.g.settings.DisplayMode, 1) << shortArchive;
+    EXPECT_NE(v.t.pc.Transcript().find("Reason"), std::string::npos) << shortArchive;
+  }
+}
+
+}  // namespace
+}  // namespace qv
