@@ -110,6 +110,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
   // The picture is small and changes little: SDL's own software renderer shows it at a fraction
   // of the memory of a GPU driver. SDL_RENDER_DRIVER in the environment still chooses another.
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaW * scale,
