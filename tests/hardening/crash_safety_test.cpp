@@ -1,0 +1,111 @@
+// Saving survives the program being killed at any moment. A child process plays on the real
+// game data, writing an undo record after every move and saving into position 3 every few
+// moves; it is killed with SIGKILL after a random delay. Afterwards every record of the file
+// must still pass its check, except at most the one being written at that moment, and the
+// saved positions the child never wrote must be exactly as they were. The rounds are few in
+// the test suite; crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "getdata/getdata.h"
+#include "parser/parser.h"
+#include "parser/save_game.h"
+#include "session.h"
+
+namespace qv::test {
+namespace {
+
+constexpr int kRecords = kSavePositions + kUndoSlots;
+constexpr int kWrittenPosition = 3;
+
+int Rounds() {
+  const char* rounds = std::getenv("QUORVEX_CRASH_ROUNDS");
+  return rounds != nullptr ? std::atoi(rounds) : 12;
+}
+
+// The child: plays until it is killed.
+[[noreturn]] void PlayForever(Session& s) {
+  Game& g = s.g;
+  StartNewGame(g);
+  CopyStateForUndo(g);
+  SetRoomExits(g, CurrentRoom(g));
+  DispatchCommand(g, "look at desk");
+  for (int move = 0;; ++move) {
+    DispatchCommand(g, move % 2 == 0 ? "get cup" : "drop cup");
+    if (move % 5 == 0) SaveGame(g, "SAVE " + std::to_string(kWrittenPosition), "Your Office.\rmove " + std::to_string(move));
+  }
+}
+
+TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
+  Session s;
+  const std::string path = s.Path(kSaveFileName);
+  // A file whose every record is complete and valid.
+  StartNewGame(s.g);
+  for (int n = 1; n <= kRecords; ++n) {
+    SaveRecord record;
+    record.stateValue = s.g.state.stateValue;
+    record.objectLocation = s.g.state.objectLocation;
+    record.room = s.g.state.currentRoom;
+    record.description = "record " + std::to_string(n);
+    ASSERT_TRUE(WriteSaveRecord(path, n, EncodeSaveRecord(record)));
+  }
+  std::mt19937 random(2024);
+  int torn = 0;
+  for (int round = 0; round < Rounds(); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::array<std::string, kRecords + 1> before;
+    for (int n = 1; n <= kRecords; ++n) ASSERT_TRUE(ReadSaveRecord(path, n, before[n]));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        PlayForever(s);
+      } catch (...) {
+      }
+      _exit(3);  // never back into the test runner
+    }
+    usleep(std::uniform_int_distribution<useconds_t>(0, 40'000)(random));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+
+    int invalid = 0;
+    for (int n = 1; n <= kRecords; ++n) {
+      std::string bytes;
+      ASSERT_TRUE(ReadSaveRecord(path, n, bytes));
+      SaveRecord record;
+      if (!DecodeSaveRecord(bytes, record)) {
+        ++invalid;
+        // The record being written when the kill came: put it back for the next round.
+        ASSERT_TRUE(WriteSaveRecord(path, n, before[n]));
+      }
+      if (n <= kSavePositions && n != kWrittenPosition) {
+        EXPECT_EQ(bytes, before[n]) << "position " << n;
+      }
+    }
+    EXPECT_LE(invalid, 1);
+    torn += invalid;
+  }
+  RecordProperty("torn_records", torn);
+  // Every saved position still restores through the game's own LOAD.
+  s.g.settings.MusicOn = 0;
+  for (int n = 1; n <= kSavePositions; ++n) {
+    s.t.pc.Type("y");
+    try {
+      EXPECT_EQ(RestoreGame(s.g, "LOAD " + std::to_string(n)), 2) << "position " << n;
+    } catch (const ProgramEnded&) {
+      ADD_FAILURE() << "position " << n << " waited for input: " << s.Seen();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,65 @@
+#include "session.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shell/shell.h"
+
+namespace qv::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+Session::Session() {
+  for (const char* name : {"QUORVEX1.DAT", "QUORVEX2.DAT"}) Put(name, RealFile(name));
+  // Keys go in as soon as the game waits for them, and a game left waiting gives up soon.
+  t.pc.SetTypistPatience(0.2);
+  t.pc.SetGiveUpAfter(30);
+  t.pc.SetDisplayAvailable(true);
+}
+
+std::string Session::RealFile(std::string_view name) {
+  const char* build = std::getenv("QUORVEX_BUILD_DIR");
+  return ReadBytes(fs::path(build != nullptr ? build : ".") / name);
+}
+
+void Session::Put(std::string_view name, const std::optional<std::string>& bytes) {
+  std::error_code ec;
+  fs::remove_all(Path(name), ec);
+  if (!bytes) return;
+  std::ofstream out(Path(name), std::ios::binary);
+  out << *bytes;
+}
+
+Folder Session::Files() const {
+  Folder files;
+  for (const auto& entry : fs::directory_iterator(t.dir))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadBytes(entry.path());
+  return files;
+}
+
+int Session::Run(std::string_view switches, std::string_view typed) {
+  // Any key for the title; then the typist waits out the introduction's pauses, and a few
+  // empty lines go first, for the keys that the start-up discards as typed ahead.
+  t.pc.Type(" ");
+  t.pc.RunScript({ScriptStep{.kind = ScriptStep::Kind::kWait, .seconds = 60}});
+  t.pc.Type(std::string(16, '\r'));
+  t.pc.Type(typed);
+  try {
+    RunGame(g, switches);
+  } catch (const ProgramEnded& ended) {
+    return ended.status;
+  }
+}
+
+}  // namespace qv::test

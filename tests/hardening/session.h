@@ -1,0 +1,38 @@
+// A whole game run on the headless PC in a folder of its own that holds a copy of the real game
+// data, so that a case can damage any file, type anything, and then compare every file of the
+// folder with what it held before.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/test_game.h"
+
+namespace qv::test {
+
+using Folder = std::map<std::string, std::string>;  // file name to bytes
+
+struct Session {
+  Session();
+
+  // The bytes of a file of the real game data.
+  static std::string RealFile(std::string_view name);
+  // Writes (or, with nullopt, removes) a file in the game's folder.
+  void Put(std::string_view name, const std::optional<std::string>& bytes);
+  std::string Path(std::string_view name) const { return t.dir + "/" + std::string(name); }
+  // Every regular file of the folder.
+  Folder Files() const;
+
+  // Starts the program with these switches, presses a key at the title, types the keys, and runs it until it ends (at a
+  // confirmed QUIT, or once it has waited for input that will not come); the exit status.
+  int Run(std::string_view switches, std::string_view typed);
+  // What the player saw: the teleprinter view of everything printed, and the exit message.
+  std::string Seen() const { return t.pc.Transcript() + t.pc.ExitMessage(); }
+
+  TestGame t;
+  Game& g = t.g;
+};
+
+}  // namespace qv::test

@@ -1,0 +1,57 @@
+// A catalogue of strange typed lines: empty, at and past the command line's length, huge,
+// control characters, NUL bytes, invalid UTF-8, lone backticks and ANSI escape sequences. The
+// game answers each and goes on; nothing typed reaches the terminal as an escape sequence, and
+// no line changes the world or any file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "parser/parser.h"
+#include "session.h"
+
+namespace qv::test {
+namespace {
+
+// The longest run of one character in a text.
+size_t LongestRun(const std::string& text, char c) {
+  size_t longest = 0, run = 0;
+  for (char d : text) longest = std::max(longest, run = d == c ? run + 1 : 0);
+  return longest;
+}
+
+struct TypedCase {
+  const char* name;
+  std::string typed;  // without the Enter that ends it
+};
+
+TEST(TypedLines, EveryLineIsAnsweredAndNothingElseChanges) {
+  const TypedCase cases[] = {
+      {"empty", ""},
+      {"one character", "x"},
+      {"45 characters", std::string(45, 'q')},
+      {"59 characters", std::string(59, 'q')},
+      {"60 characters", std::string(60, 'q')},
+      {"100,000 characters", std::string(100'000, 'q')},
+      {"control characters", std::string("a\x01\x02\x07\x0b\x0c\x7f b", 10)},
+      {"NUL bytes", std::string("lo\0ok\0", 6)},
+      {"invalid UTF-8", "get \xff\xfe\xc3 \xe2\x82 cup"},
+      {"lone backticks", "`"},
+      {"backtick codes", "`&`i```(`"},
+      {"ANSI escape sequences", "\x1b[2J\x1b[31mred\x1b[0m\x1b[10;10H\x1b]0;title\x07"},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    const Folder before = s.Files();
+    EXPECT_EQ(s.Run("TQY", c.typed + "\rquit\ry\r"), 0);
+    const std::string seen = s.Seen();
+    EXPECT_EQ(seen.find('\x1b'), std::string::npos);
+    EXPECT_LE(LongestRun(seen, 'q'), 59u);  // the command line holds 59 characters in text mode
+    EXPECT_EQ(s.g.state.currentRoom, 22);
+    EXPECT_EQ(s.Files(), before);
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
