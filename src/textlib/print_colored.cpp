@@ -21,9 +21,6 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 class ScreenWriter {
  public:
   explicit ScreenWriter(Game& g) : g_(g) {}
-  ~ScreenWriter() { Flush(); }
-  ScreenWriter(const ScreenWriter&) = delete;
-  ScreenWriter& operator=(const ScreenWriter&) = delete;
 
   void Put(char c) { run_ += c; }
   void Flush() {

@@ -197,5 +197,22 @@ TEST(DrawPanelText, PrefixSetsColourAndPositionAdvances) {
   }
 }
 
+TEST(AreaAtPointer, FindsTheAreaUnderThePointer) {
+  struct Case {
+    int x, y, area;
+  };
+  const Case cases[] = {
+      {147, 14, 1},  {319, 115, 1}, {150, 100, 1}, {146, 50, 0}, {200, 10, 0},  {0, 117, 2},
+      {319, 183, 2}, {100, 116, 0}, {10, 184, 0},  {0, 185, 3},  {319, 199, 3}, {160, 190, 3},
+  };
+  for (const Case& c : cases) {
+    test::TestGame t;
+    t.g.settings.MousePresent = 1;
+    t.pc.SetMousePresent(true);
+    t.pc.SetMouse(c.x, c.y, 0);
+    EXPECT_EQ(AreaAtPointer(t.g), c.area) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace qv
