@@ -66,21 +66,23 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
 TEST(CommandLine, ChoosesTheFrontEnd) {
   struct Case {
     std::vector<std::string> args;
-    bool inTty, outTty;
+    bool inTty, outTty, display;
     Frontend chosen;
   };
   const Case cases[] = {
-      {{}, true, true, Frontend::kTerminal},
-      {{}, false, true, Frontend::kPlain},
-      {{}, true, false, Frontend::kPlain},
-      {{"--frontend=terminal"}, false, false, Frontend::kTerminal},
-      {{"--frontend=plain"}, true, true, Frontend::kPlain},
-      {{"--script=s"}, true, true, Frontend::kHeadless},
+      {{}, true, true, false, Frontend::kTerminal},
+      {{}, true, true, true, Frontend::kWindow},
+      {{}, false, true, true, Frontend::kPlain},
+      {{}, true, false, false, Frontend::kPlain},
+      {{"--frontend=terminal"}, false, false, true, Frontend::kTerminal},
+      {{"--frontend=plain"}, true, true, true, Frontend::kPlain},
+      {{"--frontend=window"}, true, true, false, Frontend::kWindow},
+      {{"--script=s"}, true, true, true, Frontend::kHeadless},
   };
   for (const Case& c : cases) {
     std::string note;
-    EXPECT_EQ(ChooseFrontend(ParseCommandLine(c.args), c.inTty, c.outTty, note), c.chosen)
-        << testing::PrintToString(c.args) << c.inTty << c.outTty;
+    EXPECT_EQ(ChooseFrontend(ParseCommandLine(c.args), c.inTty, c.outTty, note, c.display), c.chosen)
+        << testing::PrintToString(c.args) << c.inTty << c.outTty << c.display;
   }
 }
 
