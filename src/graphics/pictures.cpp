@@ -30,6 +30,8 @@ constexpr int kRoomWidth = 140, kRoomHeight = 110;
 constexpr int kFrameX = 3, kFrameY = 3;
 constexpr int kImageHeaderBytes = 11;
 constexpr int kFadeSteps = 64;
+// Full-screen picture numbers beyond this would put the picture past any file's reach.
+constexpr int kMostScreenPictures = 1'000'000;
 
 constexpr std::array<const char*, kRoomPictures> kRoomPictureNames = {
     "EXITDOOR", "BATHROOM", "AUTHOR",   "ODDWARD1", "CONSTR",   "HOTTUB",   "HALL5",    "HALL2",    "HALL3",
@@ -118,7 +120,9 @@ void ShowPicture(Game& g, std::string name, int kind) {
   if (kind == 1) {
     ShowRoomPictureByNumber(g, PictureNumber(name));
   } else if (kind == 2) {
-    ShowFullScreenPicture(g, static_cast<int>(ReadNumber(name)));
+    // A number no archive can hold shows a black screen, like a picture missing from the file.
+    const double number = ReadNumber(name);
+    ShowFullScreenPicture(g, number >= 1 && number <= kMostScreenPictures ? static_cast<int>(number) : 0);
   }
 }
 
