@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "basic/classic_numbers.h"
@@ -62,8 +61,8 @@ std::optional<size_t> IndexField(std::string_view index, int section, size_t fil
   return position - 1;
 }
 
-// Whether a line that can be a key or label line (stored first character ":" or "/") names
-// the key: its text, less that first character, equals the key, both in upper case.
+// The key that a key or label line (stored first character ":" or "/") names: its text less
+// that first character, in upper case.
 std::string KeyOfLine(std::string_view stored) { return UpperCase(LineText(stored).substr(1)); }
 
 bool CanBeKeyLine(std::string_view stored) {
@@ -75,7 +74,7 @@ bool CanBeKeyLine(std::string_view stored) {
 void LoadMessageDatabase(MessageDbState& db, std::string bytes) {
   db.bytes = std::move(bytes);
   db.sectionStart.fill(std::nullopt);
-  db.keyLines.clear();
+  db.keyLines = {};
   size_t pos = 0;
   std::string_view index;
   ReadDatabaseLine(db, pos, index);
@@ -87,7 +86,7 @@ void LoadMessageDatabase(MessageDbState& db, std::string bytes) {
   size_t lineStart = 0;
   std::string_view stored;
   while (ReadDatabaseLine(db, pos, stored)) {
-    if (CanBeKeyLine(stored)) db.keyLines[KeyOfLine(stored)].push_back(static_cast<uint32_t>(lineStart));
+    if (CanBeKeyLine(stored)) db.keyLines[KeyOfLine(stored)].push_back(lineStart);
     lineStart = pos;
   }
 }
@@ -153,7 +152,7 @@ std::optional<size_t> FindKeyLine(const MessageDbState& db, size_t pos, std::str
   }
   const auto found = db.keyLines.find(wanted);
   if (found == db.keyLines.end()) return std::nullopt;
-  const std::vector<uint32_t>& starts = found->second;
+  const std::vector<size_t>& starts = found->second;
   const auto first = std::lower_bound(starts.begin(), starts.end(), pos);
   if (first == starts.end()) return std::nullopt;
   size_t after = *first;

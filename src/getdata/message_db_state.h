@@ -23,7 +23,7 @@ struct MessageDbState {
   std::array<std::optional<size_t>, kMessageSections> sectionStart{};
   // Every line whose first character is ":" or "/", by the rest of its text (descrambled,
   // trimmed, upper case): the byte offsets at which such lines begin, in file order.
-  std::unordered_map<std::string, std::vector<uint32_t>> keyLines;
+  std::unordered_map<std::string, std::vector<size_t>> keyLines;
 };
 
 }  // namespace qv
