@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets for a long time: tests/fuzz/run_long.sh [SECONDS] [TARGET...]
-# Each target (default: all) runs SECONDS (default 600) of wall time, two at a time, growing
-# its corpus in BUILD/fuzz-corpus/TARGET. A crash input is written to BUILD/fuzz-crash-TARGET-*;
-# once the fault is fixed, copy it into tests/fuzz/corpus/TARGET/ as a regression case.
+# Each target (default: all) runs SECONDS (default 600) of wall time, one after the other at a low
+# priority (a fuzzer keeps a whole core busy), growing its corpus in BUILD/fuzz-corpus/TARGET.
+# A crash input is written to BUILD/fuzz-crash-TARGET-*; once the fault is fixed, copy it into
+# tests/fuzz/corpus/TARGET/ as a regression case.
 # BUILD is $QUORVEX_FUZZ_BUILD or build-fuzz; it is configured and built here when needed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,13 +15,13 @@ build=${QUORVEX_FUZZ_BUILD:-build-fuzz}
 
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF \
   -DQUORVEX_BENCH=OFF >/dev/null
-cmake --build "$build" -j2 $(printf -- '--target fuzz_%s ' "${targets[@]}")
+nice -n 10 cmake --build "$build" -j2 $(printf -- '--target fuzz_%s ' "${targets[@]}")
 
 run_one() {
   local target=$1 seconds=$2 build=$3
   mkdir -p "$build/fuzz-corpus/$target"
   local start=$SECONDS status=0
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+  nice -n 15 "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
     -print_final_stats=1 -artifact_prefix="$build/fuzz-crash-$target-" \
     "$build/fuzz-corpus/$target" "tests/fuzz/corpus/$target" >"$build/fuzz-long-$target.log" 2>&1 || status=$?
   local runs
@@ -29,4 +30,4 @@ run_one() {
   return $status
 }
 export -f run_one
-printf '%s\n' "${targets[@]}" | xargs -P 2 -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$build"
+printf '%s\n' "${targets[@]}" | xargs -P 1 -I{} bash -c 'run_one "$@"' _ {} "$seconds" "$build"

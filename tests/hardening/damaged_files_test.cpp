@@ -78,9 +78,7 @@ struct DatabaseCase {
   std::vector<std::string> seen;  // texts the player sees
 };
 
-// Disabled: fails in a fresh checkout (passes in an older build folder); to be traced.
-TEST(DamagedDatabase, DISABLED_TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
-  const std::string description = "DESCRIPTION";
+TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
   const DatabaseCase cases[] = {
       {"missing", [] { return std::nullopt; }, 1, {"QUORVEX1.DAT was not found in the folder"}},
       {"empty", [] { return std::string(); }, 0, {}},
@@ -148,8 +146,7 @@ struct ArchiveCase {
   int displayMode;  // the display the game ends up in
 };
 
-// Disabled: fails in a fresh checkout (passes in an older build folder); to be traced.
-TEST(DamagedArchive, DISABLED_TheGameFallsBackToTextOrDrawsWithinTheDacRange) {
+TEST(DamagedArchive, TheGameFallsBackToTextOrDrawsWithinTheDacRange) {
   const ArchiveCase cases[] = {
       {"missing", [](std::string) { return std::nullopt; }, 1},
       {"empty", [](std::string) { return std::string(); }, 1},

@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,8 +31,15 @@ Session::Session() {
 }
 
 std::string Session::RealFile(std::string_view name) {
+  // Never a copy lying about in the working folder: that may be stale, or missing in a fresh checkout.
   const char* build = std::getenv("QUORVEX_BUILD_DIR");
-  return ReadBytes(fs::path(build != nullptr ? build : ".") / name);
+  if (build == nullptr) {
+    ADD_FAILURE() << "QUORVEX_BUILD_DIR is not set: run the tests through ctest";
+    return {};
+  }
+  const fs::path path = fs::path(build) / name;
+  if (!fs::is_regular_file(path)) ADD_FAILURE() << path << " is missing: build the gamedata target";
+  return ReadBytes(path);
 }
 
 void Session::Put(std::string_view name, const std::optional<std::string>& bytes) {
