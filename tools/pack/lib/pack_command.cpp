@@ -116,7 +116,11 @@ int Lint(const std::string& dataDir, std::ostream& out, std::ostream& err) {
   const MessageSources sources = ReadMessageSources(dataDir, problems);
   if (!PrintProblems(problems, err)) return 1;
   if (!PrintProblems(LintMessages(sources, RequiredMessages()), err)) return 1;
-  out << "quorvex-pack: lint found no problems in " << sources.folder << '\n';
+  if (fs::is_directory(fs::path(dataDir) / "pictures")) {
+    const PictureSet pictures = ReadPictureSources(dataDir, problems);
+    if (!PrintProblems(problems, err) || !PrintProblems(LintPictures(pictures), err)) return 1;
+  }
+  out << "quorvex-pack: lint found no problems in " << dataDir << '\n';
   return 0;
 }
 

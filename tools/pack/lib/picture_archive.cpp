@@ -48,11 +48,16 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 
 uint8_t To8Bit(uint8_t level) { return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4); }
 
-// Copies a picture, through its palette, into an RGB canvas at (left, top).
-void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top) {
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
-      const DacColor& c = p.palette[p.pixels[static_cast<size_t>(y * p.width + x)]];
+// A VGA monitor showed the 320 x 200 screen at 4:3, each pixel 1.2 times as tall as wide: the
+// single pictures are drawn 5 by 6 so they look as they did.
+constexpr int kLookWidth = 5, kLookHeight = 6;
+
+// Copies a picture, through its palette, into an RGB canvas at (left, top), each pixel drawn
+// as a block of sx by sy.
+void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top, int sx = 1, int sy = 1) {
+  for (int y = 0; y < p.height * sy; ++y)
+    for (int x = 0; x < p.width * sx; ++x) {
+      const DacColor& c = p.palette[p.pixels[static_cast<size_t>(y / sy * p.width + x / sx)]];
       uint8_t* out = &rgb[static_cast<size_t>(((top + y) * canvasWidth + left + x) * 3)];
       out[0] = To8Bit(c.r);
       out[1] = To8Bit(c.g);
@@ -98,14 +103,15 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
 
   int number = 0;
   for (const Picture* p : all) {
-    std::vector<uint8_t> rgb(static_cast<size_t>(p->width * p->height * 3));
-    Blit(rgb, p->width, *p, 0, 0);
+    const int width = p->width * kLookWidth, height = p->height * kLookHeight;
+    std::vector<uint8_t> rgb(static_cast<size_t>(width * height * 3));
+    Blit(rgb, width, *p, 0, 0, kLookWidth, kLookHeight);
     const bool room = p->width == kRoomWidth;
     if (room) ++number;
     const std::string name = room ? "room-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "-" + p->name
                                   : p->name;
     const std::string path = (fs::path(outDir) / (name + ".png")).string();
-    if (!WritePng(path, p->width, p->height, rgb)) {
+    if (!WritePng(path, width, height, rgb)) {
       error = "cannot write " + path;
       return false;
     }

@@ -1,47 +1,34 @@
-// The picture sources in data/pictures: the panel font as a text grid, the shared interface
-// palette, and pictures written in a small scene language that this tool renders.
-//
-// Scene lines (numbers are whole numbers; '#' starts a comment line):
-//   colour N R G B                 palette entry N, levels 0..63
-//   ramp N1 N2 R1 G1 B1 R2 G2 B2   entries N1..N2 shaded evenly between two colours
-//   fill X1 Y1 X2 Y2 C             filled box, corners included
-//   box X1 Y1 X2 Y2 C              one-pixel outline
-//   shade X1 Y1 X2 Y2 C1 C2        box whose rows step through colours C1..C2 top to bottom
-//   dither X1 Y1 X2 Y2 C1 C2       box in a checkerboard of two colours
-//   text X Y C words...            the words in the panel font
-//   glyph X Y C N                  the panel-font glyph of character code N
-//   centre Y C words...            the words in the panel font, centred across the picture
+// The picture sources in data/pictures, read into the pictures the archive holds:
+//   font.txt        the panel font as a text grid
+//   palette.txt     the interface colours every picture starts from
+//   screen-N.txt    full-screen pictures 1 to 5 (320 x 200)
+//   rooms.txt       the room pictures by number and name
+//   rooms/NAME.txt  each room picture (140 x 110)
+//   parts/NAME.txt  pieces that scenes draw with `use NAME X Y`
+// Pictures are written in the scene language of scene.h.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "message_sources.h"
-#include "platform/platform.h"
+#include "scene.h"
 
 namespace qv::pack {
 
-inline constexpr int kGlyphBytes = 35;
-inline constexpr int kFontBytes = 256 * kGlyphBytes;
 inline constexpr int kRoomPictureCount = 43;
 inline constexpr int kScreenPictureCount = 5;
 inline constexpr int kRoomWidth = 140, kRoomHeight = 110;
 inline constexpr int kScreenWidth = 320, kScreenHeight = 200;
 
-using Font = std::array<uint8_t, kFontBytes>;
-using Palette = std::array<DacColor, 256>;
-
-struct Picture {
-  std::string name;
-  int width = 0, height = 0;
-  std::vector<uint8_t> pixels;  // row by row from the top
-  Palette palette{};
-};
+// The colours the game draws its interface with. Every picture's palette replaces the whole
+// DAC, so each must keep these as palette.txt sets them, or the panes change colour.
+inline constexpr std::array<int, 11> kInterfaceColours{0, 1, 7, 8, 199, 247, 248, 250, 251, 254, 255};
 
 struct PictureSet {
   Font font{};
+  Palette interface{};           // the palette of palette.txt
   std::vector<Picture> rooms;    // pictures 1..43
   std::vector<Picture> screens;  // full-screen pictures 1..5
 };
@@ -49,13 +36,10 @@ struct PictureSet {
 // Reads a font grid: "glyph N" lines, each followed by 7 rows of 5 characters ('#' ink).
 Font ReadFontGrid(const std::string& text, const std::string& file, std::vector<SourceProblem>& problems);
 
-// Draws a scene onto a picture that starts as colour 0 with the given palette.
-Picture RenderScene(const std::string& text, const std::string& file, int width, int height,
-                    const Palette& basePalette, const Font& font, std::vector<SourceProblem>& problems);
-
-// Reads every picture source in dataDir/pictures: font.txt, palette.txt, screen-1.txt to
-// screen-5.txt, room.txt (the scene every room picture starts from) and rooms.txt (one line per
-// room picture: its number, its name and the caption written on it).
+// Reads and draws every picture source of dataDir/pictures.
 PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProblem>& problems);
+
+// The pictures whose palette changes an interface colour.
+std::vector<SourceProblem> LintPictures(const PictureSet& set);
 
 }  // namespace qv::pack
