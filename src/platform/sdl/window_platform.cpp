@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace qv {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 70.0;
+constexpr double kPumpInterval = 0.001;
 constexpr int kVgaW = 320, kVgaH = 200;
 constexpr int kCellW = 8, kCellH = 8;
 constexpr int kTextW = TextScreen::kCols * kCellW, kTextH = TextScreen::kRows * kCellH;
@@ -188,6 +190,11 @@ void WindowPlatform::SetTextMode() {
 }
 
 void WindowPlatform::Pump(int timeoutMs) {
+  // The game asks for keys, buttons and the pointer many times in a row; asking the display
+  // server once a millisecond is enough and keeps the prompt idle.
+  const double now = SinceStart();
+  if (timeoutMs == 0 && now - lastPump_ < kPumpInterval) return;
+  lastPump_ = now;
   SDL_Event e;
   if (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) == 0 : SDL_PollEvent(&e) == 0) return;
   Handle(e);
@@ -395,10 +402,12 @@ void WindowPlatform::Screenshot() {
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
   Present();
   if (!read) return;
-  char name[64];
+  char stamp[32];
   const std::time_t now = std::time(nullptr);
-  std::strftime(name, sizeof name, "quorvex-%Y%m%d-%H%M%S.png", std::localtime(&now));
-  const std::string path = SavePath(name);
+  std::strftime(stamp, sizeof stamp, "quorvex-%Y%m%d-%H%M%S", std::localtime(&now));
+  // Several shots within one second are numbered rather than written over each other.
+  std::string path = SavePath(std::string(stamp) + ".png");
+  for (int n = 2; std::filesystem::exists(path); ++n) path = SavePath(std::string(stamp) + "-" + std::to_string(n) + ".png");
   if (!WriteRgbPng(path, w, h, rgb)) std::cerr << "quorvex: cannot write " << path << '\n';
 }
 

@@ -100,6 +100,7 @@ class WindowPlatform : public Platform {
   bool shownVgaMode_ = false;
   bool forceRedraw_ = true;
   double lastPresent_ = -1;
+  double lastPump_ = -1;  // when the display server was last asked for events
   long framesPresented_ = 0;
 
   // The screen's place in the window (letterbox), in window pixels.
