@@ -1,10 +1,30 @@
-#include "platform/headless/vga_png.h"
+#include "platform/png_file.h"
 
 #include <png.h>
 
 #include <cstring>
 
 namespace qv {
+
+namespace {
+
+bool WritePng(const std::string& path, png_image& image, const void* pixels, int rowBytes, const void* colormap) {
+  image.version = PNG_IMAGE_VERSION;
+  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, pixels, rowBytes, colormap) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+}  // namespace
+
+bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  return WritePng(path, image, rgb.data(), width * 3, nullptr);
+}
 
 bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
                  const std::array<DacColor, 256>& dac) {
@@ -16,14 +36,11 @@ bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& 
   }
   png_image image;
   std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
   image.width = 320;
   image.height = 200;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 256;
-  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 320, colormap.data()) != 0;
-  png_image_free(&image);
-  return ok;
+  return WritePng(path, image, pixels.data(), 320, colormap.data());
 }
 
 }  // namespace qv

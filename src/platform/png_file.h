@@ -1,9 +1,10 @@
-// Writes the VGA screen as a PNG picture, its 256 colours shown through the DAC palette.
+// Pictures written as PNG files: RGB images and the VGA screen through its DAC palette.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -14,7 +15,11 @@ inline uint8_t DacLevelTo8Bit(uint8_t level) {
   return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4);
 }
 
-// False when the file cannot be written.
+// Three bytes a pixel, row by row from the top. False when the file cannot be written.
+bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
+
+// The 320 x 200 screen, its colour indexes shown through the DAC. False when the file cannot
+// be written.
 bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
                  const std::array<DacColor, 256>& dac);
 

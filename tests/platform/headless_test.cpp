@@ -8,7 +8,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
-#include "platform/headless/vga_png.h"
+#include "platform/png_file.h"
 #include "support/test_game.h"
 
 namespace qv {

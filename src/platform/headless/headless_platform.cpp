@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "platform/audio/synth_recording.h"
-#include "platform/headless/vga_png.h"
+#include "platform/png_file.h"
 
 namespace qv {
 

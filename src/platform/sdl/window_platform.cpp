@@ -1,7 +1,6 @@
 #include "platform/sdl/window_platform.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/png_file.h"
 #include "platform/sdl/text_font.h"
 
 namespace qv {
@@ -81,18 +81,6 @@ std::vector<std::string> TypedKeys(const char* utf8) {
     i += len;
   }
   return keys;
-}
-
-bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
 }
 
 }  // namespace

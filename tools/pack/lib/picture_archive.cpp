@@ -1,10 +1,9 @@
 #include "picture_archive.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
+
+#include "platform/png_file.h"
 
 namespace qv::pack {
 
@@ -34,20 +33,6 @@ void AppendPixels(std::string& bytes, const Picture& p) {
   bytes.append(reinterpret_cast<const char*>(p.pixels.data()), p.pixels.size());
 }
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
-}
-
-uint8_t To8Bit(uint8_t level) { return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4); }
-
 // A VGA monitor showed the 320 x 200 screen at 4:3, each pixel 1.2 times as tall as wide: the
 // single pictures are drawn 5 by 6 so they look as they did.
 constexpr int kLookWidth = 5, kLookHeight = 6;
@@ -59,9 +44,9 @@ void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left
     for (int x = 0; x < p.width * sx; ++x) {
       const DacColor& c = p.palette[p.pixels[static_cast<size_t>(y / sy * p.width + x / sx)]];
       uint8_t* out = &rgb[static_cast<size_t>(((top + y) * canvasWidth + left + x) * 3)];
-      out[0] = To8Bit(c.r);
-      out[1] = To8Bit(c.g);
-      out[2] = To8Bit(c.b);
+      out[0] = DacLevelTo8Bit(c.r);
+      out[1] = DacLevelTo8Bit(c.g);
+      out[2] = DacLevelTo8Bit(c.b);
     }
 }
 
@@ -111,7 +96,7 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
     const std::string name = room ? "room-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "-" + p->name
                                   : p->name;
     const std::string path = (fs::path(outDir) / (name + ".png")).string();
-    if (!WritePng(path, width, height, rgb)) {
+    if (!WriteRgbPng(path, width, height, rgb)) {
       error = "cannot write " + path;
       return false;
     }
@@ -132,7 +117,7 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
          2 * kGap + kScreenHeight + row * (kRoomHeight + kGap));
   }
   const std::string path = (fs::path(outDir) / "contact.png").string();
-  if (!WritePng(path, sheetWidth, sheetHeight, sheet)) {
+  if (!WriteRgbPng(path, sheetWidth, sheetHeight, sheet)) {
     error = "cannot write " + path;
     return false;
   }

@@ -1,28 +1,17 @@
 #include "picture_sources.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "source_lines.h"
 
 namespace qv::pack {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-bool Number(const std::string& word, int& value) {
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size();
-}
 
 std::string ReadFile(const fs::path& path, std::vector<SourceProblem>& problems) {
   std::ifstream in(path, std::ios::binary);

@@ -6,23 +6,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "source_lines.h"
+
 namespace qv::pack {
 
 namespace {
 
 constexpr int kMaxPartDepth = 8;
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-bool Number(const std::string& word, int& value) {
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size();
-}
 
 // The numbers in words[1..count]; false when one is missing or not a number.
 bool Numbers(const std::vector<std::string>& words, size_t count, std::vector<int>& out) {
@@ -31,18 +21,6 @@ bool Numbers(const std::vector<std::string>& words, size_t count, std::vector<in
   for (size_t i = 0; i < count; ++i)
     if (!Number(words[i + 1], out[i])) return false;
   return true;
-}
-
-// The text after the first `skip` words of the line.
-std::string TextAfter(const std::string& line, size_t skip) {
-  size_t at = 0;
-  for (size_t i = 0; i < skip; ++i) {
-    at = line.find_first_not_of(" \t", at);
-    at = line.find_first_of(" \t", at);
-    if (at == std::string::npos) return {};
-  }
-  at = line.find_first_not_of(" \t", at);
-  return at == std::string::npos ? std::string() : line.substr(at);
 }
 
 uint8_t Level(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 63)); }
