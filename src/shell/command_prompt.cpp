@@ -7,6 +7,7 @@
 #include "basic/classic_numbers.h"
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
+#include "shell/pane_input.h"
 #include "shell/shell.h"
 #include "textlib/textlib.h"
 
@@ -14,7 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kCommandLinePane = 3;
 constexpr size_t kMaxTypedLine = 45;
 constexpr size_t kMaxHistory = 60;
 constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
@@ -41,11 +41,6 @@ constexpr ScrollButtons kScrollButtons[2] = {
     {1, {310, 17, 316, 23}, {310, 106, 316, 112}, 25, 104},
     {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
 };
-
-void ShowPointer(Game& g) {
-  PointerSaveUnder(g);
-  PointerDraw(g);
-}
 
 void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kLineBackground); }
 
@@ -107,40 +102,26 @@ bool EditTypedLine(Game& g, std::string key) {
 
 std::string ReadCommandGraphic(Game& g, int kind) {
   ShellState& s = g.shell;
-  int focus = kind;
-  DrawAreaFrame(g, focus, 1);
+  PaneInput in{.focus = kind};
+  DrawAreaFrame(g, in.focus, 1);
   for (int i = 0; i < 3; ++i) MouseClicked(g);
   ShowPointer(g);
   s.HistoryPos = static_cast<int>(s.CommandHistory.size()) + 1;
   s.SavedLine.clear();
   s.TypedLine.clear();
   s.CursorX = kLineX;
-  bool holding = false;
-  int repeatDelay = 0;
-  double noted = g.pc->Elapsed();
+  in.noted = g.pc->Elapsed();
   std::string result;
   for (;;) {
     PointerTrack(g);
-    if (MouseLeftDown(g) == 1) {
-      if (!holding || g.pc->Elapsed() - noted >= repeatDelay / 100.0) {
-        const int area = AreaAtPointer(g);
-        if (area != 0 && area != focus) {
-          PointerErase(g);
-          MoveFocus(g, focus, area);
-          ShowPointer(g);
-        }
-        if (HandlePaneClick(g, 1) != 0 && !s.TypedLine.empty()) {
-          result = s.TypedLine;
-          AddCommandHistory(g, result);
-          PointerErase(g);
-          break;
-        }
-        repeatDelay = holding ? 5 : 30;
-        holding = true;
-        noted = g.pc->Elapsed();
+    if (ButtonDue(g, in)) {
+      if (HandlePaneClick(g, 1) != 0 && !s.TypedLine.empty()) {
+        result = s.TypedLine;
+        AddCommandHistory(g, result);
+        PointerErase(g);
+        break;
       }
-    } else {
-      holding = false;
+      NoteButtonActed(g, in);
     }
     BlinkTextCursor(g, s.CursorX, kLineBackground);
     std::string key = g.pc->ReadKey();
@@ -150,20 +131,13 @@ std::string ReadCommandGraphic(Game& g, int kind) {
     }
     if (g.settings.KeyClick == 1) g.pc->KeyClick();
     PointerErase(g);
-    if (key == std::string(1, key::kTab)) {
-      MoveFocus(g, focus, focus % 3 + 1);
-      key.clear();
-    } else if (key == key::Extended(key::kScanShiftTab)) {
-      MoveFocus(g, focus, (focus + 1) % 3 + 1);
-      key.clear();
-    }
-    key = HandlePaneKey(g, focus, key);
+    key = ApplyFocusKeys(g, in, std::move(key));
     if (key == kCommandLineRedrawn) {
       ShowPointer(g);
       continue;
     }
     if (!key.empty()) {
-      if (focus != kCommandLinePane) MoveFocus(g, focus, kCommandLinePane);
+      MoveFocus(g, in.focus, kCommandLinePane);
       if (EditTypedLine(g, key)) {
         result = s.TypedLine;
         AddCommandHistory(g, result);
@@ -173,7 +147,7 @@ std::string ReadCommandGraphic(Game& g, int kind) {
     ShowPointer(g);
   }
   ClearCommandLine(g);
-  DrawAreaFrame(g, focus, 0);
+  DrawAreaFrame(g, in.focus, 0);
   return result;
 }
 

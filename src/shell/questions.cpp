@@ -2,6 +2,7 @@
 // or a click cuts short.
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
+#include "shell/pane_input.h"
 #include "shell/shell.h"
 #include "textlib/textlib.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kTypeAheadKeys = 16;
 constexpr int kPendingClicks = 3;
-constexpr int kCommandLinePane = 3;
 constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColor = 250;
 
 // The answer a key gives to a question of the kind on the graphic command line; -1 when the
@@ -50,16 +50,11 @@ int AnswerForButton(int kind, bool enter) {
   }
 }
 
-void ShowPointer(Game& g) {
-  PointerSaveUnder(g);
-  PointerDraw(g);
-}
-
 // The question on the graphic command line, answered by its keys or by the Enter and Quit
 // buttons. The pane keys and scroll buttons stay active while it is open.
 int AskOnCommandLine(Game& g, const std::string& question, int kind) {
-  int focus = kCommandLinePane;
-  DrawAreaFrame(g, focus, 1);
+  PaneInput in;
+  DrawAreaFrame(g, in.focus, 1);
   ShowPointer(g);
   int x = kQuestionX, y = kQuestionY, color = kQuestionColor;
   DrawPanelText(g, question, x, y, color);
@@ -67,34 +62,22 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   // right edge, where drawing is clipped away.
   const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;
   // A button still held from before acts only after 0.75 seconds.
-  bool holding = MouseLeftDown(g) == 1;
-  int repeatDelay = holding ? 75 : 0;
-  double noted = g.pc->Elapsed();
+  in.holding = MouseLeftDown(g) == 1;
+  in.repeatDelay = in.holding ? 75 : 0;
+  in.noted = g.pc->Elapsed();
   int answer = -1;
   while (answer < 0) {
     std::string key = g.pc->ReadKey();
     PointerTrack(g);
-    if (MouseLeftDown(g) == 1) {
-      if (!holding || g.pc->Elapsed() - noted >= repeatDelay / 100.0) {
-        const int area = AreaAtPointer(g);
-        if (area != 0 && area != focus) {
-          PointerErase(g);
-          MoveFocus(g, focus, area);
-          ShowPointer(g);
-        }
-        if (const int button = HandlePaneClick(g, 0); button != 0) {
-          PointerErase(g);
-          g.shell.TypedLine.clear();
-          answer = AnswerForButton(kind, button == 1);
-          WaitKeyOrClick(g, 0.75);
-          break;
-        }
-        repeatDelay = holding ? 5 : 30;
-        holding = true;
-        noted = g.pc->Elapsed();
+    if (ButtonDue(g, in)) {
+      if (const int button = HandlePaneClick(g, 0); button != 0) {
+        PointerErase(g);
+        g.shell.TypedLine.clear();
+        answer = AnswerForButton(kind, button == 1);
+        WaitKeyOrClick(g, 0.75);
+        break;
       }
-    } else {
-      holding = false;
+      NoteButtonActed(g, in);
     }
     BlinkTextCursor(g, cursorX, 1);
     if (key.empty()) {
@@ -102,23 +85,16 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
       continue;
     }
     PointerErase(g);
-    if (key == std::string(1, key::kTab)) {
-      MoveFocus(g, focus, focus % 3 + 1);
-      key.clear();
-    } else if (key == key::Extended(key::kScanShiftTab)) {
-      MoveFocus(g, focus, (focus + 1) % 3 + 1);
-      key.clear();
-    }
-    key = HandlePaneKey(g, focus, key);
+    key = ApplyFocusKeys(g, in, std::move(key));
     if (!key.empty() && key != kCommandLineRedrawn) {
-      if (focus != kCommandLinePane) MoveFocus(g, focus, kCommandLinePane);
+      MoveFocus(g, in.focus, kCommandLinePane);
       answer = AnswerForKey(kind, key);
     }
     ShowPointer(g);
   }
   PointerErase(g);
   FillBox(g, 3, 188, 282, 196, 1);
-  DrawAreaFrame(g, focus, 0);
+  DrawAreaFrame(g, in.focus, 0);
   return answer;
 }
 

@@ -1,0 +1,34 @@
+// What the two graphic input loops (the command line and the questions on it) share: the
+// focus frame, moved by the pointer and by Tab and Shift+Tab; the keys that scroll the focused
+// pane; and the left button, whose press acts at once and, held, again after a pause and then
+// quickly.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+
+namespace qv {
+
+inline constexpr int kCommandLinePane = 3;
+
+struct PaneInput {
+  int focus = kCommandLinePane;  // the pane with the highlighted frame
+  bool holding = false;          // the left button stays down since its last action
+  int repeatDelay = 0;           // hundredths of a second before a held button acts again
+  double noted = 0;              // when it last acted
+};
+
+// Saves what lies under the pointer and draws it.
+void ShowPointer(Game& g);
+
+// True when the left button is down and due to act; the focus has then moved to the pane
+// under the pointer, and the caller handles the click and calls NoteButtonActed.
+bool ButtonDue(Game& g, PaneInput& in);
+void NoteButtonActed(Game& g, PaneInput& in);
+
+// Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Answers the key when
+// it is not used up, "" when it was, or kCommandLineRedrawn.
+std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key);
+
+}  // namespace qv
