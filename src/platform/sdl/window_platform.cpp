@@ -97,25 +97,14 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
     SDL_GetDisplayUsableBounds(0, &usable);
     scale = std::max(1, std::min((usable.w * 9 / 10) / kVgaW, (usable.h * 9 / 10) / kCorrectedH));
   }
-  // The picture is small and changes little: SDL's own software renderer shows it at a fraction
-  // of the memory of a GPU driver. SDL_RENDER_DRIVER in the environment still chooses another.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  // The picture is small and changes little: the window's own surface, updated row by row,
+  // shows it at a fraction of the cost and memory of a GPU renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaW * scale,
                                  kCorrectedH * scale, flags);
-  if (pc->window_ != nullptr) pc->renderer_ = SDL_CreateRenderer(pc->window_, -1, 0);
-  if (pc->renderer_ == nullptr) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  pc->vgaTexture_ =
-      SDL_CreateTexture(pc->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kVgaW, kVgaH);
-  pc->textTexture_ =
-      SDL_CreateTexture(pc->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTextW, kTextH);
-  if (pc->vgaTexture_ == nullptr || pc->textTexture_ == nullptr) {
+  if (pc->window_ == nullptr || SDL_GetWindowSurface(pc->window_) == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
@@ -129,9 +118,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
 
 WindowPlatform::~WindowPlatform() {
   audio_.reset();
-  if (vgaTexture_ != nullptr) SDL_DestroyTexture(vgaTexture_);
-  if (textTexture_ != nullptr) SDL_DestroyTexture(textTexture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -240,10 +227,9 @@ void WindowPlatform::Handle(const SDL_Event& e) {
 
 void WindowPlatform::MoveHostPointer(int windowX, int windowY) {
   // Window coordinates may be in points on high-density displays; the viewport is in pixels.
-  int ww = 1, wh = 1, pw = 1, ph = 1;
+  int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-  const int x = windowX * pw / std::max(1, ww), y = windowY * ph / std::max(1, wh);
+  const int x = windowX * frameW_ / std::max(1, ww), y = windowY * frameH_ / std::max(1, wh);
   const bool over = x >= viewX_ && x < viewX_ + viewW_ && y >= viewY_ && y < viewY_ + viewH_;
   // The game draws its own pointer over the screen; the host's shows only in the borders.
   SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
@@ -280,8 +266,15 @@ void WindowPlatform::EndProgram(int status) {
 }
 
 void WindowPlatform::UpdateViewport() {
-  int w = kVgaW, h = kCorrectedH;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const int w = surface != nullptr ? surface->w : kVgaW, h = surface != nullptr ? surface->h : kCorrectedH;
+  if (w != frameW_ || h != frameH_ || frameSurface_ == nullptr) {
+    if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
+    frameW_ = w;
+    frameH_ = h;
+    frame_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
+    frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  }
   // The largest whole-number zoom of the 320×240 picture that fits; below zoom 1 the largest
   // 4:3 box that fits.
   const int scale = std::min(w / kVgaW, h / kCorrectedH);
@@ -308,16 +301,29 @@ void WindowPlatform::PresentIfDue() {
   Present();
 }
 
-void WindowPlatform::DrawVga(uint32_t* pixels, int pitch, int firstRow, int lastRow) const {
-  std::array<uint32_t, 256> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb(dac_[i]);
-  for (int y = firstRow; y <= lastRow; ++y) {
-    uint32_t* row = pixels + static_cast<ptrdiff_t>(y - firstRow) * (pitch / 4);
-    for (int x = 0; x < kVgaW; ++x) row[x] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
-  }
+void WindowPlatform::ChangedRows(int& first, int& last) const {
+  first = 0;
+  last = kVgaH - 1;
+  const bool whole = forceRedraw_ || shownVgaMode_ != vgaMode_ || !vgaMode_ ||
+                     std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0;
+  if (whole) return;
+  const auto rowChanged = [&](int y) {
+    const size_t at = static_cast<size_t>(y * kVgaW);
+    return std::memcmp(&shownVga_[at], &vga_[at], kVgaW) != 0;
+  };
+  while (first < kVgaH && !rowChanged(first)) ++first;
+  while (last > first && !rowChanged(last)) --last;
 }
 
-void WindowPlatform::DrawText(uint32_t* pixels, int pitch) const {
+void WindowPlatform::DrawVga(int firstRow, int lastRow) {
+  std::array<uint32_t, 256> colours{};
+  for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb(dac_[i]);
+  for (int y = firstRow; y <= lastRow; ++y)
+    for (int x = 0; x < kVgaW; ++x)
+      screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
+}
+
+void WindowPlatform::DrawText() {
   for (int r = 0; r < TextScreen::kRows; ++r)
     for (int c = 0; c < TextScreen::kCols; ++c) {
       const TextCell& cell = text_.At(r + 1, c + 1);
@@ -327,45 +333,45 @@ void WindowPlatform::DrawText(uint32_t* pixels, int pitch) const {
       for (int y = 0; y < kCellH; ++y) {
         uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y)];
         if (cursor && y == kCellH - 1) bits = 0xFF;
-        uint32_t* row = pixels + static_cast<ptrdiff_t>(r * kCellH + y) * (pitch / 4) + c * kCellW;
+        uint32_t* row = &screen_[static_cast<size_t>((r * kCellH + y) * kTextW + c * kCellW)];
         for (int x = 0; x < kCellW; ++x) row[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
       }
     }
 }
 
-void WindowPlatform::Render() {
-  SDL_Texture* texture = vgaMode_ ? vgaTexture_ : textTexture_;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (vgaMode_) {
-    // Only the rows that changed are converted and sent, unless the palette or the mode did.
-    int first = 0, last = kVgaH - 1;
-    const bool whole = forceRedraw_ || !shownVgaMode_ || std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0;
-    if (!whole) {
-      const auto rowChanged = [&](int y) {
-        return std::memcmp(&shownVga_[static_cast<size_t>(y * kVgaW)], &vga_[static_cast<size_t>(y * kVgaW)], kVgaW) != 0;
-      };
-      while (first < kVgaH && !rowChanged(first)) ++first;
-      while (last > first && !rowChanged(last)) --last;
-    }
-    const SDL_Rect rows{0, first, kVgaW, last - first + 1};
-    if (first < kVgaH && SDL_LockTexture(texture, &rows, &pixels, &pitch) == 0) {
-      DrawVga(static_cast<uint32_t*>(pixels), pitch, first, last);
-      SDL_UnlockTexture(texture);
-    }
-  } else if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-    DrawText(static_cast<uint32_t*>(pixels), pitch);
-    SDL_UnlockTexture(texture);
+SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
+  // Window row y shows screen row (y - viewY_) * 200 / viewH_: the first and last window rows
+  // that show the changed screen rows.
+  const int top = viewY_ + (firstRow * viewH_ + kVgaH - 1) / kVgaH;
+  const int bottom = viewY_ + ((lastRow + 1) * viewH_ + kVgaH - 1) / kVgaH - 1;
+  std::vector<int> column(static_cast<size_t>(viewW_));
+  for (int x = 0; x < viewW_; ++x) column[static_cast<size_t>(x)] = x * screenW_ / viewW_;
+  for (int y = std::max(top, 0); y <= std::min(bottom, frameH_ - 1); ++y) {
+    const uint32_t* from = &screen_[static_cast<size_t>((y - viewY_) * kVgaH / viewH_ * screenW_)];
+    uint32_t* to = &frame_[static_cast<size_t>(y) * static_cast<size_t>(frameW_)];
+    for (int x = 0; x < viewW_; ++x)
+      if (viewX_ + x >= 0 && viewX_ + x < frameW_) to[viewX_ + x] = from[column[static_cast<size_t>(x)]];
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect view{viewX_, viewY_, viewW_, viewH_};
-  SDL_RenderCopy(renderer_, texture, nullptr, &view);
+  return SDL_Rect{viewX_, top, viewW_, bottom - top + 1};
 }
 
 void WindowPlatform::Present() {
-  Render();
-  SDL_RenderPresent(renderer_);
+  screenW_ = vgaMode_ ? kVgaW : kTextW;
+  screen_.resize(static_cast<size_t>(kTextW * kTextH));
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  const bool whole = first == 0 && last == kVgaH - 1;
+  if (vgaMode_ && first <= last) DrawVga(first, last);
+  if (!vgaMode_) DrawText();
+  if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (first <= last && window != nullptr && frameSurface_ != nullptr) {
+    SDL_Rect rows = whole ? SDL_Rect{0, 0, frameW_, frameH_} : ScaleIntoFrame(first, last);
+    if (whole) ScaleIntoFrame(0, kVgaH - 1);
+    SDL_Rect to = rows;
+    SDL_BlitSurface(frameSurface_, &rows, window, &to);
+    SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
+  }
   shownVga_ = vga_;
   shownDac_ = dac_;
   shownTextVersion_ = text_.Version();
@@ -383,20 +389,18 @@ void WindowPlatform::ToggleFullscreen() {
 }
 
 void WindowPlatform::Screenshot() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  Render();
-  std::vector<uint8_t> rgb(static_cast<size_t>(w * h * 3));
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
   Present();
-  if (!read) return;
+  std::vector<uint8_t> rgb;
+  rgb.reserve(frame_.size() * 3);
+  for (const uint32_t pixel : frame_)
+    for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
   char stamp[32];
   const std::time_t now = std::time(nullptr);
   std::strftime(stamp, sizeof stamp, "quorvex-%Y%m%d-%H%M%S", std::localtime(&now));
   // Several shots within one second are numbered rather than written over each other.
   std::string path = SavePath(std::string(stamp) + ".png");
   for (int n = 2; std::filesystem::exists(path); ++n) path = SavePath(std::string(stamp) + "-" + std::to_string(n) + ".png");
-  if (!WriteRgbPng(path, w, h, rgb)) std::cerr << "quorvex: cannot write " << path << '\n';
+  if (!WriteRgbPng(path, frameW_, frameH_, rgb)) std::cerr << "quorvex: cannot write " << path << '\n';
 }
 
 }  // namespace qv

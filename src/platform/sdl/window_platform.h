@@ -2,24 +2,26 @@
 // 80×25 text screen) is shown through the DAC palette with 4:3 aspect correction, at an
 // integer scale where it fits, letterboxed and with crisp pixels. The host mouse drives the
 // mouse driver in its 640×200 coordinates; keys arrive as PC key codes. Presentation happens
-// at most once per 70 Hz frame and only when the screen or the palette changed, and a loop
-// that finds nothing to do sleeps until the next event or tick, so the window idles at almost
-// no cost. Alt+Enter toggles fullscreen; F12 saves the window's picture as a PNG file.
+// at most once per 70 Hz frame and only when the screen or the palette changed, and only the
+// window rows that show changed screen rows are redrawn and sent to the display; a loop that
+// finds nothing to do sleeps until the next event or tick, so the window idles at almost no
+// cost. Alt+Enter toggles fullscreen; F12 saves the window's picture as a PNG file.
 #pragma once
 
 #include <array>
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
+struct SDL_Rect;
 
 namespace qv {
 
@@ -71,22 +73,29 @@ class WindowPlatform : public Platform {
   void Handle(const SDL_Event& e);
   // Shows the screen when it changed and a frame has passed since the last showing.
   void PresentIfDue();
-  // Draws the screen into the renderer; Present also shows it.
-  void Render();
+  // Draws what changed into the frame and sends those window rows to the display.
   void Present();
   bool ScreenChanged() const;
-  // Converts rows firstRow..lastRow of the VGA screen through the palette.
-  void DrawVga(uint32_t* pixels, int pitch, int firstRow, int lastRow) const;
-  void DrawText(uint32_t* pixels, int pitch) const;
+  // The screen rows that changed since the last showing, as first..last (first > last: none).
+  void ChangedRows(int& first, int& last) const;
+  // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
+  void DrawVga(int firstRow, int lastRow);
+  void DrawText();
+  // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
+  SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
   void ToggleFullscreen();
   void UpdateViewport();
   void MoveHostPointer(int windowX, int windowY);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* vgaTexture_ = nullptr;   // 320×200
-  SDL_Texture* textTexture_ = nullptr;  // 80×25 cells of 8×8
+  // The screen at its own size: 320×200 in VGA mode, 640×200 (80×25 cells of 8×8) in text mode.
+  std::vector<uint32_t> screen_;
+  int screenW_ = 320;
+  // The window's picture, letterbox included, and a surface over it to copy from.
+  std::vector<uint32_t> frame_;
+  SDL_Surface* frameSurface_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
   std::unique_ptr<AudioOutput> audio_;
 
   GameClock clock_;
