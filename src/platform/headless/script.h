@@ -1,5 +1,6 @@
 // Scripts for the headless PC: one command a line, carried out in order as the game waits
-// for input.
+// for input, each once the game has waited for five virtual seconds (a patient typist: a tune
+// or a timed screen runs its course before the next step, and costs no real time).
 //
 //   type TEXT      types the characters of TEXT
 //   key NAME       presses Enter, Escape, Backspace, Tab, Up, Down, Left, Right, PageUp,
