@@ -92,6 +92,24 @@ TEST(Scene, PartsDrawAtTheirPlaceAndSpeckleIsTheSameEveryTime) {
   EXPECT_LT(dots, 110);
 }
 
+TEST(LintPictures, RoomsKeepTheGameScreensColoursAndEveryPictureTheInterfaceColours) {
+  PictureSet set;
+  set.screens.resize(kScreenPictureCount);
+  set.screens[1].pixels = {30};  // the game screen draws with colour 30
+  set.rooms.resize(2);
+  set.rooms[0].name = "KEEPS";
+  set.rooms[1].name = "CHANGES30";
+  set.rooms[1].palette[30] = {1, 2, 3};
+  set.screens[0].name = "screen-1";
+  set.screens[0].palette[30] = {1, 2, 3};  // alone on the screen: allowed
+  set.screens[2].name = "screen-3";
+  set.screens[2].palette[255] = {1, 2, 3};
+  const std::vector<SourceProblem> problems = LintPictures(set);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].file.find("CHANGES30"), std::string::npos);
+  EXPECT_NE(problems[1].file.find("screen-3"), std::string::npos);
+}
+
 TEST(GameData, PicturesReadCleanlyAndPackToTheFullArchive) {
   const char* source = std::getenv("QUORVEX_SOURCE_DIR");
   if (source == nullptr) GTEST_SKIP() << "QUORVEX_SOURCE_DIR is not set";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "source_lines.h"
@@ -110,15 +111,20 @@ PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProb
 
 std::vector<SourceProblem> LintPictures(const PictureSet& set) {
   std::vector<SourceProblem> problems;
-  const auto check = [&](const Picture& p, const std::string& file) {
-    for (const int c : kInterfaceColours) {
+  const auto check = [&](const Picture& p, const std::string& file, const std::set<int>& kept) {
+    for (const int c : kept) {
       const DacColor want = set.interface[static_cast<size_t>(c)], got = p.palette[static_cast<size_t>(c)];
       if (want.r != got.r || want.g != got.g || want.b != got.b)
         problems.push_back({file, 0, "changes interface colour " + std::to_string(c) + " of palette.txt"});
     }
   };
-  for (const Picture& p : set.rooms) check(p, "pictures/rooms/" + p.name + ".txt");
-  for (const Picture& p : set.screens) check(p, "pictures/" + p.name + ".txt");
+  // A room picture is shown inside the game screen, so it also keeps every colour that screen
+  // is drawn with; a full-screen picture is shown alone.
+  const std::set<int> interface(kInterfaceColours.begin(), kInterfaceColours.end());
+  std::set<int> gameScreen = interface;
+  if (set.screens.size() >= 2) gameScreen.insert(set.screens[1].pixels.begin(), set.screens[1].pixels.end());
+  for (const Picture& p : set.rooms) check(p, "pictures/rooms/" + p.name + ".txt", gameScreen);
+  for (const Picture& p : set.screens) check(p, "pictures/" + p.name + ".txt", interface);
   return problems;
 }
 

@@ -39,7 +39,8 @@ Font ReadFontGrid(const std::string& text, const std::string& file, std::vector<
 // Reads and draws every picture source of dataDir/pictures.
 PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProblem>& problems);
 
-// The pictures whose palette changes an interface colour.
+// The pictures whose palette changes an interface colour, or, for a room picture, a colour the
+// game screen (full-screen picture 2) is drawn with.
 std::vector<SourceProblem> LintPictures(const PictureSet& set);
 
 }  // namespace qv::pack
