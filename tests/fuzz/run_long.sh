@@ -4,16 +4,17 @@
 # priority (a fuzzer keeps a whole core busy), growing its corpus in BUILD/fuzz-corpus/TARGET.
 # A crash input is written to BUILD/fuzz-crash-TARGET-*; once the fault is fixed, copy it into
 # tests/fuzz/corpus/TARGET/ as a regression case.
-# BUILD is $QUORVEX_FUZZ_BUILD or build-fuzz; it is configured and built here when needed.
+# BUILD is $QUORVEX_FUZZ_BUILD or build-sanitize, the sanitizer build of test.sh; it is configured
+# as test.sh configures it and built here when needed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(message_db save_record picture_archive printer dispatcher)
-build=${QUORVEX_FUZZ_BUILD:-build-fuzz}
+build=${QUORVEX_FUZZ_BUILD:-build-sanitize}
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON -DQUORVEX_TESTS=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON \
   -DQUORVEX_BENCH=OFF >/dev/null
 nice -n 10 cmake --build "$build" -j2 $(printf -- '--target fuzz_%s ' "${targets[@]}")
 
