@@ -13,6 +13,7 @@
 
 #include "game.h"
 #include "platform/headless/headless_platform.h"
+#include "support/quiet_text_mode.h"
 
 namespace qv::fuzz {
 
@@ -57,12 +58,7 @@ struct FuzzGame {
     // A game that waits for input nobody will give ends soon, in virtual time.
     pc.SetGiveUpAfter(30);
     pc.SetTypistPatience(0.5);
-    Settings& s = g.settings;
-    s.DisplayMode = 1;
-    s.DescWidth = 79;
-    s.MsgWidth = 79;
-    s.MusicOn = 0;
-    s.ShowIntro = 0;
+    test::UseQuietTextMode(g.settings);
   }
   std::string Path(std::string_view name) const { return ScratchDir() + "/" + std::string(name); }
 

@@ -12,6 +12,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "support/quiet_text_mode.h"
 #include "support/test_game.h"
 #include "support/world_text.h"
 
@@ -39,12 +40,7 @@ class Playthrough {
  public:
   explicit Playthrough(uint32_t seed) {
     t.UseRealData();
-    Settings& s = g.settings;
-    s.DisplayMode = 1;
-    s.DescWidth = 79;
-    s.MsgWidth = 79;
-    s.MusicOn = 0;
-    s.ShowIntro = 0;
+    test::UseQuietTextMode(g.settings);
     g.rng.Seed(seed);
     StartNewGame(g);
     CopyStateForUndo(g);

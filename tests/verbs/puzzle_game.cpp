@@ -4,6 +4,7 @@
 
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
+#include "support/quiet_text_mode.h"
 #include "support/world_text.h"
 #include "verbs/puzzle_messages.h"
 
@@ -32,10 +33,7 @@ const std::map<int, std::vector<std::string>>& PuzzleDatabase() {
 
 PuzzleGame::PuzzleGame() {
   t.UseMessages(PuzzleDatabase());
-  g.settings.DisplayMode = 1;
-  g.settings.MsgWidth = 79;
-  g.settings.DescWidth = 79;
-  g.settings.MusicOn = 0;
+  test::UseQuietTextMode(g.settings);
   StartNewGame(g);
   CopyStateForUndo(g);
 }

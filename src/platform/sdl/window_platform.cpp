@@ -91,6 +91,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
     return nullptr;
   }
   std::unique_ptr<WindowPlatform> pc(new WindowPlatform());
+  pc->screen_.resize(static_cast<size_t>(kTextW * kTextH));
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 1280, 1024};
@@ -290,10 +291,9 @@ void WindowPlatform::UpdateViewport() {
 }
 
 bool WindowPlatform::ScreenChanged() const {
-  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return true;
-  if (!vgaMode_) return shownTextVersion_ != text_.Version();
-  return std::memcmp(shownVga_.data(), vga_.data(), vga_.size()) != 0 ||
-         std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0;
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  return first <= last;
 }
 
 void WindowPlatform::PresentIfDue() {
@@ -304,9 +304,13 @@ void WindowPlatform::PresentIfDue() {
 void WindowPlatform::ChangedRows(int& first, int& last) const {
   first = 0;
   last = kVgaH - 1;
-  const bool whole = forceRedraw_ || shownVgaMode_ != vgaMode_ || !vgaMode_ ||
-                     std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0;
-  if (whole) return;
+  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
+  if (!vgaMode_) {
+    // The text screen is redrawn whole when any cell or the cursor changed.
+    if (shownTextVersion_ == text_.Version()) first = kVgaH;
+    return;
+  }
+  if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
   const auto rowChanged = [&](int y) {
     const size_t at = static_cast<size_t>(y * kVgaW);
     return std::memcmp(&shownVga_[at], &vga_[at], kVgaW) != 0;
@@ -357,17 +361,16 @@ SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
 
 void WindowPlatform::Present() {
   screenW_ = vgaMode_ ? kVgaW : kTextW;
-  screen_.resize(static_cast<size_t>(kTextW * kTextH));
   int first = 0, last = 0;
   ChangedRows(first, last);
-  const bool whole = first == 0 && last == kVgaH - 1;
-  if (vgaMode_ && first <= last) DrawVga(first, last);
-  if (!vgaMode_) DrawText();
-  if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (first <= last && window != nullptr && frameSurface_ != nullptr) {
-    SDL_Rect rows = whole ? SDL_Rect{0, 0, frameW_, frameH_} : ScaleIntoFrame(first, last);
-    if (whole) ScaleIntoFrame(0, kVgaH - 1);
+    const bool whole = first == 0 && last == kVgaH - 1;
+    if (vgaMode_) DrawVga(first, last);
+    if (!vgaMode_) DrawText();
+    if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
+    SDL_Rect rows = ScaleIntoFrame(first, last);
+    if (whole) rows = SDL_Rect{0, 0, frameW_, frameH_};  // the letterbox too
     SDL_Rect to = rows;
     SDL_BlitSurface(frameSurface_, &rows, window, &to);
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);

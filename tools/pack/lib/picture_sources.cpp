@@ -1,6 +1,5 @@
 #include "picture_sources.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
