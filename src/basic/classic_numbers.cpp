@@ -1,9 +1,9 @@
 #include "basic/classic_numbers.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace qv {
 
@@ -31,11 +31,10 @@ double ReadNumber(std::string_view text) {
   for (char& c : number)
     if (c == 'D' || c == 'd') c = 'e';
   if (number[0] == '+') number.erase(0, 1);
-  double value = 0.0;
-  const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-  (void)ptr;
-  if (ec == std::errc::result_out_of_range) return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
-  return ec == std::errc() ? value : 0.0;
+  // The text is a well-formed number by now, so strtod reads all of it (in the C locale the
+  // program never leaves); too large gives the signed HUGE_VAL, too small 0. Not every C++
+  // library has a floating-point from_chars (the browser build's has none).
+  return std::strtod(number.c_str(), nullptr);
 }
 
 std::string NumberTextTrimmed(double value) {

@@ -56,13 +56,13 @@ void SetAnsiColours(Game& g, std::string_view buffer) {
     semi = FindFrom(buffer, ';', semi + 1);
   }
   const auto used = std::span<const int>(params.data(), count);
-  if (std::ranges::find(used, 0) != used.end()) {
+  if (std::find(used.begin(), used.end(), 0) != used.end()) {
     t.AnsiBold = 0;
     t.AnsiFg = 37;
     t.AnsiBg = 40;
     t.AnsiBlink = 0;
   }
-  if (std::ranges::find(used, 5) != used.end()) t.AnsiBlink = 1;
+  if (std::find(used.begin(), used.end(), 5) != used.end()) t.AnsiBlink = 1;
   for (const int p : used) {
     if (p == 1) t.AnsiBold = 1;
     if (p >= 30 && p <= 39) t.AnsiFg = p;
@@ -127,8 +127,11 @@ void InitAnsiColors(Game& g) {
   TextlibState& t = g.text;
   t.AnsiBold = t.AnsiFg = t.AnsiBg = -1;
   const bool mono = g.settings.MonoText == 1;
-  std::ranges::copy(mono ? kMonoNormal : kNormal, t.ansiColors[0].begin());
-  std::ranges::copy(mono ? kMonoBold : kBold, t.ansiColors[1].begin());
+  // Plain std::copy: the browser build's C++ library has no range algorithms yet.
+  const auto& normal = mono ? kMonoNormal : kNormal;
+  const auto& bold = mono ? kMonoBold : kBold;
+  std::copy(normal.begin(), normal.end(), t.ansiColors[0].begin());
+  std::copy(bold.begin(), bold.end(), t.ansiColors[1].begin());
 }
 
 void RunAnsiSequence(Game& g, std::string_view buffer, char final, SavedCursor& cursor) {

@@ -65,7 +65,7 @@ TEST(Script, ParsesEveryCommand) {
       {"key Up\nkey ShiftTab\nkey End\nkey y\nkey H",
        "key \"\\0H\"; key \"\\0\\xF\"; key \"\\0O\"; key \"y\"; key \"H\"; "},
       {"click 300 190\nmove 0 199\npress\nrelease", "click 300,190; move 0,199; press; release; "},
-      {"wait 0.5\nwait 2", "wait 0.5; wait 2; "},
+      {"wait 0.5\nwait 2\nwait .25\nwait 3.", "wait 0.5; wait 2; wait 0.25; wait 3; "},
       {"screen out.txt\nshot pics/a b.png\nquit", "screen out.txt; shot pics/a b.png; quit; "},
       {"# a comment\n\n   \n  key Enter  \n", "key \"\\r\"; "},
   };
@@ -84,6 +84,9 @@ TEST(Script, NamesTheLineOfAMistake) {
       {"click -1 5", "line 1: click needs a pixel X Y within 320x200"},
       {"wait soon", "line 1: wait needs a number of seconds"},
       {"wait -1", "line 1: wait needs a number of seconds"},
+      {"wait 1.5.2", "line 1: wait needs a number of seconds"},
+      {"wait .", "line 1: wait needs a number of seconds"},
+      {"wait 1e3", "line 1: wait needs a number of seconds"},
       {"press now", "line 1: press takes nothing after it"},
       {"\n\nshot", "line 3: shot needs a file name"},
       {"jump", "line 1: unknown command 'jump'"},

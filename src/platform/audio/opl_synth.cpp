@@ -15,12 +15,6 @@ constexpr uint8_t kWaveformSelectBit = 0x20;
 constexpr uint8_t kFirstWaveform = 0xE0;
 constexpr uint8_t kLastWaveform = 0xF5;
 
-// The key click is the speaker tune "note D of octave 1, a 63rd note at tempo 255": a square
-// wave of about 73 Hz lasting 15 milliseconds.
-constexpr double kClickHz = 73.42;
-constexpr double kClickSeconds = 0.0149;
-constexpr int kClickLevel = 5000;
-
 std::unique_ptr<Copl> MakeChip(OplEmulator emulator, int rate) {
   switch (emulator) {
     case OplEmulator::kMame: {
@@ -45,7 +39,10 @@ int16_t Saturate(int value) { return static_cast<int16_t>(std::clamp(value, -327
 }  // namespace
 
 OplSynth::OplSynth(OplEmulator emulator, int sampleRate)
-    : chip_(MakeChip(emulator, sampleRate)), rate_(sampleRate), gainQ8_(GainQ8(emulator)) {
+    : chip_(MakeChip(emulator, sampleRate)),
+      rate_(sampleRate),
+      gainQ8_(GainQ8(emulator)),
+      click_(sampleRate) {
   chip_->init();
 }
 
@@ -73,23 +70,14 @@ void OplSynth::ApplyWaveform(int index) {
   chip_->write(kFirstWaveform + index, value);
 }
 
-void OplSynth::StartClick() {
-  clickLeft_ = static_cast<int>(kClickSeconds * rate_);
-  clickPhase_ = 0;
-}
+void OplSynth::StartClick() { click_.Start(); }
 
 void OplSynth::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + 2 * frames, int16_t{0});
   chip_->update(out, frames);
-  const int halfPeriod = std::max(1, static_cast<int>(rate_ / (2 * kClickHz)));
   for (int i = 0; i < frames; ++i) {
-    int click = 0;
-    if (clickLeft_ > 0) {
-      click = (clickPhase_ / halfPeriod) % 2 == 0 ? kClickLevel : -kClickLevel;
-      ++clickPhase_;
-      --clickLeft_;
-    }
+    const int click = click_.Next();
     for (int ch = 0; ch < 2; ++ch) {
       int16_t& sample = out[2 * i + ch];
       sample = Saturate(sample * gainQ8_ / 256 + click);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/key_click.h"
+
 class Copl;
 
 namespace qv {
@@ -50,9 +52,7 @@ class OplSynth {
   // plays sine whatever they hold. Not every emulator honours that, so the rule lives here.
   bool waveformSelect_ = false;
   std::array<uint8_t, 0xF6 - 0xE0> waveform_{};
-  // The click: samples left to play and the square wave's phase.
-  int clickLeft_ = 0;
-  int clickPhase_ = 0;
+  KeyClickWave click_;
 };
 
 }  // namespace qv

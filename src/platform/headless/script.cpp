@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 
 #include "basic/classic_numbers.h"
 #include "platform/cp437.h"
@@ -57,9 +56,27 @@ bool ReadPixel(std::string_view args, ScriptStep& step) {
          step.y >= 0 && step.y < 200;
 }
 
+// Whole seconds with an optional fraction: "2", "0.5", ".25". Read digit by digit, because
+// not every C++ library has a floating-point from_chars (the browser build's has none).
 bool ReadSeconds(std::string_view text, double& seconds) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds >= 0;
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if (whole.empty() && fraction.empty()) return false;
+  uint32_t wholeValue = 0;
+  if (!whole.empty()) {
+    const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), wholeValue);
+    if (ec != std::errc() || end != whole.data() + whole.size()) return false;
+  }
+  double fractionValue = 0, place = 0.1;
+  for (const char c : fraction) {
+    if (c < '0' || c > '9') return false;
+    fractionValue += (c - '0') * place;
+    place /= 10;
+  }
+  seconds = wholeValue + fractionValue;
+  return true;
 }
 
 // One command line (without its line end) into steps; false with the reason when it is wrong.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/png_file.h"
-#include "platform/sdl/text_font.h"
+#include "platform/screen_pixels.h"
 
 namespace qv {
 
@@ -20,24 +20,12 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 70.0;
 constexpr double kPumpInterval = 0.001;
-constexpr int kVgaW = 320, kVgaH = 200;
-constexpr int kCellW = 8, kCellH = 8;
-constexpr int kTextW = TextScreen::kCols * kCellW, kTextH = TextScreen::kRows * kCellH;
+constexpr int kVgaW = kVgaWidth, kVgaH = kVgaHeight;
+constexpr int kTextW = kTextPixelsWidth, kTextH = kTextPixelsHeight;
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
 constexpr int kCorrectedH = 240;
 
-// The sixteen text-mode colours, as 8-bit RGB.
-constexpr std::array<uint32_t, 16> kTextColours = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 double MonotonicSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
-
-uint32_t Rgb(const DacColor& c) {
-  const auto to8 = [](uint8_t v) { return static_cast<uint32_t>((v & 63) << 2 | (v & 63) >> 4); };
-  return 0xFF000000u | to8(c.r) << 16 | to8(c.g) << 8 | to8(c.b);
-}
 
 int MsUntil(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000))); }
 
@@ -320,28 +308,10 @@ void WindowPlatform::ChangedRows(int& first, int& last) const {
 }
 
 void WindowPlatform::DrawVga(int firstRow, int lastRow) {
-  std::array<uint32_t, 256> colours{};
-  for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb(dac_[i]);
-  for (int y = firstRow; y <= lastRow; ++y)
-    for (int x = 0; x < kVgaW; ++x)
-      screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
+  DrawVgaRows(vga_, dac_, firstRow, lastRow, PixelOrder::kArgb, screen_.data());
 }
 
-void WindowPlatform::DrawText() {
-  for (int r = 0; r < TextScreen::kRows; ++r)
-    for (int c = 0; c < TextScreen::kCols; ++c) {
-      const TextCell& cell = text_.At(r + 1, c + 1);
-      const uint32_t fg = 0xFF000000u | kTextColours[cell.attr & 15];
-      const uint32_t bg = 0xFF000000u | kTextColours[(cell.attr >> 4) & 7];
-      const bool cursor = text_.CursorVisible() && text_.Row() == r + 1 && text_.Col() == c + 1;
-      for (int y = 0; y < kCellH; ++y) {
-        uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y)];
-        if (cursor && y == kCellH - 1) bits = 0xFF;
-        uint32_t* row = &screen_[static_cast<size_t>((r * kCellH + y) * kTextW + c * kCellW)];
-        for (int x = 0; x < kCellW; ++x) row[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
-      }
-    }
-}
+void WindowPlatform::DrawText() { DrawTextScreen(text_, PixelOrder::kArgb, screen_.data()); }
 
 SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
   // Window row y shows screen row (y - viewY_) * 200 / viewH_: the first and last window rows

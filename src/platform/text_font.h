@@ -1,4 +1,4 @@
-// The glyphs the window draws the 80×25 text screen with.
+// The glyphs the window and the browser draw the 80×25 text screen with.
 #pragma once
 
 #include <array>
