@@ -1,0 +1,175 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/screen_pixels.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 70.0;
+// A key code from the page: a Unicode character, or kExtendedBase + a PC scan code.
+constexpr int kExtendedBase = 0x200000;
+// Where the game keeps its saved positions and undo moves.
+constexpr char kSavedGamesFile[] = "QuorVex.SGM";
+
+// ---- the page's side (web/quorvex-page.js) ----
+// The next key the player pressed: a character code, 256 + a scan code, or -1 for none.
+EM_JS(int, qv_next_key, (), { return Module.qv.nextKey(); });
+// Sleeps until an input event or the timeout; the game's stack is put aside meanwhile. idle:
+// the game polls for input (not the retrace).
+EM_JS(void, qv_wait, (double timeoutMs, int idle),
+      { Asyncify.handleSleep(function(wakeUp) { Module.qv.wait(timeoutMs, idle, wakeUp); }); });
+EM_JS(void, qv_show_screen, (const uint32_t* pixels, int width, int height),
+      { Module.qv.showScreen(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height); });
+// The mouse: position in driver coordinates and buttons, packed as x | y << 10 | buttons << 20.
+EM_JS(int, qv_mouse_state, (), { return Module.qv.mouseState(); });
+// The buttons held now and any pressed since the last call.
+EM_JS(int, qv_mouse_buttons, (), { return Module.qv.mouseButtons(); });
+EM_JS(void, qv_mouse_move, (int x, int y), { Module.qv.mouseMove(x, y); });
+// Text for the page's log (UTF-8).
+EM_JS(void, qv_transcript, (const char* text), { Module.qv.transcript(UTF8ToString(text)); });
+// The saved games changed: the page stores them in the browser.
+EM_JS(void, qv_saves_written, (), { Module.qv.savesWritten(); });
+EM_JS(void, qv_game_ended, (int status, const char* message),
+      { Module.qv.gameEnded(status, UTF8ToString(message)); });
+
+}  // namespace
+
+WebPlatform::WebPlatform() : pixels_(static_cast<size_t>(kTextPixelsWidth * kTextPixelsHeight)) {
+  start_ = emscripten_get_now() / 1000.0;
+  clock_.startOfDay = LocalSecondsSinceMidnight();
+}
+
+double WebPlatform::SinceStart() const { return emscripten_get_now() / 1000.0 - start_; }
+
+std::string WebPlatform::ReadKey() {
+  for (int code = qv_next_key(); code >= 0; code = qv_next_key()) {
+    if (code >= kExtendedBase) return key::Extended(static_cast<uint8_t>(code - kExtendedBase));
+    if (code < 128) return std::string(1, static_cast<char>(code));
+    // Other characters as the PC's code page has them; those it lacks are not typed.
+    if (const uint8_t ch = UnicodeToCp437(static_cast<char32_t>(code)); ch != 0)
+      return std::string(1, static_cast<char>(ch));
+  }
+  return {};
+}
+
+void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
+  qv_wait(std::max(0.0, timeoutMs), idle ? 1 : 0);
+}
+
+void WebPlatform::Idle() {
+  PresentIfDue();
+  audio_.Pump();
+  NoticeSavedGames();
+  const double now = SinceStart();
+  double wake = GameClock::NextTick(now);
+  // A change not shown yet is shown at the next frame boundary.
+  if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
+  WaitForInput((wake - now) * 1000.0, true);
+  PresentIfDue();
+}
+
+void WebPlatform::WaitRetrace() {
+  // The retrace comes at the next 70 Hz frame boundary; the frame is shown then.
+  const double now = SinceStart();
+  const double next = (std::floor(now / kFrameSeconds) + 1) * kFrameSeconds;
+  while (SinceStart() < next) WaitForInput((next - SinceStart()) * 1000.0, false);
+  PresentIfDue();
+}
+
+bool WebPlatform::SetVgaMode() {
+  vgaMode_ = true;
+  forceRedraw_ = true;
+  return true;
+}
+
+void WebPlatform::SetTextMode() {
+  vgaMode_ = false;
+  forceRedraw_ = true;
+}
+
+bool WebPlatform::ScreenChanged() const {
+  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return true;
+  if (!vgaMode_) return shownTextVersion_ != text_.Version();
+  return std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0 ||
+         std::memcmp(shownVga_.data(), vga_.data(), sizeof vga_) != 0;
+}
+
+void WebPlatform::PresentIfDue() {
+  if (SinceStart() - lastPresent_ < kFrameSeconds - 1e-4 || !ScreenChanged()) return;
+  Present();
+}
+
+void WebPlatform::Present() {
+  if (vgaMode_) {
+    DrawVgaRows(vga_, dac_, 0, kVgaHeight - 1, PixelOrder::kAbgr, pixels_.data());
+    qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight);
+  } else {
+    DrawTextScreen(text_, PixelOrder::kAbgr, pixels_.data());
+    qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight);
+  }
+  shownVga_ = vga_;
+  shownDac_ = dac_;
+  shownTextVersion_ = text_.Version();
+  shownVgaMode_ = vgaMode_;
+  forceRedraw_ = false;
+  lastPresent_ = SinceStart();
+}
+
+void WebPlatform::NoticeSavedGames() {
+  struct stat info {};
+  const double changed = ::stat(SavePath(kSavedGamesFile).c_str(), &info) == 0
+                             ? static_cast<double>(info.st_mtim.tv_sec) * 1e3 + info.st_mtim.tv_nsec / 1e6
+                             : 0;
+  if (changed == savesChanged_) return;
+  savesChanged_ = changed;
+  qv_saves_written();
+}
+
+void WebPlatform::TextPrinted(std::string_view cp437) {
+  transcript_.TextPrinted(text_, cp437);
+  SendTranscript();
+}
+
+void WebPlatform::TextCleared() {
+  transcript_.TextCleared(text_);
+  SendTranscript();
+}
+
+void WebPlatform::SendTranscript() {
+  std::string lines = transcriptOut_.str();
+  if (lines.empty()) return;
+  transcriptOut_.str({});
+  qv_transcript(lines.c_str());
+}
+
+void WebPlatform::MouseGetPosition(int& x, int& y) {
+  const int state = qv_mouse_state();
+  x = state & 1023;
+  y = (state >> 10) & 1023;
+}
+
+void WebPlatform::MouseSetPosition(int x, int y) {
+  qv_mouse_move(std::clamp(x, 0, 639), std::clamp(y, 0, 199));
+}
+
+int WebPlatform::MouseButtons() { return qv_mouse_buttons(); }
+
+void WebPlatform::EndProgram(int status) {
+  Present();
+  transcript_.Finish();
+  SendTranscript();
+  qv_game_ended(status, ExitMessage().c_str());
+  // The page shows its "Play again" overlay; the game's stack stays put aside for good.
+  for (;;) WaitForInput(1e9, false);
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+// The browser front end: the PC under the game in a web page, compiled to WebAssembly. The
+// game's polling loops keep their shape; Idle() hands control back to the browser (Asyncify)
+// until the next input event or tick. The page (web/quorvex-page.js) owns the canvas, the
+// keyboard, mouse and touch, the audio graph and the stored saves; this class talks to it
+// through a few calls on the page's `Module.qv` object.
+//
+// The screen is converted to pixels only when it changed, at most once per 70 Hz frame, and
+// the page puts it on the canvas at most once per animation frame.
+#pragma once
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/platform.h"
+#include "platform/transcript.h"
+#include "platform/web/web_audio.h"
+
+namespace qv {
+
+class WebPlatform : public Platform {
+ public:
+  WebPlatform();
+
+  std::string ReadKey() override;
+  double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
+  double Elapsed() override { return clock_.Elapsed(SinceStart()); }
+  std::string DateText() override { return LocalDateText(); }
+  void Idle() override;
+  void TextPrinted(std::string_view cp437) override;
+  void TextCleared() override;
+  bool SetVgaMode() override;
+  void SetTextMode() override;
+  void WaitRetrace() override;
+  void OplWrite(uint8_t reg, uint8_t value) override { audio_.OplWrite(reg, value); }
+  void KeyClick() override { audio_.KeyClick(); }
+  bool MouseDriverPresent() override { return true; }
+  int MouseReset() override { return 3; }
+  void MouseGetPosition(int& x, int& y) override;
+  void MouseSetPosition(int x, int y) override;
+  int MouseButtons() override;
+  [[noreturn]] void EndProgram(int status) override;
+
+ private:
+  double SinceStart() const;
+  // Sleeps until an input event arrives or timeoutMs pass, giving the browser the time. idle:
+  // the game is polling for input (the page tells its tests when the game waits for them).
+  void WaitForInput(double timeoutMs, bool idle);
+  bool ScreenChanged() const;
+  void PresentIfDue();
+  void Present();
+  // Has the page store the saved-game file in the browser when the game wrote to it.
+  void NoticeSavedGames();
+  // Sends the transcript's finished lines to the page's log.
+  void SendTranscript();
+
+  GameClock clock_;
+  double start_ = 0;
+  WebAudio audio_;
+
+  // The screen as canvas pixels: 320×200 in VGA mode, 640×200 in text mode.
+  std::vector<uint32_t> pixels_;
+  std::array<uint8_t, 320 * 200> shownVga_{};
+  std::array<DacColor, 256> shownDac_{};
+  uint64_t shownTextVersion_ = ~0ULL;
+  bool shownVgaMode_ = false;
+  bool forceRedraw_ = true;
+  double lastPresent_ = -1;
+  double savesChanged_ = -1;  // when the saved-game file last changed, as stored
+
+  std::string transcriptText_;
+  std::ostringstream transcriptOut_;
+  TranscriptWriter transcript_{transcriptOut_};
+};
+
+}  // namespace qv

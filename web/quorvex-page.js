@@ -1,0 +1,408 @@
+// The page around the game: it starts the module with the switches from the address, lays
+// out the data files and the stored saves, and is the game's keyboard, mouse, screen, sound
+// and log. The module calls the functions of `Module.qv` (src/platform/web/web_platform.cpp).
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(location.search);
+  const has = (name) => params.has(name) || params.has(name.toLowerCase());
+  const readerAtStart = params.has('sr');
+
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const log = document.getElementById('log');
+  const command = document.getElementById('command');
+  const status = document.getElementById('status');
+  const touch = matchMedia('(pointer: coarse)').matches;
+  if (touch) document.body.classList.add('touch');
+
+  const SAVE_FILE = '/saves/QuorVex.SGM';
+  const EXTENDED = 0x200000;  // a key code at or above this is EXTENDED + a PC scan code
+  const SCANS = { ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, PageUp: 73, PageDown: 81,
+                  Delete: 83, Home: 71, End: 79 };
+  const SHIFT_TAB = 15;
+
+  // What the tests and the bench read.
+  // waiting: the game has polled for input a few times since it last took a key.
+  const state = window.quorvex = {
+    idleWaits: 0,
+    get waiting() { return this.idleWaits >= 3 && keys.length === 0; },
+    framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [] };
+
+  // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
+  const args = [];
+  for (const letter of ['T', 'B', 'Q', 'C', 'M', 'U', 'Y']) if (has(letter)) args.push(letter);
+  if (readerAtStart && !params.has('music') && !args.includes('Q')) args.push('Q');
+  const seed = params.get('seed');
+  if (seed !== null && /^\d+$/.test(seed)) args.push('--seed', seed);
+
+  // ---- the data files, fetched while the module loads ----
+  const dataFiles = ['QUORVEX1.DAT', 'QUORVEX2.DAT'].map((name) =>
+    fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null)).then((data) => ({ name, data }),
+                                                                  () => ({ name, data: null })));
+
+  // ---- keyboard ----
+  const keys = [];
+  let wake = null;  // the module's wake-up while it sleeps
+  let wakeTimer = 0;
+
+  function wakeNow() {
+    if (!wake) return;
+    clearTimeout(wakeTimer);
+    const w = wake;
+    wake = null;
+    w();
+  }
+
+  function pushKey(code) {
+    keys.push(code);
+    startAudio();
+    wakeNow();
+  }
+
+  function pushText(text) {
+    for (const ch of text) pushKey(ch.codePointAt(0));
+  }
+
+  // The PC key for a browser key, or null when the browser keeps it (Ctrl+R, F5, F12, ...).
+  function pcKey(e) {
+    if (e.ctrlKey || e.metaKey || (e.altKey && !e.getModifierState('AltGraph'))) return null;
+    switch (e.key) {
+      case 'Enter': return 13;
+      case 'Escape': return 27;
+      case 'Backspace': return 8;
+      case 'Tab': return e.shiftKey ? EXTENDED + SHIFT_TAB : 9;
+    }
+    if (e.key in SCANS) return EXTENDED + SCANS[e.key];
+    if ([...e.key].length === 1) return e.key.codePointAt(0);
+    return null;
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (e.altKey && e.key === 'Enter') {
+      e.preventDefault();
+      toggleFullscreen();
+      return;
+    }
+    if (e.target === command || e.target instanceof HTMLButtonElement || e.target instanceof HTMLInputElement) return;
+    const code = pcKey(e);
+    if (code === null) return;
+    e.preventDefault();
+    pushKey(code);
+  });
+
+  // The command field: every key goes to the game as it is typed (so a one-key question is
+  // answered at once), Enter ends the line and empties the field.
+  let sentLine = '';
+  let typedLine = '';
+  command.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      sentLine = typedLine.trim().toLowerCase();
+      typedLine = '';
+      command.value = '';
+      pushKey(e.key === 'Enter' ? 13 : 27);
+    }
+  });
+  command.addEventListener('input', () => {
+    // Sends the difference between what the game has and what the field holds.
+    const now = command.value;
+    let common = 0;
+    while (common < now.length && common < typedLine.length && now[common] === typedLine[common]) ++common;
+    for (let i = typedLine.length; i > common; --i) pushKey(8);
+    pushText(now.slice(common));
+    typedLine = now;
+  });
+
+  // ---- mouse and touch: the driver's 640×200 coordinates ----
+  let mouseX = 0, mouseY = 0, buttons = 0, pressedUnseen = 0;
+  const BUTTON_BITS = [1, 4, 2];  // browser button 0 left, 1 middle, 2 right
+
+  function track(e) {
+    const r = canvas.getBoundingClientRect();
+    mouseX = Math.max(0, Math.min(639, Math.floor((e.clientX - r.left) * 640 / r.width)));
+    mouseY = Math.max(0, Math.min(199, Math.floor((e.clientY - r.top) * 200 / r.height)));
+  }
+  canvas.addEventListener('pointermove', (e) => { track(e); wakeNow(); });
+  canvas.addEventListener('pointerdown', (e) => {
+    track(e);
+    const bit = BUTTON_BITS[e.button] || 1;
+    buttons |= bit;
+    pressedUnseen |= bit;
+    canvas.setPointerCapture(e.pointerId);
+    startAudio();
+    if (!document.body.classList.contains('reader')) e.preventDefault();
+    wakeNow();
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    track(e);
+    buttons &= ~(BUTTON_BITS[e.button] || 1);
+    wakeNow();
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // ---- screen ----
+  const context = canvas.getContext('2d', { alpha: false });
+  let image = null;
+  let drawPending = false;
+
+  function draw() {
+    drawPending = false;
+    context.putImageData(image, 0, 0);
+    if (state.frameTimes.length < 1000) state.frameTimes.push(performance.now());
+    if (state.framesDrawn++ === 0) {
+      state.firstFrameAt = performance.now();
+      status.textContent = '';
+    }
+  }
+
+  function showScreen(pixels, width, height) {
+    if (canvas.width !== width || canvas.height !== height || !image) {
+      canvas.width = width;
+      canvas.height = height;
+      image = context.createImageData(width, height);
+    }
+    image.data.set(pixels);
+    if (!drawPending) {
+      drawPending = true;
+      requestAnimationFrame(draw);
+    }
+  }
+
+  // The 4:3 picture at the largest whole-number zoom of 320×240 device pixels that fits; when
+  // none fits, the largest 4:3 box.
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = stage.clientWidth * ratio, h = stage.clientHeight * ratio;
+    const zoom = Math.floor(Math.min(w / 320, h / 240));
+    let cw, ch;
+    if (zoom >= 1) {
+      cw = 320 * zoom;
+      ch = 240 * zoom;
+    } else {
+      cw = Math.min(w, h * 4 / 3);
+      ch = cw * 3 / 4;
+    }
+    canvas.style.width = cw / ratio + 'px';
+    canvas.style.height = ch / ratio + 'px';
+  }
+  new ResizeObserver(layout).observe(stage);
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else stage.requestFullscreen().catch(() => {});
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+
+  function download(blob, name) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  function stamp() {
+    const d = new Date(), two = (n) => String(n).padStart(2, '0');
+    return `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
+  }
+
+  // The screenshot shows the screen as the player sees it: 4:3, four times the VGA size.
+  document.getElementById('screenshot').addEventListener('click', () => {
+    const shot = document.createElement('canvas');
+    shot.width = 1280;
+    shot.height = 960;
+    const c = shot.getContext('2d');
+    c.imageSmoothingEnabled = false;
+    c.drawImage(canvas, 0, 0, shot.width, shot.height);
+    shot.toBlob((blob) => download(blob, `quorvex-${stamp()}.png`), 'image/png');
+  });
+
+  // ---- sound: started by the first key or click, as browsers ask ----
+  const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+  const audio = { context: null, gain: null, node: null, chunks: [], muted: localStorage.getItem('quorvex-muted') === '1' };
+  const muteButton = document.getElementById('mute');
+
+  function setMuted(muted) {
+    audio.muted = muted;
+    localStorage.setItem('quorvex-muted', muted ? '1' : '0');
+    muteButton.setAttribute('aria-pressed', String(muted));
+    muteButton.textContent = muted ? 'Unmute' : 'Mute';
+    if (audio.gain) audio.gain.gain.value = muted ? 0 : 1;
+  }
+  muteButton.addEventListener('click', () => setMuted(!audio.muted));
+  setMuted(audio.muted);
+
+  async function setUpAudio() {
+    if (!AudioContextClass) return;
+    const context = new AudioContextClass({ latencyHint: 'interactive' });
+    audio.context = context;
+    audio.gain = context.createGain();
+    audio.gain.gain.value = audio.muted ? 0 : 1;
+    audio.gain.connect(context.destination);
+    if (context.audioWorklet) {
+      await context.audioWorklet.addModule('audio-worklet.js');
+      const node = new AudioWorkletNode(context, 'quorvex-output', { numberOfInputs: 0, outputChannelCount: [2] });
+      node.port.onmessage = (e) => { state.audioPeak = Math.max(state.audioPeak, e.data); };
+      audio.send = (samples) => node.port.postMessage(samples, [samples.buffer]);
+      audio.node = node;
+    } else {
+      // No worklet: a ScriptProcessor plays the same chunks on this thread.
+      const node = context.createScriptProcessor(1024, 0, 1);
+      let offset = 0;
+      node.onaudioprocess = (e) => {
+        const out = e.outputBuffer.getChannelData(0);
+        let filled = 0;
+        while (filled < out.length && audio.chunks.length > 0) {
+          const chunk = audio.chunks[0];
+          const n = Math.min(out.length - filled, chunk.length - offset);
+          out.set(chunk.subarray(offset, offset + n), filled);
+          filled += n;
+          offset += n;
+          if (offset === chunk.length) { audio.chunks.shift(); offset = 0; }
+        }
+        out.fill(0, filled);
+        for (let i = 0; i < filled; ++i) state.audioPeak = Math.max(state.audioPeak, Math.abs(out[i]));
+      };
+      audio.send = (samples) => audio.chunks.push(samples);
+      audio.node = node;
+    }
+    audio.node.connect(audio.gain);
+  }
+  const audioReady = setUpAudio().catch(() => { audio.node = null; });
+
+  function startAudio() {
+    if (audio.context && audio.context.state !== 'running') audio.context.resume().catch(() => {});
+  }
+
+  // ---- the log of the game's text, for screen readers and for re-reading ----
+  const MAX_LOG_ENTRIES = 400;
+  function addToLog(text) {
+    // The line the player just typed is not read back to them.
+    const lines = text.split('\n').filter((line) => {
+      const typed = sentLine && line.trim().toLowerCase().endsWith(sentLine) &&
+                    line.trim().length - sentLine.length <= 2;
+      if (typed) sentLine = '';
+      return !typed;
+    });
+    const paragraph = lines.join('\n').replace(/^\n+|\n+$/g, '');
+    if (!paragraph.trim()) return;
+    state.lines.push(paragraph);
+    const p = document.createElement('p');
+    p.textContent = paragraph;
+    log.appendChild(p);
+    while (log.childElementCount > MAX_LOG_ENTRIES) log.firstElementChild.remove();
+    log.scrollTop = log.scrollHeight;
+  }
+
+  function setReader(on) {
+    document.body.classList.toggle('reader', on);
+    document.getElementById('reader').setAttribute('aria-pressed', String(on));
+    if (on) command.focus();
+  }
+  document.getElementById('reader').addEventListener('click', () =>
+    setReader(!document.body.classList.contains('reader')));
+  setReader(readerAtStart);
+  // In this mode the focus comes back to the field after a click on the screen.
+  canvas.addEventListener('click', () => { if (document.body.classList.contains('reader')) command.focus(); });
+
+  // ---- saved games: QuorVex.SGM in IndexedDB, written through as the game writes ----
+  let syncing = false, syncAgain = false;
+  function storeSaves() {
+    if (syncing) { syncAgain = true; return; }
+    syncing = true;
+    FS.syncfs(false, () => {
+      syncing = false;
+      if (syncAgain) { syncAgain = false; storeSaves(); }
+    });
+  }
+
+  document.getElementById('download').addEventListener('click', () => {
+    let bytes = null;
+    try { bytes = FS.readFile(SAVE_FILE); } catch (e) { bytes = null; }
+    if (!bytes || bytes.length === 0) { status.textContent = 'No saved games yet.'; return; }
+    download(new Blob([bytes], { type: 'application/octet-stream' }), 'QuorVex.SGM');
+  });
+
+  document.getElementById('upload').addEventListener('change', async (e) => {
+    const file = e.target.files[0];
+    e.target.value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const problem = Module.qv.checkSaveFile(bytes);
+    if (problem) { status.textContent = `${file.name} was not loaded: ${problem}`; return; }
+    FS.writeFile(SAVE_FILE, bytes);
+    storeSaves();
+    status.textContent = `Saved games loaded from ${file.name}. Type RESTORE to play one.`;
+  });
+
+  // ---- the end of the game ----
+  document.getElementById('again').addEventListener('click', () => location.reload());
+
+  // ---- the module ----
+  window.Module = {
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    preRun: [() => {
+      FS.mkdir('/data');
+      FS.mkdir('/saves');
+      FS.mount(FS.filesystems.IDBFS, {}, '/saves');
+      addRunDependency('saves');
+      FS.syncfs(true, () => removeRunDependency('saves'));
+      addRunDependency('data');
+      Promise.all([...dataFiles, audioReady]).then((files) => {
+        for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data));
+        removeRunDependency('data');
+      });
+    }],
+    qv: {
+      nextKey() {
+        if (keys.length === 0) return -1;
+        state.idleWaits = 0;
+        return keys.shift();
+      },
+      // idle: the game polls for input (rather than waiting for the screen's retrace).
+      wait(ms, idle, wakeUp) {
+        if (idle) state.idleWaits++;
+        if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
+        wake = wakeUp;
+        wakeTimer = setTimeout(wakeNow, ms);
+      },
+      showScreen,
+      mouseState: () => mouseX | (mouseY << 10) | ((buttons | pressedUnseen) << 20),
+      mouseButtons() {
+        const reported = buttons | pressedUnseen;
+        pressedUnseen = 0;
+        return reported;
+      },
+      mouseMove(x, y) { mouseX = x; mouseY = y; },
+      audioRate: () => (audio.context ? audio.context.sampleRate : 48000),
+      audioFrame: () => (audio.node && audio.context.state === 'running'
+        ? Math.floor(audio.context.currentTime * audio.context.sampleRate) : -1),
+      audioSamples(samples) { audio.send(new Float32Array(samples)); },
+      transcript(text) {
+        addToLog(text);
+        if (document.activeElement === command && !typedLine) command.value = '';
+      },
+      savesWritten: storeSaves,
+      // Asks the game's own record reader whether it can use the file: "" when it can.
+      checkSaveFile(bytes) {
+        const at = _malloc(bytes.length);
+        HEAPU8.set(bytes, at);
+        const problem = UTF8ToString(_qv_check_save_file(at, bytes.length));
+        _free(at);
+        return problem;
+      },
+      gameEnded(code, message) {
+        state.ended = true;
+        document.getElementById('overlay-text').textContent = message || 'The game has ended.';
+        document.getElementById('overlay').hidden = false;
+        document.getElementById('again').focus();
+      },
+    },
+  };
+})();
