@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (build); then builds the test
+# Installs what is missing, builds everything and runs every test (build), builds the browser
+# version (build-web) and plays it in a headless browser; then builds the test
 # programs and the fuzz targets again with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize), runs the tests there (any report, a leak included, fails the run) and replays
 # each fuzz target's corpus for a few seconds.
@@ -8,6 +9,10 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 quorvex_setup build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The browser build, played in a headless Chromium (./web.sh installs what it needs).
+./web.sh
+node --test tests/web/
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 quorvex_setup build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF

@@ -23,10 +23,11 @@
   const SHIFT_TAB = 15;
 
   // What the tests and the bench read.
-  // waiting: the game has polled for input a few times since it last took a key.
+  // waiting: the game has polled for input for half a second since it last took a key.
   const state = window.quorvex = {
     idleWaits: 0,
-    get waiting() { return this.idleWaits >= 3 && keys.length === 0; },
+    savesStoring: false,  // the saved games are on their way into IndexedDB
+    get waiting() { return this.idleWaits >= 10 && keys.length === 0; },
     framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [] };
 
   // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
@@ -278,13 +279,15 @@
     if (audio.context && audio.context.state !== 'running') audio.context.resume().catch(() => {});
   }
 
+  // Any key or click on the page starts the sound.
+  document.addEventListener('pointerdown', startAudio);
+
   // ---- the log of the game's text, for screen readers and for re-reading ----
   const MAX_LOG_ENTRIES = 400;
   function addToLog(text) {
     // The line the player just typed is not read back to them.
     const lines = text.split('\n').filter((line) => {
-      const typed = sentLine && line.trim().toLowerCase().endsWith(sentLine) &&
-                    line.trim().length - sentLine.length <= 2;
+      const typed = sentLine && line.trim().toLowerCase().endsWith(sentLine);
       if (typed) sentLine = '';
       return !typed;
     });
@@ -310,12 +313,12 @@
   canvas.addEventListener('click', () => { if (document.body.classList.contains('reader')) command.focus(); });
 
   // ---- saved games: QuorVex.SGM in IndexedDB, written through as the game writes ----
-  let syncing = false, syncAgain = false;
+  let syncAgain = false;
   function storeSaves() {
-    if (syncing) { syncAgain = true; return; }
-    syncing = true;
+    if (state.savesStoring) { syncAgain = true; return; }
+    state.savesStoring = true;
     FS.syncfs(false, () => {
-      syncing = false;
+      state.savesStoring = false;
       if (syncAgain) { syncAgain = false; storeSaves(); }
     });
   }
