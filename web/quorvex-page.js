@@ -224,7 +224,7 @@
 
   // ---- sound: started by the first key or click, as browsers ask ----
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-  const audio = { context: null, gain: null, node: null, chunks: [], muted: localStorage.getItem('quorvex-muted') === '1' };
+  const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: localStorage.getItem('quorvex-muted') === '1' };
   const muteButton = document.getElementById('mute');
 
   function setMuted(muted) {
@@ -276,7 +276,28 @@
   const audioReady = setUpAudio().catch(() => { audio.node = null; });
 
   function startAudio() {
+    audio.started = true;
     if (audio.context && audio.context.state !== 'running') audio.context.resume().catch(() => {});
+  }
+
+  // A second and a half after the last sound the audio graph is suspended, so a game waiting
+  // in silence costs nothing; the next sound wakes it.
+  const AUDIO_REST_MS = 1500;
+  function restAudioWhenSilent() {
+    if (audio.context && audio.context.state === 'running' && performance.now() - audio.lastSound > AUDIO_REST_MS) {
+      audio.context.suspend().catch(() => {});
+    }
+  }
+  function audioFrame(wake) {
+    if (!audio.node) return -1;
+    if (audio.context.state !== 'running') {
+      if (wake && audio.started) {
+        audio.lastSound = performance.now();
+        audio.context.resume().catch(() => {});
+      }
+      return -1;
+    }
+    return Math.floor(audio.context.currentTime * audio.context.sampleRate);
   }
 
   // Any key or click on the page starts the sound.
@@ -371,6 +392,7 @@
       // idle: the game polls for input (rather than waiting for the screen's retrace).
       wait(ms, idle, wakeUp) {
         if (idle) state.idleWaits++;
+        restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
         wakeTimer = setTimeout(wakeNow, ms);
@@ -384,9 +406,11 @@
       },
       mouseMove(x, y) { mouseX = x; mouseY = y; },
       audioRate: () => (audio.context ? audio.context.sampleRate : 48000),
-      audioFrame: () => (audio.node && audio.context.state === 'running'
-        ? Math.floor(audio.context.currentTime * audio.context.sampleRate) : -1),
-      audioSamples(samples) { audio.send(new Float32Array(samples)); },
+      audioFrame,
+      audioSamples(samples) {
+        audio.lastSound = performance.now();
+        audio.send(new Float32Array(samples));
+      },
       transcript(text) {
         addToLog(text);
         if (document.activeElement === command && !typedLine) command.value = '';

@@ -23,8 +23,9 @@ constexpr int kChipShift = 1;
 // The sample rate of the page's audio graph.
 EM_JS(int, qv_audio_rate, (), { return Module.qv.audioRate(); });
 // The sample position the page is playing now; -1 while the audio has not started (the
-// browser waits for the first key or click).
-EM_JS(double, qv_audio_frame, (), { return Module.qv.audioFrame(); });
+// browser waits for the first key or click) or rests after a silence. wake: a sound is
+// coming, so a resting audio graph starts again.
+EM_JS(double, qv_audio_frame, (int wake), { return Module.qv.audioFrame(wake); });
 // Hands over mono samples (floats from -1 to 1).
 EM_JS(void, qv_audio_samples, (const float* samples, int frames),
       { Module.qv.audioSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames)); });
@@ -61,11 +62,12 @@ void WebAudio::OplWrite(uint8_t reg, uint8_t value) { Enqueue({0, false, reg, va
 void WebAudio::KeyClick() { Enqueue({0, true, 0, 0}); }
 
 void WebAudio::Enqueue(Event event) {
-  const double playing = qv_audio_frame();
+  const double playing = qv_audio_frame(1);
   if (playing < 0) {
-    // No sound yet: the chip still follows every write, so music that is under way when the
-    // audio starts plays on from where it is.
+    // No sound yet, or the audio graph is waking: the chip still follows every write, so
+    // music that is under way when the sound starts plays on from where it is.
     Apply(event);
+    silentFrames_ = 0;
     return;
   }
   if (silentFrames_ >= kSilenceSeconds * rate_) rendered_ = std::max(rendered_, playing);
@@ -84,7 +86,7 @@ void WebAudio::Apply(const Event& event) {
 }
 
 void WebAudio::Pump() {
-  const double playing = qv_audio_frame();
+  const double playing = qv_audio_frame(0);
   if (playing < 0 || (queue_.empty() && silentFrames_ >= kSilenceSeconds * rate_)) return;
   // A page in the background gets the time rarely: what could not be played on time is skipped.
   rendered_ = std::max(rendered_, playing);

@@ -1,7 +1,6 @@
 #include "platform/web/web_platform.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +16,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 70.0;
 // A key code from the page: a Unicode character, or kExtendedBase + a PC scan code.
 constexpr int kExtendedBase = 0x200000;
-// Where the game keeps its saved positions and undo moves.
-constexpr char kSavedGamesFile[] = "QuorVex.SGM";
 
 // ---- the page's side (web/quorvex-page.js) ----
 // The next key the player pressed: a character code, 256 + a scan code, or -1 for none.
@@ -68,7 +65,6 @@ void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
 void WebPlatform::Idle() {
   PresentIfDue();
   audio_.Pump();
-  NoticeSavedGames();
   const double now = SinceStart();
   double wake = GameClock::NextTick(now);
   // A change not shown yet is shown at the next frame boundary.
@@ -124,14 +120,23 @@ void WebPlatform::Present() {
   lastPresent_ = SinceStart();
 }
 
-void WebPlatform::NoticeSavedGames() {
-  struct stat info {};
-  const double changed = ::stat(SavePath(kSavedGamesFile).c_str(), &info) == 0
-                             ? static_cast<double>(info.st_mtim.tv_sec) * 1e3 + info.st_mtim.tv_nsec / 1e6
-                             : 0;
-  if (changed == savesChanged_) return;
-  savesChanged_ = changed;
-  qv_saves_written();
+// The files live in the module's memory; those in the saves folder are also kept in the
+// browser's IndexedDB, stored again after every change so that a reload finds them.
+FileStatus WebPlatform::WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) {
+  return Stored(path, Platform::WriteRecord(path, offset, bytes));
+}
+
+FileStatus WebPlatform::CreateNewFile(const std::string& path, std::string_view bytes) {
+  return Stored(path, Platform::CreateNewFile(path, bytes));
+}
+
+FileStatus WebPlatform::RemoveFile(const std::string& path) {
+  return Stored(path, Platform::RemoveFile(path));
+}
+
+FileStatus WebPlatform::Stored(const std::string& path, FileStatus status) {
+  if (status == FileStatus::kOk && path.rfind(SavePath(""), 0) == 0) qv_saves_written();
+  return status;
 }
 
 void WebPlatform::TextPrinted(std::string_view cp437) {

@@ -42,6 +42,9 @@ class WebPlatform : public Platform {
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
   [[noreturn]] void EndProgram(int status) override;
+  FileStatus WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) override;
+  FileStatus CreateNewFile(const std::string& path, std::string_view bytes) override;
+  FileStatus RemoveFile(const std::string& path) override;
 
  private:
   double SinceStart() const;
@@ -51,8 +54,8 @@ class WebPlatform : public Platform {
   bool ScreenChanged() const;
   void PresentIfDue();
   void Present();
-  // Has the page store the saved-game file in the browser when the game wrote to it.
-  void NoticeSavedGames();
+  // Has the page store the saves folder in the browser after a change to a file in it.
+  FileStatus Stored(const std::string& path, FileStatus status);
   // Sends the transcript's finished lines to the page's log.
   void SendTranscript();
 
@@ -68,7 +71,6 @@ class WebPlatform : public Platform {
   bool shownVgaMode_ = false;
   bool forceRedraw_ = true;
   double lastPresent_ = -1;
-  double savesChanged_ = -1;  // when the saved-game file last changed, as stored
 
   std::string transcriptText_;
   std::ostringstream transcriptOut_;
