@@ -146,11 +146,11 @@
   // ---- screen ----
   const context = canvas.getContext('2d', { alpha: false });
   let image = null;
-  let drawPending = false;
+  let dirtyTop = 0, dirtyBottom = -1;  // the rows changed since the canvas was last drawn
 
   function draw() {
-    drawPending = false;
-    context.putImageData(image, 0, 0);
+    context.putImageData(image, 0, 0, 0, dirtyTop, image.width, dirtyBottom - dirtyTop + 1);
+    dirtyBottom = -1;
     if (state.frameTimes.length < 1000) state.frameTimes.push(performance.now());
     if (state.framesDrawn++ === 0) {
       state.firstFrameAt = performance.now();
@@ -158,16 +158,24 @@
     }
   }
 
-  function showScreen(pixels, width, height) {
+  // Rows first..last of the game's screen changed: they are kept, and the canvas is drawn at
+  // the next animation frame.
+  function showScreen(pixels, width, height, first, last) {
     if (canvas.width !== width || canvas.height !== height || !image) {
       canvas.width = width;
       canvas.height = height;
       image = context.createImageData(width, height);
+      first = 0;
+      last = height - 1;
     }
-    image.data.set(pixels);
-    if (!drawPending) {
-      drawPending = true;
+    image.data.set(pixels.subarray(first * width * 4, (last + 1) * width * 4), first * width * 4);
+    if (dirtyBottom < 0) {
+      dirtyTop = first;
+      dirtyBottom = last;
       requestAnimationFrame(draw);
+    } else {
+      dirtyTop = Math.min(dirtyTop, first);
+      dirtyBottom = Math.max(dirtyBottom, last);
     }
   }
 

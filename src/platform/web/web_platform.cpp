@@ -24,8 +24,10 @@ EM_JS(int, qv_next_key, (), { return Module.qv.nextKey(); });
 // the game polls for input (not the retrace).
 EM_JS(void, qv_wait, (double timeoutMs, int idle),
       { Asyncify.handleSleep(function(wakeUp) { Module.qv.wait(timeoutMs, idle, wakeUp); }); });
-EM_JS(void, qv_show_screen, (const uint32_t* pixels, int width, int height),
-      { Module.qv.showScreen(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height); });
+// Rows first..last of the screen's pixels changed.
+EM_JS(void, qv_show_screen, (const uint32_t* pixels, int width, int height, int first, int last), {
+  Module.qv.showScreen(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, first, last);
+});
 // The mouse: position in driver coordinates and buttons, packed as x | y << 10 | buttons << 20.
 EM_JS(int, qv_mouse_state, (), { return Module.qv.mouseState(); });
 // The buttons held now and any pressed since the last call.
@@ -92,11 +94,28 @@ void WebPlatform::SetTextMode() {
   forceRedraw_ = true;
 }
 
+void WebPlatform::ChangedRows(int& first, int& last) const {
+  first = 0;
+  last = kVgaHeight - 1;
+  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
+  if (!vgaMode_) {
+    // The text screen is drawn whole when any cell or the cursor changed.
+    if (shownTextVersion_ == text_.Version()) first = kVgaHeight;
+    return;
+  }
+  if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
+  const auto rowChanged = [&](int y) {
+    const auto at = static_cast<size_t>(y * kVgaWidth);
+    return std::memcmp(&shownVga_[at], &vga_[at], kVgaWidth) != 0;
+  };
+  while (first < kVgaHeight && !rowChanged(first)) ++first;
+  while (last > first && !rowChanged(last)) --last;
+}
+
 bool WebPlatform::ScreenChanged() const {
-  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return true;
-  if (!vgaMode_) return shownTextVersion_ != text_.Version();
-  return std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0 ||
-         std::memcmp(shownVga_.data(), vga_.data(), sizeof vga_) != 0;
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  return first <= last;
 }
 
 void WebPlatform::PresentIfDue() {
@@ -105,12 +124,18 @@ void WebPlatform::PresentIfDue() {
 }
 
 void WebPlatform::Present() {
-  if (vgaMode_) {
-    DrawVgaRows(vga_, dac_, 0, kVgaHeight - 1, PixelOrder::kAbgr, pixels_.data());
-    qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight);
-  } else {
-    DrawTextScreen(text_, PixelOrder::kAbgr, pixels_.data());
-    qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight);
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  if (first <= last) {
+    if (vgaMode_) {
+      // Only the rows that changed are converted and handed over (the text cursor's blink
+      // touches a few).
+      DrawVgaRows(vga_, dac_, first, last, PixelOrder::kAbgr, pixels_.data());
+      qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight, first, last);
+    } else {
+      DrawTextScreen(text_, PixelOrder::kAbgr, pixels_.data());
+      qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight, 0, kTextPixelsHeight - 1);
+    }
   }
   shownVga_ = vga_;
   shownDac_ = dac_;

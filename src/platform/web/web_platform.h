@@ -51,6 +51,8 @@ class WebPlatform : public Platform {
   // Sleeps until an input event arrives or timeoutMs pass, giving the browser the time. idle:
   // the game is polling for input (the page tells its tests when the game waits for them).
   void WaitForInput(double timeoutMs, bool idle);
+  // The screen rows that changed since the last showing, as first..last (first > last: none).
+  void ChangedRows(int& first, int& last) const;
   bool ScreenChanged() const;
   void PresentIfDue();
   void Present();
