@@ -17,7 +17,7 @@ struct Screen {
     const char* build = std::getenv("QUORVEX_BUILD_DIR");
     t.pc.SetDataDir(build != nullptr ? build : ".");
     qv::Settings& s = t.g.settings;
-    s.DisplayMode = display::kGraphic;
+    s.DisplayMode = qv::display::kGraphic;
     s.DescWidth = 26;
     s.MsgWidth = 50;
     qv::LoadFont(t.g);
