@@ -59,20 +59,20 @@ bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
   auto fixture = [&](const char* key) { return MentionsFixture(g, u, key) != 0; };
   auto value = [&](int n) { return StateValue(g, n); };
 
-  if (RoomIs(g, {6}) && begins("CLIMB LAD")) command = "down";
-  if (RoomIs(g, {8, 16}) && (verb("ENTER") || begins("DRIVE ")) && fixture("CAR")) command = "OPEN CAR DOOR";
-  if (RoomIs(g, {12}) && begins("CLIMB LAD")) command = "up";
-  if (RoomIs(g, {17}) && verb("INSERT") && names(obj::kGear) && IsCarried(g, obj::kGear) &&
+  if (RoomIs(g, {room::kCentralCoolingRoom}) && begins("CLIMB LAD")) command = "down";
+  if (RoomIs(g, {room::kOddWard, room::kOutside}) && (verb("ENTER") || begins("DRIVE ")) && fixture("CAR")) command = "OPEN CAR DOOR";
+  if (RoomIs(g, {room::kConferenceRoom}) && begins("CLIMB LAD")) command = "up";
+  if (RoomIs(g, {room::kLaboratory}) && verb("INSERT") && names(obj::kGear) && IsCarried(g, obj::kGear) &&
       fixture("APPARATUS"))
     command = "REPAIR APPARATUS WITH GEAR";
-  if (RoomIs(g, {17}) && verb("PUT") && fixture("APPARATUS") && IsCarried(g, obj::kCup) &&
-      (has("WATER") || names(obj::kCup) || (has("SALT") && value(1) == 4)))
+  if (RoomIs(g, {room::kLaboratory}) && verb("PUT") && fixture("APPARATUS") && IsCarried(g, obj::kCup) &&
+      (has("WATER") || names(obj::kCup) || (has("SALT") && value(state::kCupContents) == cup::kSaltWater)))
     command = "POUR SALTWATER INTO FUNNEL";
-  if (RoomIs(g, {17}) && verb("PUT") && names(obj::kButter) && value(22) == 1 && IsCarried(g, obj::kCup) &&
-      (names(obj::kCup) || (has(" ICE") && value(1) == 3)))
+  if (RoomIs(g, {room::kLaboratory}) && verb("PUT") && names(obj::kButter) && value(state::kButterWaiting) == 1 && IsCarried(g, obj::kCup) &&
+      (names(obj::kCup) || (has(" ICE") && value(state::kCupContents) == cup::kIce)))
     command = "GET BUTTER IN CUP";
-  if (RoomIs(g, {27, 36}) && begins("TAKE ") && (has(" BATH") || has(" SHOWER"))) command = "GET INTO TUB";
-  if (RoomIs(g, {27, 36}) && begins("FILL ") && IsCarried(g, obj::kCup) && names(obj::kCup)) {
+  if (RoomIs(g, {room::kBathroom, room::kHotTub}) && begins("TAKE ") && (has(" BATH") || has(" SHOWER"))) command = "GET INTO TUB";
+  if (RoomIs(g, {room::kBathroom, room::kHotTub}) && begins("FILL ") && IsCarried(g, obj::kCup) && names(obj::kCup)) {
     command = "GET WATER IN CUP";
     return true;
   }
@@ -87,14 +87,14 @@ bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
       return true;
     }
   }
-  if (RoomIs(g, {32, 33, 34}) && (begins("MOVE MATTR") || begins("LIFT MATTR")))
+  if (RoomIs(g, {room::kCell129, room::kCell128, room::kCell127}) && (begins("MOVE MATTR") || begins("LIFT MATTR")))
     command = "LOOK UNDER MATTRESS";
-  if (RoomIs(g, {33}) && (begins("MOVE RUG") || begins("LIFT RUG"))) command = "LOOK UNDER RUG";
+  if (RoomIs(g, {room::kCell128}) && (begins("MOVE RUG") || begins("LIFT RUG"))) command = "LOOK UNDER RUG";
   if ((verb("POUR") || begins("MIX ")) && IsCarried(g, obj::kCup) && (names(obj::kCup) || fixture("WATER")) &&
       IsCarried(g, obj::kSalt) && names(obj::kSalt))
     command = "PUT SALT INTO CUP";
-  if (RoomIs(g, {18}) && (verb("PUT") || verb("THROW")) && IsCarried(g, obj::kSalt) && names(obj::kSalt) &&
-      value(8) == 0 && fixture("SQUID"))
+  if (RoomIs(g, {room::kHallway2}) && (verb("PUT") || verb("THROW")) && IsCarried(g, obj::kSalt) && names(obj::kSalt) &&
+      value(state::kSquidSalted) == 0 && fixture("SQUID"))
     command = "POUR SALT ON SQUID";
   if (IsCarried(g, obj::kGoggles) && names(obj::kGoggles) &&
       (has(" SELF") || has(" MYSELF") || has(" FACE") || has(" EYES")))
@@ -109,20 +109,20 @@ struct Character {
 
 // The characters that can be addressed by name, in the order they are tried.
 constexpr std::array<Character, 14> kAddressable = {{
-    {"JESUS", 21},
-    {"GUARD", 28},
-    {"GORDON", 28},
-    {"JENKINS", 28},
-    {"SANDY", 15},
-    {"TODD", 7},
-    {"KANDI", 5},
-    {"ROB", 11},
-    {"SOCRATES", 9},
-    {"NAPOLEON", 10},
-    {"XAVIER", 3},
-    {"GOAT", 26},
-    {"ELLA", 2},
-    {"HEYWOOD", 4},
+    {"JESUS", room::kEntrance},
+    {"GUARD", room::kGuardedCellDoors},
+    {"GORDON", room::kGuardedCellDoors},
+    {"JENKINS", room::kGuardedCellDoors},
+    {"SANDY", room::kKitchen},
+    {"TODD", room::kCell156Closet},
+    {"KANDI", room::kCell158Closet},
+    {"ROB", room::kStaffLounge},
+    {"SOCRATES", room::kWeaponsDealer},
+    {"NAPOLEON", room::kDefenseDealer},
+    {"XAVIER", room::kCell157},
+    {"GOAT", room::kFrenzyRing},
+    {"ELLA", room::kCell156},
+    {"HEYWOOD", room::kCell158},
 }};
 
 // "TODD, HELLO" or "TODD HELLO" with Todd in the room becomes "TALK TODD, HELLO". The first

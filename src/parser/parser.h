@@ -53,6 +53,11 @@ int UndoCommand(Game& g, std::string command);
 int FileExists(Game& g, std::string name);
 
 // ---- death and restart menu ----
+// Why the menu runs.
+namespace death_menu {
+inline constexpr int kDied = 1;          // asks quit, undo, restore or start over
+inline constexpr int kRestartAsked = 2;  // asks only whether to start over
+}  // namespace death_menu
 void RunDeathMenu(Game& g, std::string command, int kind);
 
 }  // namespace qv
