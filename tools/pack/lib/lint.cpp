@@ -7,6 +7,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
+#include "phrase_lint.h"
 #include "rule_words.h"
 
 namespace qv::pack {
@@ -311,6 +312,10 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
     const std::vector<std::string>& lines = LinesOfSection(sources, section);
     if (section == section::kWalkthrough) {
       LintWalkthrough(lines, report);
+      continue;
+    }
+    if (section == section::kPhrases) {
+      for (auto& [line, message] : LintPhraseSection(lines)) report(line, std::move(message));
       continue;
     }
     const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);
