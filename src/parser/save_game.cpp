@@ -39,7 +39,7 @@ Target DecideTarget(Game& g, const std::string& command, const std::string& verb
   return {};
 }
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, 2, text, 1); }
+void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
@@ -48,7 +48,7 @@ void Tune(Game& g, const std::string& tune) {
 // Asks a question; in the text display the answer's line is followed by a colour reset.
 int Ask(Game& g, const std::string& question, int kind) {
   const int answer = AskQuestion(g, question, kind);
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
   return answer;
 }
 
@@ -126,7 +126,7 @@ int RestoreGame(Game& g, std::string command) {
     return 1;
   }
   if (position) {
-    if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+    if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
     Show(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
     if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) return 1;
   }
@@ -169,7 +169,7 @@ int UndoStep(Game& g, std::string text) {
   SetRoomExits(g, room);
   if (room != roomBefore) {
     ShowRoom(g, room);
-  } else if (g.settings.DisplayMode == 0) {
+  } else if (g.settings.DisplayMode == display::kGraphic) {
     ShowRoomPicture(g, room);
   }
   s.undoRingIndex = static_cast<int16_t>(s.undoRingIndex <= 1 ? kUndoSlots : s.undoRingIndex - 1);
