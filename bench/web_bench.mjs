@@ -1,0 +1,119 @@
+// The browser build's figures: page weight (raw and gzip), time from navigation to the first
+// title frame and to the first game screen with ?Y, and the CPU the page uses while the game
+// waits at its prompt. Run ./web.sh first, then: node bench/web_bench.mjs [SECONDS]
+// Goals: under 1.5 MB gzip in all, first frame under 1 s, idle at most 1% of one core.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser, openGame, serveSite, site } from '../tests/web/harness.mjs';
+
+const seconds = Number(process.argv[2] || 20);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// ---- page weight ----
+let raw = 0, packed = 0;
+console.log('page weight:');
+for (const name of readdirSync(site).sort()) {
+  const bytes = readFileSync(join(site, name));
+  const gz = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  packed += gz;
+  console.log(`  ${name.padEnd(18)} ${String(bytes.length).padStart(9)} B raw ${String(gz).padStart(9)} B gzip`);
+}
+console.log(`  ${'all'.padEnd(18)} ${String(raw).padStart(9)} B raw ${String(packed).padStart(9)} B gzip`);
+
+const server = await serveSite();
+const browser = await launchBrowser();
+
+// ---- time to the first title frame, and to the settled game screen with ?Y ----
+const runs = 5;
+const firstFrames = [], gameScreens = [];
+for (let i = 0; i < runs; ++i) {
+  const { page } = await openGame(browser, server.url, '');
+  firstFrames.push(await page.evaluate(() => window.quorvex.firstFrameAt));
+  await page.close();
+  const game = await openGame(browser, server.url, '?Y');
+  // The game screen has faded in once frames stop following each other (only the cursor
+  // blinks on after that).
+  await sleep(4000);
+  gameScreens.push(await game.page.evaluate(() => {
+    const t = window.quorvex.frameTimes;
+    for (let k = 1; k < t.length; ++k) if (t[k] - t[k - 1] > 150) return t[k - 1];
+    return t.at(-1);
+  }));
+  await game.page.close();
+}
+const median = (v) => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
+console.log(`first title frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${runs} (${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
+console.log(`game screen with ?Y faded in after:  median ${median(gameScreens).toFixed(0)} ms of ${runs} (${gameScreens.map((t) => t.toFixed(0)).join(', ')})`);
+
+// ---- CPU at the prompt, from /proc for the browser's processes ----
+const hz = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+const browserPid = browser.process().pid;
+function processTree() {
+  const all = readdirSync('/proc').filter((d) => /^\d+$/.test(d));
+  const parent = new Map();
+  for (const pid of all) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch { /* gone */ }
+  }
+  const tree = new Set([browserPid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, ppid] of parent) if (!tree.has(pid) && tree.has(ppid)) { tree.add(pid); grew = true; }
+  }
+  return [...tree];
+}
+function ticks() {
+  const byType = {};
+  for (const pid of processTree()) {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8').slice(0);
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const type = (cmd.match(/--type=([a-z-]+)/) || [, 'browser'])[1];
+      const utility = (cmd.match(/--utility-sub-type=([\w.]+)/) || [, ''])[1];
+      const key = utility ? `${type} (${utility.split('.').at(-1)})` : type;
+      byType[key] = (byType[key] || 0) + Number(fields[11]) + Number(fields[12]);
+    } catch { /* gone */ }
+  }
+  return byType;
+}
+async function idleCpu(query, prepare) {
+  const { page } = await openGame(browser, server.url, query);
+  await prepare(page);
+  await sleep(3000);
+  const before = ticks();
+  await sleep(seconds * 1000);
+  const after = ticks();
+  await page.close();
+  const share = {};
+  for (const key of Object.keys(after)) share[key] = ((after[key] - (before[key] || 0)) * 100) / (hz * seconds);
+  return share;
+}
+const show = (label, share) => {
+  const total = Object.values(share).reduce((a, b) => a + b, 0);
+  const parts = Object.entries(share).filter(([, v]) => v > 0).map(([k, v]) => `${k} ${v.toFixed(2)}%`);
+  console.log(`${label}: ${total.toFixed(2)}% of a core in all (${parts.join(', ')})`);
+};
+// The introduction is answered with a key; the game then waits at its prompt, cursor blinking,
+// with the sound started (the key starts it).
+show(`CPU at the prompt over ${seconds} s`, await idleCpu('?Y', async (page) => {
+  await sleep(2000);
+  await page.keyboard.press('Enter');
+}));
+const blank = await browser.newPage();
+await blank.goto('about:blank');
+const before = ticks();
+await sleep(seconds * 1000);
+const after = ticks();
+await blank.close();
+const share = {};
+for (const key of Object.keys(after)) share[key] = ((after[key] - (before[key] || 0)) * 100) / (hz * seconds);
+show(`a blank page, for comparison, over ${seconds} s`, share);
+
+await browser.close();
+server.close();
