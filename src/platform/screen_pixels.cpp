@@ -1,6 +1,7 @@
 #include "platform/screen_pixels.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/text_font.h"
 
@@ -55,6 +56,32 @@ void DrawTextScreen(const TextScreen& text, PixelOrder order, uint32_t* out) {
         for (int x = 0; x < kTextCellWidth; ++x) row[x] = (bits & (0x80 >> x)) != 0 ? fg : bg;
       }
     }
+}
+
+void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text,
+                              int& first, int& last) const {
+  first = 0;
+  last = kVgaHeight - 1;
+  if (forceRedraw_ || vgaMode_ != vgaMode) return;
+  if (!vgaMode) {
+    if (textVersion_ == text.Version()) first = kVgaHeight;
+    return;
+  }
+  if (std::memcmp(dac_.data(), dac.data(), sizeof dac) != 0) return;
+  const auto rowChanged = [&](int y) {
+    const auto at = static_cast<size_t>(y * kVgaWidth);
+    return std::memcmp(&vga_[at], &vga[at], kVgaWidth) != 0;
+  };
+  while (first < kVgaHeight && !rowChanged(first)) ++first;
+  while (last > first && !rowChanged(last)) --last;
+}
+
+void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text) {
+  vga_ = vga;
+  dac_ = dac;
+  textVersion_ = text.Version();
+  vgaMode_ = vgaMode;
+  forceRedraw_ = false;
 }
 
 }  // namespace qv

@@ -30,4 +30,26 @@ void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const s
 // The whole text screen with its cursor (an underline) into out (640×200 pixels).
 void DrawTextScreen(const TextScreen& text, PixelOrder order, uint32_t* out);
 
+// What a front end last showed, to tell which rows of the screen changed since.
+class ShownScreen {
+ public:
+  using Vga = std::array<uint8_t, kVgaWidth * kVgaHeight>;
+  using Dac = std::array<DacColor, 256>;
+
+  // The rows changed since Remember, as first..last (first > last: none): all of them after
+  // ForceRedraw, a change of mode or palette, or any change of the text screen (its cursor
+  // included); otherwise the VGA rows that differ.
+  void ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, int& first,
+                   int& last) const;
+  void Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text);
+  void ForceRedraw() { forceRedraw_ = true; }
+
+ private:
+  Vga vga_{};
+  Dac dac_{};
+  uint64_t textVersion_ = ~0ULL;
+  bool vgaMode_ = false;
+  bool forceRedraw_ = true;
+};
+
 }  // namespace qv

@@ -144,13 +144,13 @@ void WindowPlatform::WaitRetrace() {
 
 bool WindowPlatform::SetVgaMode() {
   vgaMode_ = true;
-  forceRedraw_ = true;
+  shown_.ForceRedraw();
   return true;
 }
 
 void WindowPlatform::SetTextMode() {
   vgaMode_ = false;
-  forceRedraw_ = true;
+  shown_.ForceRedraw();
 }
 
 void WindowPlatform::Pump(int timeoutMs) {
@@ -174,7 +174,7 @@ void WindowPlatform::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED) {
         UpdateViewport();
-        forceRedraw_ = true;
+        shown_.ForceRedraw();
       }
       break;
     case SDL_KEYDOWN: {
@@ -290,21 +290,7 @@ void WindowPlatform::PresentIfDue() {
 }
 
 void WindowPlatform::ChangedRows(int& first, int& last) const {
-  first = 0;
-  last = kVgaH - 1;
-  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
-  if (!vgaMode_) {
-    // The text screen is redrawn whole when any cell or the cursor changed.
-    if (shownTextVersion_ == text_.Version()) first = kVgaH;
-    return;
-  }
-  if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
-  const auto rowChanged = [&](int y) {
-    const size_t at = static_cast<size_t>(y * kVgaW);
-    return std::memcmp(&shownVga_[at], &vga_[at], kVgaW) != 0;
-  };
-  while (first < kVgaH && !rowChanged(first)) ++first;
-  while (last > first && !rowChanged(last)) --last;
+  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, first, last);
 }
 
 void WindowPlatform::DrawVga(int firstRow, int lastRow) {
@@ -345,11 +331,7 @@ void WindowPlatform::Present() {
     SDL_BlitSurface(frameSurface_, &rows, window, &to);
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
-  shownVga_ = vga_;
-  shownDac_ = dac_;
-  shownTextVersion_ = text_.Version();
-  shownVgaMode_ = vgaMode_;
-  forceRedraw_ = false;
+  shown_.Remember(vgaMode_, vga_, dac_, text_);
   lastPresent_ = SinceStart();
   ++framesPresented_;
 }
@@ -358,7 +340,7 @@ void WindowPlatform::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   UpdateViewport();
-  forceRedraw_ = true;
+  shown_.ForceRedraw();
 }
 
 void WindowPlatform::Screenshot() {

@@ -17,6 +17,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/screen_pixels.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -103,11 +104,7 @@ class WindowPlatform : public Platform {
   std::deque<std::string> keys_;
 
   // What was last shown, to tell whether anything changed.
-  std::array<uint8_t, 320 * 200> shownVga_{};
-  std::array<DacColor, 256> shownDac_{};
-  uint64_t shownTextVersion_ = ~0ULL;
-  bool shownVgaMode_ = false;
-  bool forceRedraw_ = true;
+  ShownScreen shown_;
   double lastPresent_ = -1;
   double lastPump_ = -1;  // when the display server was last asked for events
   long framesPresented_ = 0;

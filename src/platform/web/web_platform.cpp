@@ -85,31 +85,17 @@ void WebPlatform::WaitRetrace() {
 
 bool WebPlatform::SetVgaMode() {
   vgaMode_ = true;
-  forceRedraw_ = true;
+  shown_.ForceRedraw();
   return true;
 }
 
 void WebPlatform::SetTextMode() {
   vgaMode_ = false;
-  forceRedraw_ = true;
+  shown_.ForceRedraw();
 }
 
 void WebPlatform::ChangedRows(int& first, int& last) const {
-  first = 0;
-  last = kVgaHeight - 1;
-  if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
-  if (!vgaMode_) {
-    // The text screen is drawn whole when any cell or the cursor changed.
-    if (shownTextVersion_ == text_.Version()) first = kVgaHeight;
-    return;
-  }
-  if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
-  const auto rowChanged = [&](int y) {
-    const auto at = static_cast<size_t>(y * kVgaWidth);
-    return std::memcmp(&shownVga_[at], &vga_[at], kVgaWidth) != 0;
-  };
-  while (first < kVgaHeight && !rowChanged(first)) ++first;
-  while (last > first && !rowChanged(last)) --last;
+  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, first, last);
 }
 
 bool WebPlatform::ScreenChanged() const {
@@ -137,11 +123,7 @@ void WebPlatform::Present() {
       qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight, 0, kTextPixelsHeight - 1);
     }
   }
-  shownVga_ = vga_;
-  shownDac_ = dac_;
-  shownTextVersion_ = text_.Version();
-  shownVgaMode_ = vgaMode_;
-  forceRedraw_ = false;
+  shown_.Remember(vgaMode_, vga_, dac_, text_);
   lastPresent_ = SinceStart();
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/screen_pixels.h"
 #include "platform/transcript.h"
 #include "platform/web/web_audio.h"
 
@@ -67,11 +68,7 @@ class WebPlatform : public Platform {
 
   // The screen as canvas pixels: 320×200 in VGA mode, 640×200 in text mode.
   std::vector<uint32_t> pixels_;
-  std::array<uint8_t, 320 * 200> shownVga_{};
-  std::array<DacColor, 256> shownDac_{};
-  uint64_t shownTextVersion_ = ~0ULL;
-  bool shownVgaMode_ = false;
-  bool forceRedraw_ = true;
+  ShownScreen shown_;
   double lastPresent_ = -1;
 
   std::string transcriptText_;
