@@ -126,13 +126,22 @@ struct Refusal {
   const char* key;
 };
 
+// Closed doors and blocked ways are refused with a text of their own room, so that every closed
+// door is reported as one ("...is closed") rather than as the default "wall or door".
 constexpr Refusal kRefusals[] = {
+    {room::kOddWard, {kNorthWest}, {}, kOwnSection, "NOGONW"},
+    {room::kOddWard, {kNorth}, {}, kOwnSection, "NOGON"},
+    {room::kOddWard, {kNorthEast}, {}, kOwnSection, "NOGONE"},
+    {room::kHallway3, {kWest}, {}, kOwnSection, "NOGOW"},
+    {room::kHallway3, {kNorth}, {}, kOwnSection, "NOGON"},
     {room::kOutside, kAnyDirection, {}, kOwnSection, "NODIR"},
     {room::kHallway2, {kNorth, kEast, kWest}, {state::kSquidSalted, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
     {room::kHallway2, {kWest}, {state::kLabDoor, Compare::kLess, door::kOpen}, kOwnSection, "NOGOW"},
     {room::kElevator, kAnyDirection, {}, kOwnSection, "NODIR"},
     {room::kEntrance, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},
+    {room::kEntrance, {kNorth}, {}, kOwnSection, "NOGON"},
     {room::kYourOffice, {kEast}, {}, kOwnSection, "NOGOE"},
+    {room::kShockTherapyDoor, {kEast}, {}, kOwnSection, "NOGOE"},
     {room::kFrenzyRing, kAnyDirection, {state::kGoatsGone, Compare::kEqual, 0}, kOwnSection, "NODIR1"},
     {room::kFrenzyRing, {kSouth, kEast, kWest}, {}, kOwnSection, "NODIR2"},
     {room::kBathroom, kAnyDirection, {}, kOwnSection, "NODIR"},

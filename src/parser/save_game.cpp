@@ -3,7 +3,6 @@
 #include "parser/save_game.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -85,7 +84,7 @@ int SaveGame(Game& g, std::string command, std::string description) {
   SaveRecord record = position ? LiveWorld(g.state) : CommittedWorld(g.state);
   record.description = std::move(description);
   const std::string bytes = EncodeSaveRecord(record);
-  if (bytes.empty() || !WriteSaveRecord(SaveFilePath(g), n, bytes)) {
+  if (bytes.empty() || !WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
     if (position)
       Show(g,
            "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
@@ -112,7 +111,7 @@ int RestoreGame(Game& g, std::string command) {
     return 1;
   }
   std::string bytes;
-  if (!ReadSaveRecord(SaveFilePath(g), n, bytes)) {
+  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
     Show(g,
          position
              ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
@@ -187,7 +186,7 @@ int UndoCommand(Game& g, std::string command) {
 }
 
 int FileExists(Game& g, std::string name) {
-  return std::ifstream(g.pc->SavePath(name), std::ios::binary).is_open() ? 1 : 0;
+  return g.pc->ProbeFile(g.pc->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
 }
 
 }  // namespace qv

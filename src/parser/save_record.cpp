@@ -1,12 +1,9 @@
 // The saved-game record: its fixed text fields, its check text and the reading and writing
 // of one record in place.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "basic/classic_numbers.h"
 #include "parser/save_game.h"
 #include "parser/world.h"
+#include "platform/platform.h"
 
 namespace qv {
 
@@ -61,7 +58,7 @@ bool IsLocationCode(int code) {
   return (code >= loc::kCarried && code <= kRoomCount) || (code >= loc::kNotInPlay && code <= loc::kWithSandy);
 }
 
-off_t RecordOffset(int n) { return static_cast<off_t>(n - 1) * static_cast<off_t>(kSaveRecordSize); }
+uint64_t RecordOffset(int n) { return static_cast<uint64_t>(n - 1) * kSaveRecordSize; }
 
 }  // namespace
 
@@ -104,38 +101,14 @@ bool DecodeSaveRecord(std::string_view stored, SaveRecord& out) {
   return true;
 }
 
-bool WriteSaveRecord(const std::string& path, int n, const std::string& bytes) {
+bool WriteSaveRecord(Platform& pc, const std::string& path, int n, const std::string& bytes) {
   if (n < 1 || bytes.size() != kSaveRecordSize) return false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote =
-        ::pwrite(fd, bytes.data() + done, bytes.size() - done, RecordOffset(n) + static_cast<off_t>(done));
-    if (wrote <= 0) break;
-    done += static_cast<size_t>(wrote);
-  }
-  const bool closed = ::close(fd) == 0;
-  return done == bytes.size() && closed;
+  return pc.WriteRecord(path, RecordOffset(n), bytes) == FileStatus::kOk;
 }
 
-bool ReadSaveRecord(const std::string& path, int n, std::string& bytes) {
+bool ReadSaveRecord(Platform& pc, const std::string& path, int n, std::string& bytes) {
   if (n < 1) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  bytes.assign(kSaveRecordSize, '\0');
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t got =
-        ::pread(fd, bytes.data() + done, bytes.size() - done, RecordOffset(n) + static_cast<off_t>(done));
-    if (got < 0) ok = false;
-    if (got <= 0) break;  // the end of the file: the rest stays zero bytes
-    done += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  return ok;
+  return pc.ReadRecord(path, RecordOffset(n), kSaveRecordSize, bytes) == FileStatus::kOk;
 }
 
 }  // namespace qv

@@ -2,7 +2,6 @@
 // hand-over to the command loop. Also the shut-down and the date window.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -36,16 +35,16 @@ void ReadSwitches(Settings& s, std::string_view commandTail) {
 // The picture archive holds the font, 43 room pictures and 5 full-screen pictures in 4196
 // records of 256 bytes. One that cannot be read or is shorter counts as missing, so the game
 // falls back to text with the notice instead of showing pictures that are not there.
-bool PictureArchiveUsable(const std::string& path) {
-  constexpr std::streamoff kArchiveBytes = 4196LL * 256;
-  std::ifstream archive(path, std::ios::binary | std::ios::ate);
-  return archive.is_open() && archive.tellg() >= kArchiveBytes;
+bool PictureArchiveUsable(Game& g) {
+  constexpr uint64_t kArchiveBytes = 4196ULL * 256;
+  uint64_t size = 0;
+  return g.pc->ProbeFile(g.pc->DataPath("QUORVEX2.DAT"), &size) == FileStatus::kOk && size >= kArchiveBytes;
 }
 
 FallBackReason ChooseDisplayMode(Game& g) {
   if (g.settings.DisplayMode != display::kGraphic) return kNoFallBack;
   FallBackReason reason = kNoFallBack;
-  if (!PictureArchiveUsable(g.pc->DataPath("QUORVEX2.DAT"))) {
+  if (!PictureArchiveUsable(g)) {
     reason = kNoPictureArchive;
   } else if (!g.pc->SetVgaMode()) {
     reason = kNoVga;

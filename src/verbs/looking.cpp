@@ -5,6 +5,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "parser/vocabulary.h"
 #include "verbs/handler_support.h"
 #include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
@@ -161,6 +162,11 @@ int VerbLookItem(Game& g, std::string command) {
   if (CurrentRoom(g) == room::kLaboratory && object == obj::kSalt && c.upper.find("BAG") != std::string::npos) {
     object = 0;
   }
+  // At the guard post "keys" and "bunch" mean the guards' bunch of keys, never a key of the player's.
+  const bool guardsKeys =
+      c.upper.find("KEYS") != std::string::npos || c.upper.find("BUNCH") != std::string::npos;
+  if (CurrentRoom(g) == room::kGuardedCellDoors && (object == obj::kOfficeKey || object == obj::kMasterKey) && guardsKeys)
+    object = 0;
   if (object == 0) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   if (object == obj::kNote) {

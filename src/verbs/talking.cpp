@@ -122,12 +122,16 @@ Table TalkTable() {
        kRoomSection,
        {Move(obj::kMasterKey, kHere), SetState(state::kGoatsGone, 1)},
        {ShowRoomVga()}},
-      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}), "TALK0", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedOnce)}},
-      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kTalkedOnce)}), "TALK1", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedTwice)}},
+      // Harold answers a question about a topic he raised at once; only plain talk walks through
+      // his greeting and his sermon first.
       {With(man, {NamesObject(obj::kOfficeKey)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
       {With(man, {NamesObject(obj::kPill), Carried(obj::kPill)}), "TALK2C"},
-      {With(man, {Contains(" RING")}), "TALK2D"},
+      {With(man, {NamesObject(obj::kPill)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
+      {With(man, {Contains({" RING", " GOAT", " PAGAN", " DRUID"})}), "TALK2D"},
       {With(man, {Names("SQUID")}), "SQUID"},
+      {With(man, {Contains({" END", " ALARM", " CLOCK", " WORLD", " HEAVEN"})}), "TALKEND"},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}), "TALK0", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedOnce)}},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kTalkedOnce)}), "TALK1", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedTwice)}},
       {man, "NOTALK"},
   };
   t.insert(t.end(), rest.begin(), rest.end());

@@ -122,22 +122,22 @@ TEST(SaveFile, WritingOneRecordLeavesTheOthersAlone) {
   const std::string path = t.dir + "/QuorVex.SGM";
   SaveRecord first = SampleRecord(), third = SampleRecord();
   third.room = 3;
-  ASSERT_TRUE(WriteSaveRecord(path, 3, EncodeSaveRecord(third)));
-  ASSERT_TRUE(WriteSaveRecord(path, 1, EncodeSaveRecord(first)));
+  ASSERT_TRUE(WriteSaveRecord(t.pc, path, 3, EncodeSaveRecord(third)));
+  ASSERT_TRUE(WriteSaveRecord(t.pc, path, 1, EncodeSaveRecord(first)));
   EXPECT_EQ(std::filesystem::file_size(path), 3 * kSaveRecordSize);
   std::string bytes;
   SaveRecord out;
-  ASSERT_TRUE(ReadSaveRecord(path, 3, bytes));
+  ASSERT_TRUE(ReadSaveRecord(t.pc, path, 3, bytes));
   ASSERT_TRUE(DecodeSaveRecord(bytes, out));
   EXPECT_EQ(out.room, 3);
   // A record never written inside the file, and one beyond its end, read as zero bytes.
   for (int n : {2, 50}) {
-    ASSERT_TRUE(ReadSaveRecord(path, n, bytes));
+    ASSERT_TRUE(ReadSaveRecord(t.pc, path, n, bytes));
     EXPECT_EQ(bytes, std::string(kSaveRecordSize, '\0'));
   }
-  EXPECT_FALSE(ReadSaveRecord(t.dir + "/missing.SGM", 1, bytes));
-  EXPECT_FALSE(ReadSaveRecord(t.dir, 1, bytes));
-  EXPECT_FALSE(WriteSaveRecord(t.dir, 1, EncodeSaveRecord(first)));
+  EXPECT_FALSE(ReadSaveRecord(t.pc, t.dir + "/missing.SGM", 1, bytes));
+  EXPECT_FALSE(ReadSaveRecord(t.pc, t.dir, 1, bytes));
+  EXPECT_FALSE(WriteSaveRecord(t.pc, t.dir, 1, EncodeSaveRecord(first)));
 }
 
 // Saving and restoring through the commands, in the text display with the music off.

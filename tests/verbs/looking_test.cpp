@@ -19,6 +19,11 @@ TEST(VerbLookItem, ExaminesCarriedOrNearbyObjects) {
                              // In the laboratory "bag" is the duffel bag, even while the salt is carried.
                              {"look at bag", room::kLaboratory, Place(obj::kSalt, loc::kCarried), ""},
                              {"look at bag", room::kOutside, Place(obj::kSalt, loc::kCarried), "ITEM11@39"},
+                             // At the guard post "keys" and "bunch" are the guards' keys, not the player's.
+                             {"look at keys", room::kGuardedCellDoors, Place(obj::kOfficeKey, loc::kCarried), ""},
+                             {"look at the bunch of keys", room::kGuardedCellDoors, Place(obj::kMasterKey, loc::kCarried), ""},
+                             {"look at key", room::kGuardedCellDoors, Place(obj::kOfficeKey, loc::kCarried), "ITEM4@39"},
+                             {"look at keys", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "ITEM4@39"},
                              {"look at napkin", room::kEntrance, Place(obj::kNapkin, loc::kCarried) + Value(state::kShockDoorNumber, 1011), "ITEM20@39 1011.", Value(state::kNapkinRead, 1)},
                              {"drop cup", room::kYourOffice, Place(obj::kCup, loc::kCarried), ""},
                          });

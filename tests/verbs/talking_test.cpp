@@ -67,10 +67,16 @@ TEST(VerbTalk, GoatsKillUntilHypnotised) {
                      });
 }
 
-TEST(VerbTalk, TheManAtTheEntranceTalksInStages) {
+TEST(VerbTalk, TheManAtTheEntranceTalksInStagesButAnswersHisTopicsAtOnce) {
   RunCases(VerbTalk, {
                          {"talk to man", room::kEntrance, "", "TALK0@21", Value(state::kEntranceManTalk, entrance_man::kTalkedOnce)},
                          {"talk to man", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedOnce), "TALK1@21", Value(state::kEntranceManTalk, entrance_man::kTalkedTwice)},
+                         {"ask man about office key", room::kEntrance, "", "TALK2A@21", Place(obj::kPill, room::kEntrance) + Value(state::kEntranceManTalk, entrance_man::kNotTalked)},
+                         {"ask harold about my key", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedOnce), "TALK2A@21", Place(obj::kPill, room::kEntrance) + Value(state::kEntranceManTalk, entrance_man::kTalkedOnce)},
+                         {"ask harold about the pill", room::kEntrance, "", "TALK2A@21", Place(obj::kPill, room::kEntrance)},
+                         {"ask harold about goats", room::kEntrance, "", "TALK2D@21", Value(state::kEntranceManTalk, entrance_man::kNotTalked)},
+                         {"ask harold about the end", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedOnce), "TALKEND@21", Value(state::kEntranceManTalk, entrance_man::kTalkedOnce)},
+                         {"ask harold about his alarm clock", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedTwice), "TALKEND@21"},
                          {"ask man about office key", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedTwice), "TALK2A@21", Place(obj::kPill, room::kEntrance)},
                          {"ask man about office key", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedTwice) + Place(obj::kPill, loc::kUsedUp), "TALK2A@21", Place(obj::kPill, loc::kUsedUp)},
                          {"ask man about pill", room::kEntrance, Value(state::kEntranceManTalk, entrance_man::kTalkedTwice) + Place(obj::kPill, loc::kCarried), "TALK2C@21"},
