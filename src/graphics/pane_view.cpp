@@ -146,11 +146,11 @@ int DrawScrollBar(Game& g, int pane) {
   return p.thumbBottom;
 }
 
-void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color) {
+void DrawPanelText(Game& g, std::string text, int& x, int& y, int& colour) {
   if (g.settings.UpperCaseText == 1) text = UpperCase(text);
-  if (text.starts_with("`%")) color = 255;
-  if (text.starts_with("`!")) color = 254;
-  if (text.starts_with("`7")) color = 247;
+  if (text.starts_with("`%")) colour = 255;
+  if (text.starts_with("`!")) colour = 254;
+  if (text.starts_with("`7")) colour = 247;
   text = StripColorCodes(text);
   const int lineStart = x;
   for (const char c : text) {
@@ -158,7 +158,7 @@ void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color) {
       x = lineStart;
       y += kLineHeight;
     } else {
-      DrawGlyph(g, static_cast<uint8_t>(c), x, y, color);
+      DrawGlyph(g, static_cast<uint8_t>(c), x, y, colour);
       x += 6;
     }
   }

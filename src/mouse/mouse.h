@@ -9,6 +9,8 @@ namespace qv {
 int MouseDriverPresent(Game& g);
 int MouseReset(Game& g, int mode);
 void MouseShowPointer(Game& g, int show);
+// y before x, as the game's mouse interface has always passed them (the driver's DX, then CX);
+// the platform's calls take x first. In driver units: x 0 to 639, y 0 to 199.
 void MouseGetPosition(Game& g, int& y, int& x);
 void MouseSetPosition(Game& g, int y, int x);
 void MouseGetButtons(Game& g, int& left, int& middle, int& right);

@@ -9,8 +9,8 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kPointerColor = 251;
-constexpr uint8_t kPointerEdgeColor = 0;
+constexpr uint8_t kPointerColour = 251;
+constexpr uint8_t kPointerEdgeColour = 0;
 
 struct Offset {
   int dx, dy;
@@ -89,7 +89,7 @@ void PointerDraw(Game& g) {
   for (const Offset& o : kSquare) {
     const int x = g.mouse.PointerX + o.dx, y = g.mouse.PointerY + o.dy;
     const bool edge = (o.dx == 0) != (o.dy == 0);
-    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColor : kPointerColor;
+    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColour : kPointerColour;
   }
 }
 

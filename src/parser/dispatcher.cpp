@@ -39,9 +39,6 @@ constexpr std::array<const char*, 4> kStockReplies = {
     "`2That's a pretty crazy idea, but it didn't work.",
 };
 
-void Show(Game& g, std::string text) { ShowMessage(g, pane::kMessages, std::move(text), 1); }
-void Reply(Game& g, const char* key) { Show(g, GetMessage(g, CurrentRoom(g), key)); }
-
 void ClearReferents(GameState& s) {
   s.pronounIt.clear();
   s.pronounThem.clear();
@@ -57,7 +54,7 @@ bool IsBareLook(const std::string& command) {
 void Move(Game& g, int direction, const std::string& raw) {
   const int destination = RoomExit(g, direction);
   if (destination == 0) {
-    Show(g, BlockedExitMessage(g, CurrentRoom(g), direction));
+    ShowReply(g, BlockedExitMessage(g, CurrentRoom(g), direction));
     return;
   }
   SetCurrentRoom(g, destination);
@@ -75,22 +72,19 @@ bool RunGameControl(Game& g, const std::string& command) {
   if (UndoCommand(g, command) != 0) return true;
   if (SaveGame(g, command, SaveDescription(g)) != 0) return true;
   const int restored = RestoreGame(g, command);
-  if (restored == 2) {
-    ShowRoom(g, CurrentRoom(g));
-    Show(g, "`2Your saved game is now loaded. Thank you.");
-  }
+  if (restored == 2) ShowRestoredGame(g);
   return restored != 0;
 }
 
 void RunHandlers(Game& g, const std::string& command) {
   if (IsVerb(g, command, "VERSION") == 1) {
-    Show(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
+    ShowReply(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
     return;
   }
   for (const Handler handler : kHandlerChain)
     if (handler(g, command) != 0) return;
   const int stock = static_cast<int>(g.rng.Next() * 4.0F);
-  Show(g, kStockReplies[static_cast<size_t>(std::min(stock, 3))]);
+  ShowReply(g, kStockReplies[static_cast<size_t>(std::min(stock, 3))]);
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ int DispatchCommand(Game& g, std::string command) {
   } else if (IsVerb(g, working, "QUIT") == 1) {
     return -1;
   } else {
-    if (g.settings.DisplayMode == display::kGraphic) Show(g, "`!..." + UpperCase(raw));
+    if (g.settings.DisplayMode == display::kGraphic) ShowReply(g, "`!..." + UpperCase(raw));
     if (!RunGameControl(g, working)) RunHandlers(g, working);
   }
 
@@ -131,6 +125,11 @@ void ShowRoom(Game& g, int room) {
   SetRoomExits(g, room);
 }
 
+void ShowRestoredGame(Game& g) {
+  ShowRoom(g, CurrentRoom(g));
+  ShowReply(g, "`2Your saved game is now loaded. Thank you.");
+}
+
 void ShowRoomTitle(Game& g, std::string name) {
   if (g.settings.DisplayMode != display::kGraphic) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
@@ -146,63 +145,6 @@ void ShowRoomTitle(Game& g, std::string name) {
   if (pointerShown) {
     PointerSaveUnder(g);
     PointerDraw(g);
-  }
-}
-
-void RoomEntryHazards(Game& g, std::string rawCommand) {
-  const auto value = [&](int n) { return StateValue(g, n); };
-  const auto below1 = [&](int n) { return RoundHalfEven(value(n)) < 1; };
-  const auto death = [&] { RunDeathMenu(g, rawCommand, death_menu::kDied); };
-  const int room = CurrentRoom(g);
-
-  const bool umbrellaOpenAndCarried =
-      value(state::kUmbrellaOpen) == 1 && ObjectLocation(g, obj::kUmbrella) == loc::kCarried;
-  const bool sheltered = room == room::kOutside || (room == room::kFrenzyRing && value(state::kGoatsGone) == 0);
-  if (umbrellaOpenAndCarried && !sheltered) {
-    Show(g, GetMessage(g, section::kShared, "UMBRELLA2"));
-    death();
-    return;
-  }
-  switch (room) {
-    case room::kCentralHeatingRoom:
-      if (value(state::kFansOff) == 0) Reply(g, "KILLED"), death();
-      return;
-    case room::kEntrance:
-      if (value(state::kEntranceManGone) == 0 && value(state::kCabinet) == cabinet::kWiresCut) {
-        SetStateValue(g, state::kEntranceManGone, 1);
-        SetRoomExits(g, room);
-        Reply(g, "MANLEAVES");
-      }
-      return;
-    case room::kCell129Closet:
-      if (below1(state::kGogglesWorn)) {
-        Reply(g, "TOOBRIGHT");
-        death();
-      } else if (value(state::kTapRunsCold) == 0) {
-        SetStateValue(g, state::kTapRunsCold, 1);
-        if (ObjectLocation(g, obj::kCup) == loc::kCarried) {
-          if (value(state::kCupContents) == cup::kHotWater)
-            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "COOLOFF");
-          if (value(state::kCupContents) == cup::kIce)
-            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "MELTED");
-        }
-      }
-      return;
-    case room::kCell127:
-      if (below1(state::kChuckInjected)) {
-        if (below1(state::kTrayWorn) || ObjectLocation(g, obj::kTray) != loc::kCarried) {
-          Reply(g, "STABFRONT");
-          death();
-        } else {
-          Reply(g, "NOSTAB");
-        }
-      }
-      return;
-    case room::kCell127Closet:
-      if (below1(state::kChuckInjected)) Reply(g, "STABBED"), death();
-      return;
-    default:
-      return;
   }
 }
 
@@ -231,11 +173,11 @@ int GenericReply(Game& g, std::string command) {
   for (const Refusal& r : kRefusals) {
     if (IsVerb(g, command, r.verb) == 0) continue;
     if (r.notCarried == nullptr) {
-      Show(g, GetMessage(g, r.section, r.key));
+      ShowReply(g, GetMessage(g, r.section, r.key));
     } else if (object > 0 && ObjectLocation(g, object) == loc::kCarried) {
-      Show(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
+      ShowReply(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
     } else {
-      Show(g, GetMessage(g, r.section, r.notCarried));
+      ShowReply(g, GetMessage(g, r.section, r.notCarried));
     }
     return 1;
   }

@@ -41,7 +41,8 @@ int MentionedColour(Game& g, std::string command);
 int DispatchCommand(Game& g, std::string command);
 void ShowRoom(Game& g, int room);
 void ShowRoomTitle(Game& g, std::string name);
-void RoomEntryHazards(Game& g, std::string rawCommand);
+// Shows the room of a game just restored and says that it is loaded.
+void ShowRestoredGame(Game& g);
 int GenericReply(Game& g, std::string command);
 std::string SaveTimeStamp(Game& g);
 

@@ -39,7 +39,6 @@ Target DecideTarget(Game& g, const std::string& command, const std::string& verb
   return {};
 }
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
@@ -86,13 +85,13 @@ int SaveGame(Game& g, std::string command, std::string description) {
   const std::string bytes = EncodeSaveRecord(record);
   if (bytes.empty() || !WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
     if (position)
-      Show(g,
+      ShowReply(g,
            "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
     return 1;
   }
   if (position) {
     Tune(g, "#F$C");
-    Show(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
+    ShowReply(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
   }
   return 1;
 }
@@ -107,12 +106,12 @@ int RestoreGame(Game& g, std::string command) {
     if (n < 1 || n > kSavePositions) return 1;
   }
   if (FileExists(g, kSaveFileName) == 0) {
-    Show(g, position ? "`2You haven't saved a game yet." : "`2No Undo information exists.");
+    ShowReply(g, position ? "`2You haven't saved a game yet." : "`2No Undo information exists.");
     return 1;
   }
   std::string bytes;
   if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
-    Show(g,
+    ShowReply(g,
          position
              ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
                "`0QuorVex.SGM`2."
@@ -121,13 +120,13 @@ int RestoreGame(Game& g, std::string command) {
   }
   SaveRecord record;
   if (!DecodeSaveRecord(bytes, record)) {
-    Show(g, position ? "`2Sorry. You have attempted to load an INVALID save position for this game!"
+    ShowReply(g, position ? "`2Sorry. You have attempted to load an INVALID save position for this game!"
                      : "`2Undo information is invalid. Cannot undo the last move.");
     return 1;
   }
   if (position) {
     if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
-    Show(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
+    ShowReply(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
     if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) return 1;
   }
   // The whole world at once, without the change flag: a restore is not a move to take back.
@@ -140,7 +139,7 @@ int RestoreGame(Game& g, std::string command) {
     CopyStateForUndo(g);
     UndoStep(g, "RESET");
   } else {
-    Show(g, "`2\x93" + UpperCase(record.description) + "\x94 is now undone.");
+    ShowReply(g, "`2\x93" + UpperCase(record.description) + "\x94 is now undone.");
   }
   return 2;
 }
@@ -160,7 +159,7 @@ int UndoStep(Game& g, std::string text) {
     return 1;
   }
   if (s.undoCount <= 0) {
-    Show(g, "`2No commands can be undone at this time.");
+    ShowReply(g, "`2No commands can be undone at this time.");
     return 0;
   }
   const int roomBefore = CurrentRoom(g);

@@ -40,7 +40,7 @@ inline std::string Extended(uint8_t scan) { return std::string(1, '\0') + static
 inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
 
 // One DAC entry: three 6-bit levels.
-struct DacColor {
+struct DacColour {
   uint8_t r = 0, g = 0, b = 0;
 };
 
@@ -97,6 +97,16 @@ class Platform {
   // The cell model is shared by all front ends; the front end shows it when it changes.
   TextScreen& Text() { return text_; }
   const TextScreen& Text() const { return text_; }
+  // Prints at the cursor, or clears the screen, and tells the front end: the one way game code
+  // changes the text screen.
+  void PrintText(std::string_view cp437) {
+    text_.Print(cp437);
+    TextPrinted(cp437);
+  }
+  void ClearText() {
+    text_.Clear();
+    TextCleared();
+  }
   // Called after the game printed or moved the cursor, so the front end can show the change.
   // The plain front end turns the printed bytes into a transcript here.
   virtual void TextPrinted(std::string_view cp437) { (void)cp437; }
@@ -109,8 +119,8 @@ class Platform {
   virtual void SetTextMode() {}
   bool InVgaMode() const { return vgaMode_; }
   std::array<uint8_t, 320 * 200>& Vga() { return vga_; }
-  DacColor ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
-  void WriteDac(int index, DacColor c) {
+  DacColour ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
+  void WriteDac(int index, DacColour c) {
     dac_[static_cast<size_t>(index & 255)] = {static_cast<uint8_t>(c.r & 63), static_cast<uint8_t>(c.g & 63),
                                               static_cast<uint8_t>(c.b & 63)};
   }
@@ -185,7 +195,7 @@ class Platform {
   TextScreen text_;
   bool vgaMode_ = false;
   std::array<uint8_t, 320 * 200> vga_{};
-  std::array<DacColor, 256> dac_{};
+  std::array<DacColour, 256> dac_{};
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";
   std::string exitMessage_;

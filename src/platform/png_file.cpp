@@ -27,7 +27,7 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
 }
 
 bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
-                 const std::array<DacColor, 256>& dac) {
+                 const std::array<DacColour, 256>& dac) {
   std::array<uint8_t, 256 * 3> colormap{};
   for (size_t i = 0; i < dac.size(); ++i) {
     colormap[3 * i] = DacLevelTo8Bit(dac[i].r);

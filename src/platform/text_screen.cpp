@@ -4,7 +4,7 @@
 
 namespace qv {
 
-void TextScreen::SetColor(int foreground, int background) {
+void TextScreen::SetColour(int foreground, int background) {
   fg_ = std::clamp(foreground, 0, 31);
   bg_ = std::clamp(background, 0, 7);
 }

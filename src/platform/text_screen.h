@@ -21,7 +21,7 @@ class TextScreen {
   static constexpr int kCols = 80;
 
   // Foreground 0..31 (16 and up blink, as the PC's COLOR statement takes it), background 0..7.
-  void SetColor(int foreground, int background);
+  void SetColour(int foreground, int background);
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
 

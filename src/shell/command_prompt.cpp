@@ -18,7 +18,7 @@ namespace {
 constexpr size_t kMaxTypedLine = 45;
 constexpr size_t kMaxHistory = 60;
 constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
-constexpr int kLineBackground = 1, kLineInk = 255;
+constexpr int kLineInk = 255;
 constexpr double kBlinkSeconds = 0.1;
 
 struct Button {
@@ -42,9 +42,7 @@ constexpr ScrollButtons kScrollButtons[2] = {
     {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
 };
 
-void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kLineBackground); }
-
-void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineBackground); }
+void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kCommandLineBackground); }
 
 // Shows a line from the history (or the saved line) in place of the typed one.
 void ReplaceTypedLine(Game& g, const std::string& line) {
@@ -67,7 +65,7 @@ std::string ReadCommandText(Game& g) {
   PrintColored(g, "`%Your Command: ");
   if (g.settings.MonoText == 1) {
     PrintColored(g, "`7`7");
-    g.pc->Text().SetColor(7, 0);
+    g.pc->Text().SetColour(7, 0);
   }
   std::string line;
   line = EditLine(g, g.settings.MsgWidth - 20, line, '9', 1);
@@ -123,7 +121,7 @@ std::string ReadCommandGraphic(Game& g, int kind) {
       }
       NoteButtonActed(g, in);
     }
-    BlinkTextCursor(g, s.CursorX, kLineBackground);
+    BlinkTextCursor(g, s.CursorX, kCommandLineBackground);
     std::string key = g.pc->ReadKey();
     if (key.empty()) {
       g.pc->Idle();

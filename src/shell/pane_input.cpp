@@ -13,6 +13,8 @@ constexpr int kFirstRepeat = 30, kNextRepeats = 5;  // hundredths of a second
 
 }  // namespace
 
+void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kCommandLineBackground); }
+
 void ShowPointer(Game& g) {
   PointerSaveUnder(g);
   PointerDraw(g);

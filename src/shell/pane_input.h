@@ -18,6 +18,11 @@ struct PaneInput {
   double noted = 0;              // when it last acted
 };
 
+inline constexpr int kCommandLineBackground = 1;  // palette colour behind the typed line
+
+// Empties the typing area of the command line (the buttons at its right end stay).
+void ClearCommandLine(Game& g);
+
 // Saves what lies under the pointer and draws it.
 void ShowPointer(Game& g);
 

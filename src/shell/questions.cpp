@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTypeAheadKeys = 16;
 constexpr int kPendingClicks = 3;
-constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColor = 250;
+constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColour = 250;
 
 // The answer a key gives to a question of the kind on the graphic command line; -1 when the
 // key is no answer and the question stays open.
@@ -56,8 +56,8 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   PaneInput in;
   DrawAreaFrame(g, in.focus, 1);
   ShowPointer(g);
-  int x = kQuestionX, y = kQuestionY, color = kQuestionColor;
-  DrawPanelText(g, question, x, y, color);
+  int x = kQuestionX, y = kQuestionY, colour = kQuestionColour;
+  DrawPanelText(g, question, x, y, colour);
   // The cursor stands after the question counted with its colour codes; it may lie past the
   // right edge, where drawing is clipped away.
   const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;
@@ -93,7 +93,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     ShowPointer(g);
   }
   PointerErase(g);
-  FillBox(g, 3, 188, 282, 196, 1);
+  ClearCommandLine(g);
   DrawAreaFrame(g, in.focus, 0);
   return answer;
 }

@@ -60,8 +60,7 @@ void PrintAt(Game& g, int row, int col, const std::string& text) {
 
 // Tells the player, in text mode, why the game did not start in graphics.
 void ShowFallBackNotice(Game& g, FallBackReason reason) {
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->ClearText();
   const auto note = [&](const char* key) { return GetMessage(g, section::kNotes, key); };
   PrintAt(g, 5, 5, note("NT1"));
   PrintAt(g, 7, 5, "`0Reason: ");
@@ -77,9 +76,8 @@ void ShowFallBackNotice(Game& g, FallBackReason reason) {
   }
   std::string answer;
   EditLine(g, 1, answer, '7', 1);
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
 }
 
 // The graphic screen: the mouse, the panel font, the introduction, then the game screen
@@ -165,9 +163,8 @@ void ShutDown(Game& g) {
     ShowExitScreen(g);
     g.pc->SetTextMode();
   }
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
   g.pc->EndProgram(0);
   std::abort();  // EndProgram does not return
 }

@@ -21,7 +21,7 @@ struct TextlibState {
   int AnsiBlink = 0;
   // Screen colour of ANSI colour 30..39 (index 0..9) at normal (row 0) and bold (row 1)
   // intensity; 38 and 39 stay 0.
-  std::array<std::array<int, 10>, 2> ansiColors{};
+  std::array<std::array<int, 10>, 2> ansiColours{};
 
   // ---- line editor ----
   static constexpr size_t kHistorySize = 60;

@@ -157,6 +157,10 @@ Cond InRoom(std::initializer_list<int> rooms) {
   return c;
 }
 
+Cond UmbrellaSheltered() {
+  return AnyOf({InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})});
+}
+
 Cond ObjectAt(int object, int location) {
   Cond c{CondKind::kObjectAt};
   c.a = object;

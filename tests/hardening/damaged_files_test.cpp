@@ -170,9 +170,9 @@ TEST(DamagedArchive, TheGameFallsBackToTextOrDrawsWithinTheDacRange) {
     const Folder before = s.Files();
     EXPECT_EQ(s.Run("QY", kLookAndQuit), 0) << s.Seen();
     EXPECT_EQ(s.g.settings.DisplayMode, c.displayMode);
-    for (int color = 0; color < 256; ++color) {
-      const DacColor dac = s.t.pc.ReadDac(color);
-      EXPECT_TRUE(dac.r < 64 && dac.g < 64 && dac.b < 64) << color;
+    for (int colour = 0; colour < 256; ++colour) {
+      const DacColour dac = s.t.pc.ReadDac(colour);
+      EXPECT_TRUE(dac.r < 64 && dac.g < 64 && dac.b < 64) << colour;
     }
     EXPECT_EQ(Unchangeable(s.Files()), Unchangeable(before));
     EXPECT_FALSE(s.Files().contains("temp.pic"));

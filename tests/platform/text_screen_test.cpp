@@ -16,9 +16,9 @@ std::string RowText(const TextScreen& s, int row) {
 
 TEST(TextScreen, PrintsInTheCurrentColoursAndEndsLines) {
   TextScreen s;
-  s.SetColor(14 + 16, 1);  // blinking yellow on blue
+  s.SetColour(14 + 16, 1);  // blinking yellow on blue
   s.Print("Hi\r");
-  s.SetColor(7, 0);
+  s.SetColour(7, 0);
   s.Print("x\ny\a");
   EXPECT_EQ(RowText(s, 1), "Hi");
   EXPECT_EQ(s.At(1, 1).attr, 0x80 | 0x10 | 14);
@@ -72,7 +72,7 @@ TEST(TextScreen, LocateClipsAndClearUsesTheBackground) {
   s.Locate(40, -3);
   EXPECT_EQ(s.Row(), 25);
   EXPECT_EQ(s.Col(), 1);
-  s.SetColor(2, 4);
+  s.SetColour(2, 4);
   s.Print("x");
   s.Clear();
   EXPECT_EQ(s.At(25, 1).ch, ' ');

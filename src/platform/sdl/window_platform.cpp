@@ -34,7 +34,7 @@ constexpr std::array<uint32_t, 16> kTextColours = {
 
 double MonotonicSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
-uint32_t Rgb(const DacColor& c) {
+uint32_t Rgb(const DacColour& c) {
   const auto to8 = [](uint8_t v) { return static_cast<uint32_t>((v & 63) << 2 | (v & 63) >> 4); };
   return 0xFF000000u | to8(c.r) << 16 | to8(c.g) << 8 | to8(c.b);
 }

@@ -104,7 +104,7 @@ class WindowPlatform : public Platform {
 
   // What was last shown, to tell whether anything changed.
   std::array<uint8_t, 320 * 200> shownVga_{};
-  std::array<DacColor, 256> shownDac_{};
+  std::array<DacColour, 256> shownDac_{};
   uint64_t shownTextVersion_ = ~0ULL;
   bool shownVgaMode_ = false;
   bool forceRedraw_ = true;
