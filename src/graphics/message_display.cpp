@@ -22,6 +22,7 @@ void DimResponses(TextPane& p) {
 
 void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!IsTextPane(kind)) return;
+  if (kind == 2 && !text.starts_with("`!")) g.gfx.lastResponse = text;
   const int width = PaneWidth(g, kind);
   if (g.settings.DisplayMode == display::kText) {
     // Text mode shows only the latest text; its colour codes are honoured by the printer.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -50,6 +52,49 @@ bool IsBareLook(const std::string& command) {
   return command == "l" || command == "loo" || command == "look" || command == "x";
 }
 
+// Whether a reply asks the player to say which thing is meant: its first sentence is a
+// question of the narrator's (no one is quoted in it) that begins "Which" or "What" or ends
+// in "what" ("Which door? Say which way it faces.", "Inject him with what?").
+bool AsksWhichOne(const std::string& reply) {
+  const std::string text = LowerCase(TrimBlanks(StripColorCodes(reply)));
+  const size_t mark = text.find('?');
+  if (mark == std::string::npos) return false;
+  const std::string question = text.substr(0, mark);
+  if (question.find('\'') != std::string::npos) return false;
+  return question.starts_with("which ") || question.starts_with("what ") || question.ends_with(" what");
+}
+
+// Whether a command can be the answer to such a question rather than a command of its own:
+// a compass direction alone ("east"), or words that start no verb, movement or look and do not
+// address anyone ("east door", "front door", "the syringe", "red", "3").
+bool IsAnswer(Game& g, const std::string& command) {
+  if (command.empty() || command.find(',') != std::string::npos) return false;
+  const int direction = MovementDirection(g, command);
+  if (direction != 0) return command.find(' ') == std::string::npos && direction != 5 && direction != 6;
+  return !IsBareLook(command) && !StartsWithVerb(g, command);
+}
+
+// The command to run for what the player typed: AGAIN repeats the last command, and an answer
+// to a clarifying question completes the command the question was about. Only a command typed
+// afresh can leave a question open, so an answer that leads to the same question again never
+// holds the player there. None when AGAIN has nothing to repeat.
+std::optional<std::string> FollowUp(Game& g, std::string typed, bool& answered) {
+  GameState& s = g.state;
+  const std::string question = std::exchange(s.questionAbout, "");
+  const std::string lower = LowerCase(TrimBlanks(typed));
+  answered = false;
+  if (IsVerb(g, lower, "AGAIN") == 1) {
+    if (s.lastCommand.empty()) return std::nullopt;
+    return s.lastCommand;
+  }
+  if (!question.empty() && IsAnswer(g, lower)) {
+    answered = true;
+    typed = question + " " + lower;
+  }
+  if (!lower.empty()) s.lastCommand = typed;
+  return typed;
+}
+
 // Movement: through the exit if there is one, else the refusal.
 void Move(Game& g, int direction, const std::string& raw) {
   const int destination = RoomExit(g, direction);
@@ -93,9 +138,16 @@ int DispatchCommand(Game& g, std::string command) {
   GameState& s = g.state;
   s.worldChanged = false;
   s.deathMenuRan = false;
-  const std::string raw = command;
-  std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(command)));
+  bool answered = false;
+  const std::optional<std::string> followUp = FollowUp(g, std::move(command), answered);
+  if (!followUp) {
+    Show(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
+    return 0;
+  }
+  const std::string raw = *followUp;
+  std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(raw)));
   ClearReferents(s);
+  g.gfx.lastResponse.clear();
 
   if (const int direction = MovementDirection(g, working); direction != 0) {
     Move(g, direction, raw);
@@ -106,6 +158,7 @@ int DispatchCommand(Game& g, std::string command) {
   } else {
     if (g.settings.DisplayMode == display::kGraphic) ShowReply(g, "`!..." + UpperCase(raw));
     if (!RunGameControl(g, working)) RunHandlers(g, working);
+    if (!answered && AsksWhichOne(g.gfx.lastResponse)) s.questionAbout = working;
   }
 
   if (s.worldChanged && !s.deathMenuRan) {

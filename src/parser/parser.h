@@ -29,6 +29,8 @@ void SetPersonReferent(Game& g, std::string word, int kind);
 
 // ---- vocabulary ----
 int IsVerb(Game& g, std::string command, std::string verbKey);
+// Whether the command counts as any verb of the verb table.
+bool StartsWithVerb(Game& g, const std::string& command);
 int MentionsObject(Game& g, std::string command, int object);
 int FindMentionedObject(Game& g, std::string command);
 int MentionsFixture(Game& g, std::string command, std::string fixtureKey);

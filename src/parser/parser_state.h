@@ -30,6 +30,10 @@ struct GameState {
   std::string pronounThem;
   std::string pronounHim;
   std::string pronounHer;
+  // The last command run, which AGAIN repeats, and the command a clarifying question of the
+  // game was about ("Which door?"), which the next command may complete. Neither is saved.
+  std::string lastCommand;
+  std::string questionAbout;
   // The world as it stood after the last command that changed it.
   int16_t undoRoom = 0;
   std::array<int16_t, kObjectCount + 1> undoObjectLocation{};

@@ -8,6 +8,7 @@
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
 #include "parser/world.h"
+#include "phrase_lint.h"
 #include "rule_words.h"
 
 namespace qv::pack {
@@ -310,6 +311,10 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
     const std::vector<std::string>& lines = LinesOfSection(sources, section);
     if (section == section::kWalkthrough) {
       LintWalkthrough(lines, report);
+      continue;
+    }
+    if (section == section::kPhrases) {
+      for (auto& [line, message] : LintPhraseSection(lines)) report(line, std::move(message));
       continue;
     }
     const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);
