@@ -141,7 +141,7 @@ int DispatchCommand(Game& g, std::string command) {
   bool answered = false;
   const std::optional<std::string> followUp = FollowUp(g, std::move(command), answered);
   if (!followUp) {
-    Show(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
+    ShowReply(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
     return 0;
   }
   const std::string raw = *followUp;

@@ -246,10 +246,7 @@ TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
 
 TEST(HeadlessCapture, TheTranscriptFollowsThePrintsLikeATeleprinter) {
   HeadlessPlatform pc;
-  const auto print = [&](std::string_view s) {
-    pc.Text().Print(s);
-    pc.TextPrinted(s);
-  };
+  const auto print = [&](std::string_view s) { pc.PrintText(s); };
   print("Your Command: ");
   print("look\xf9\b");
   EXPECT_EQ(pc.Transcript(), "Your Command: look\xe2\x88\x99");  // the cursor glyph still shows

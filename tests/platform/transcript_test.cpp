@@ -95,8 +95,7 @@ TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
   std::ostringstream out, err;
   PlainPlatform pc(in, out, err);
   EXPECT_TRUE(pc.LineMode());
-  pc.Text().Print("> ");
-  pc.TextPrinted("> ");
+  pc.PrintText("> ");
   EXPECT_EQ(pc.ReadLine(), "look");
   EXPECT_EQ(out.str(), "> ");  // the prompt was out before the line was read
   EXPECT_EQ(pc.ReadLine(), "get caf\x82 ");
@@ -120,8 +119,7 @@ TEST(PlainPlatformDeathTest, EndOfInputEndsTheProgramCleanly) {
       {
         std::istringstream in("");
         PlainPlatform pc(in, std::cout, std::cerr);
-        pc.Text().Print("Your Command: ");
-        pc.TextPrinted("Your Command: ");
+        pc.PrintText("Your Command: ");
         pc.ReadLine();
       },
       testing::ExitedWithCode(0), "");
