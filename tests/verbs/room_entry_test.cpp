@@ -69,7 +69,9 @@ TEST(RoomEntryHazards, ArrivingInARoom) {
     } else {
       EXPECT_EQ(shown, c.shown);
     }
-    if (c.shown.empty() && c.after.empty()) EXPECT_FALSE(p.g.state.worldChanged);
+    if (c.shown.empty() && c.after.empty()) {
+      EXPECT_FALSE(p.g.state.worldChanged);
+    }
     p.ExpectWorld(c.after);
   }
 }
