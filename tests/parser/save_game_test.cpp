@@ -255,8 +255,8 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
        },
        "Sorry. You have attempted to load an INVALID save position for this game!"},
       {"a value edited by hand",
-       [](Game& g, const std::string& f) {
-         SaveGame(g, "save 4", "x");
+       [](Game& game, const std::string& f) {
+         SaveGame(game, "save 4", "x");
          std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
          file.seekp(3 * kSaveRecordSize + 6 * 11);  // state value 12 of position 4
          file << "43";

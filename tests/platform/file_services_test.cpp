@@ -123,7 +123,9 @@ TEST(FileServices, AWriteThatRunsOutOfSpaceLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(status, FileStatus::kFailed);
     EXPECT_EQ(std::filesystem::exists(path), c.before.has_value());
-    if (c.before) EXPECT_EQ(Contents(path), *c.before);
+    if (c.before) {
+      EXPECT_EQ(Contents(path), *c.before);
+    }
   }
 }
 
