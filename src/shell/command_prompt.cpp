@@ -20,6 +20,7 @@ constexpr size_t kMaxHistory = 60;
 constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
 constexpr int kLineBackground = 1, kLineInk = 255;
 constexpr double kBlinkSeconds = 0.1;
+constexpr int kLineAreaRight = 282;  // the typing area ends here; the buttons follow
 
 struct Button {
   int x1, y1, x2, y2;
@@ -42,7 +43,7 @@ constexpr ScrollButtons kScrollButtons[2] = {
     {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
 };
 
-void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kLineBackground); }
+void ClearCommandLine(Game& g) { FillBox(g, 3, 188, kLineAreaRight, 196, kLineBackground); }
 
 void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineBackground); }
 
@@ -226,6 +227,8 @@ void BlinkTextCursor(Game& g, int x, int background) {
   ShellState& s = g.shell;
   const double now = g.pc->Elapsed();
   if (now - s.BlinkTime <= kBlinkSeconds) return;
+  // Only inside the typing area: past it lie the Enter and history buttons.
+  if (x + 4 > kLineAreaRight) return;
   if (s.BlinkState == 0) {
     FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineInk);
   } else {

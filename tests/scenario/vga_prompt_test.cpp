@@ -187,6 +187,22 @@ TEST(VgaQuestion, ButtonHeldFromBeforeDoesNotAnswerAtOnce) {
   EXPECT_EQ(Ask(p, 1), 0) << "released within 0.75 seconds, the held button never acted";
 }
 
+// The blinking cursor stays inside the typing area, whatever the question's length and colour
+// codes: the buttons to its right are never drawn over.
+TEST(VgaQuestion, CursorNeverDrawsOverTheButtons) {
+  const std::string quit = "`2Do you really want to quit? `0(`%Y`7`2/`%N`7`0)`2:";
+  for (const std::string& question : {quit, "`%" + std::string(46, 'x')}) {
+    VgaPrompt p;
+    p.t.pc.RunScript({{.kind = Kind::kWait, .seconds = 1}});
+    p.Keys({"n"});
+    EXPECT_EQ(AskQuestion(p.t.g, question, 1), 0);
+    int drawn = 0;
+    for (int y = 186; y <= 198; ++y)
+      for (int x = 283; x <= 319; ++x) drawn += p.At(x, y) == 255;
+    EXPECT_EQ(drawn, 0) << question;
+  }
+}
+
 TEST(VgaQuestion, CursorPastTheRightEdgeIsClipped) {
   VgaPrompt p;
   p.Keys({"y"});
