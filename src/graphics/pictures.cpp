@@ -129,8 +129,18 @@ void ShowPicture(Game& g, std::string name, int kind) {
 void FadeOut(Game& g) {
   for (int color = 0; color < 256; ++color) g.gfx.pictures.savedPalette[static_cast<size_t>(color)] = g.pc->ReadDac(color);
   const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
+  // A fade that darkens no colour on the screen (a black screen, or a palette just loaded
+  // under a cleared one) shows nothing: it runs its steps without waiting for the frames, so
+  // a picture that follows appears at once instead of after a second of black.
+  std::array<bool, 256> onScreen{};
+  for (const uint8_t pixel : g.pc->Vga()) onScreen[pixel] = true;
+  bool visible = false;
+  for (int color = 0; color < 256; ++color) {
+    const DacColor c = g.pc->ReadDac(color);
+    visible = visible || (onScreen[static_cast<size_t>(color)] && (c.r | c.g | c.b) != 0);
+  }
   for (int step = 0; step < kFadeSteps; ++step) {
-    g.pc->WaitRetrace();
+    if (visible) g.pc->WaitRetrace();
     for (int color = 0; color < 256; ++color) {
       const DacColor c = g.pc->ReadDac(color);
       g.pc->WriteDac(color, {lower(c.r), lower(c.g), lower(c.b)});

@@ -79,6 +79,8 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
       NoteButtonActed(g, in);
     }
     BlinkTextCursor(g, cursorX, 1);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
     if (key.empty()) {
       g.pc->Idle();
       continue;
