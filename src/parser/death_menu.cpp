@@ -14,14 +14,14 @@ namespace {
 
 enum Choice { kQuit = 1, kUndo = 2, kRestore = 3, kStartOver = 4, kNothing = 5 };
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, 2, text, 1); }
+void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 }  // namespace
 
 void RunDeathMenu(Game& g, std::string command, int kind) {
   g.state.deathMenuRan = true;
   int choice = kNothing;
-  if (kind == 1) {
+  if (kind == death_menu::kDied) {
     EndTypedLine(g);
     if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, "$C#F@F.D.C..");
     // The text-mode question answers 0 for Enter alone or an unlisted letter; a stray key must
@@ -30,12 +30,12 @@ void RunDeathMenu(Game& g, std::string command, int kind) {
       choice = AskQuestion(g,
                            "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
                            "`2(`%S`7`2)`0tart Over`2:",
-                           3);
+                           question::kDeathMenu);
     } while (choice == 0);
   } else {
-    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), 1) == 1 ? kStartOver : kNothing;
+    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? kStartOver : kNothing;
   }
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
 
   if (choice == kNothing) return;
   if (choice <= kQuit) ShutDown(g);
