@@ -94,9 +94,9 @@ bool EditTypedLine(Game& g, std::string key) {
   if (!extended && code >= 32 && s.TypedLine.size() >= kMaxCommandLine) {
     // The line is full: the key is refused with the click and a blink of the line's frame.
     if (RefuseKey(g)) {
-      DrawAreaFrame(g, kCommandLinePane, 0);
+      DrawAreaFrame(g, pane::kCommandLine, 0);
       for (int frame = 0; frame < kRefusalFrames; ++frame) g.pc->WaitRetrace();
-      DrawAreaFrame(g, kCommandLinePane, 1);
+      DrawAreaFrame(g, pane::kCommandLine, 1);
     }
   } else if (!extended && code >= 32) {
     s.TypedLine += key;

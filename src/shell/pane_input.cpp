@@ -47,15 +47,16 @@ void ScrollWithWheel(Game& g) {
   const int notches = MouseWheelNotches(g);
   if (notches == 0) return;
   const int pane = AreaAtPointer(g);
-  if (pane != 1 && pane != 2) return;
+  if (pane != pane::kDescription && pane != pane::kMessages) return;
   PointerErase(g);
-  for (int line = 0; line < kWheelLines * std::abs(notches); ++line) ShowPane(g, notches > 0 ? 1 : 2, pane);
+  const int action = notches > 0 ? pane_action::kLineForward : pane_action::kLineBack;
+  for (int line = 0; line < kWheelLines * std::abs(notches); ++line) ShowPane(g, action, pane);
   ShowPointer(g);
 }
 
 void BlinkDownArrows(Game& g) {
   const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
-  for (const int pane : {1, 2}) {
+  for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
     bool& shown = g.shell.downArrowLit[static_cast<size_t>(pane - 1)];
     if (lit == shown) continue;
