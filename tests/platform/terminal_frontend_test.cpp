@@ -107,18 +107,19 @@ TEST(TerminalFrontEnd, TheScreenStandsInTheMiddleOfALargerTerminal) {
   test::TestGame t;
   TmuxGame game(t.dir);
   ASSERT_TRUE(game.WaitFor([&] { return game.Drawn(); })) << "the title never showed";
-  const std::vector<std::string> lines = game.Screen();
-  ASSERT_EQ(lines.size(), 30u);
-  // 100x30 around 80x25: 2 rows above, 3 below, 10 columns on each side stay blank.
-  for (size_t row = 0; row < lines.size(); ++row) {
-    const std::string& line = lines[row];
-    const size_t first = line.find_first_not_of(' ');
-    if (row < 2 || row >= 27) {
-      EXPECT_EQ(first, std::string::npos) << "row " << row << ": " << line;
-    } else if (first != std::string::npos) {
-      EXPECT_GE(first, 10u) << "row " << row << ": " << line;
+  // 100x30 around 80x25: 2 rows above, 3 below, 10 columns on each side stay blank. The pane may
+  // take its size a moment after the game started, and the game then lays the screen out again.
+  const auto centred = [&game] {
+    const std::vector<std::string> lines = game.Screen();
+    if (lines.size() != 30u) return false;
+    for (size_t row = 0; row < lines.size(); ++row) {
+      const size_t first = lines[row].find_first_not_of(' ');
+      if (first == std::string::npos) continue;
+      if (row < 2 || row >= 27 || first < 10) return false;
     }
-  }
+    return true;
+  };
+  EXPECT_TRUE(game.WaitFor(centred)) << testing::PrintToString(game.Screen());
 }
 
 TEST(TerminalFrontEnd, EverySignalThatEndsTheGameRestoresTheTerminal) {
