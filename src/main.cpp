@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
 
   std::string note;
   const qv::Frontend frontend =
-      qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
+      qv::ChooseFrontend(options, qv::InputKindOf(STDIN_FILENO), isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
   if (!note.empty()) std::cerr << note << '\n';
   if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
   if (frontend == qv::Frontend::kWindow) {

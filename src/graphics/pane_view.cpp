@@ -179,4 +179,20 @@ void DrawAreaFrame(Game& g, int pane, int highlight) {
   outline(f.x1 + 1, f.y1 + 1, f.x2 - 1, f.y2 - 1, inner);
 }
 
+bool PaneHasMoreBelow(Game& g, int pane) {
+  if (!IsTextPane(pane)) return false;
+  const TextPane& p = Pane(g, pane);
+  return p.firstVisible + Layout(pane).visible - 1 < p.lineCount;
+}
+
+void DrawDownArrow(Game& g, int pane, bool lit) {
+  if (!IsTextPane(pane)) return;
+  // The button lies just below the scroll-bar track, with the arrow glyph (code 25) on it.
+  constexpr int kButtonFace = 249, kArrowInk = 255, kDownArrowGlyph = 25;
+  const int top = Layout(pane).trackBottom + 2;
+  FillBox(g, kScrollBarLeft, top, kScrollBarRight, top + kLineHeight - 1, lit ? kArrowInk : kButtonFace);
+  int x = kScrollBarLeft + 1, y = top, colour = lit ? kButtonFace : kArrowInk;
+  DrawPanelText(g, std::string(1, static_cast<char>(kDownArrowGlyph)), x, y, colour);
+}
+
 }  // namespace qv

@@ -127,8 +127,18 @@ void ShowPicture(Game& g, std::string name, int kind) {
 void FadeOut(Game& g) {
   for (int colour = 0; colour < 256; ++colour) g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.pc->ReadDac(colour);
   const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
+  // A fade that darkens no colour on the screen (a black screen, or a palette just loaded
+  // under a cleared one) shows nothing: it runs its steps without waiting for the frames, so
+  // a picture that follows appears at once instead of after a second of black.
+  std::array<bool, 256> onScreen{};
+  for (const uint8_t pixel : g.pc->Vga()) onScreen[pixel] = true;
+  bool visible = false;
+  for (int colour = 0; colour < 256; ++colour) {
+    const DacColour c = g.pc->ReadDac(colour);
+    visible = visible || (onScreen[static_cast<size_t>(colour)] && (c.r | c.g | c.b) != 0);
+  }
   for (int step = 0; step < kFadeSteps; ++step) {
-    g.pc->WaitRetrace();
+    if (visible) g.pc->WaitRetrace();
     for (int colour = 0; colour < 256; ++colour) {
       const DacColour c = g.pc->ReadDac(colour);
       g.pc->WriteDac(colour, {lower(c.r), lower(c.g), lower(c.b)});

@@ -14,6 +14,8 @@ void MouseShowPointer(Game& g, int show);
 void MouseGetPosition(Game& g, int& y, int& x);
 void MouseSetPosition(Game& g, int y, int x);
 void MouseGetButtons(Game& g, int& left, int& middle, int& right);
+// Notches the wheel turned since the last call (positive towards the player); 0 without a mouse.
+int MouseWheelNotches(Game& g);
 
 // ---- the pointer as the shell uses it ----
 int MouseDetect(Game& g);

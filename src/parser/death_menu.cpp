@@ -21,11 +21,16 @@ void RunDeathMenu(Game& g, std::string command, int kind) {
   g.state.deathMenuRan = true;
   int choice = kNothing;
   if (kind == death_menu::kDied) {
+    EndTypedLine(g);
     if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, "$C#F@F.D.C..");
-    choice = AskQuestion(g,
-                         "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
-                         "`2(`%S`7`2)`0tart Over`2:",
-                         question::kDeathMenu);
+    // The text-mode question answers 0 for Enter alone or an unlisted letter; a stray key must
+    // not end the game, so the menu asks until it gets one of its four letters.
+    do {
+      choice = AskQuestion(g,
+                           "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
+                           "`2(`%S`7`2)`0tart Over`2:",
+                           question::kDeathMenu);
+    } while (choice == 0);
   } else {
     choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? death_choice::kStartOver : kNothing;
   }

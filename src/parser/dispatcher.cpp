@@ -192,9 +192,11 @@ void ShowRoomTitle(Game& g, std::string name) {
   // the bar is redrawn.
   const bool pointerShown = g.mouse.PointerVisible;
   PointerErase(g);
-  FillBox(g, 150, 3, 308, 9, 0);
-  int x = 229 - 3 * static_cast<int>(name.size()), y = 4, colour = 255;
-  DrawPanelText(g, name, x, y, colour);
+  // The 7-row font drawn at y = 4 reaches row 10; the bar's frame starts at row 12.
+  FillBox(g, 150, 3, 308, 10, 0);
+  // Centred in a field 158 pixels wide from x = 149, at 6 pixels a character.
+  int x = (158 - 6 * static_cast<int>(name.size())) / 2 + 149, y = 4, colour = 255;
+  DrawPanelText(g, UpperCase(name), x, y, colour);
   if (pointerShown) {
     PointerSaveUnder(g);
     PointerDraw(g);

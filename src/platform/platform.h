@@ -133,6 +133,8 @@ class Platform {
     (void)value;
   }
   virtual void KeyClick() {}
+  // A key was refused: the terminal's bell (which some terminals show as a flash).
+  virtual void Bell() {}
 
   // ---- mouse driver (interrupt 33h services) ----
   virtual bool MouseDriverPresent() { return false; }
@@ -145,6 +147,9 @@ class Platform {
     (void)y;
   }
   virtual int MouseButtons() { return 0; }
+  // Notches the mouse wheel turned since the last call: positive towards the player (to read
+  // further down), negative away.
+  virtual int MouseWheel() { return 0; }
 
   // ---- files ----
   // Where the data files are read from (--data, default the current directory) and where

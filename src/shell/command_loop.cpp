@@ -74,6 +74,11 @@ std::string TrimConnectives(std::string text) {
   return text;
 }
 
+void EndTypedLine(Game& g) {
+  g.shell.rest.clear();
+  g.shell.pending = 0;
+}
+
 [[noreturn]] void RunCommandLoop(Game& g) {
   ShellState& s = g.shell;
   for (;;) {

@@ -31,6 +31,13 @@ void ShowPointer(Game& g);
 bool ButtonDue(Game& g, PaneInput& in);
 void NoteButtonActed(Game& g, PaneInput& in);
 
+// Scrolls the pane under the pointer three lines for each notch the mouse wheel turned.
+void ScrollWithWheel(Game& g);
+
+// Blinks the line-down arrow of each pane that holds text below its visible end, until the
+// player scrolls there; called on every pass of the graphic input loops.
+void BlinkDownArrows(Game& g);
+
 // Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Answers the key when
 // it is not used up, "" when it was, or kCommandLineRedrawn.
 std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key);

@@ -58,9 +58,8 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   ShowPointer(g);
   int x = kQuestionX, y = kQuestionY, colour = kQuestionColour;
   DrawPanelText(g, question, x, y, colour);
-  // The cursor stands after the question counted with its colour codes; it may lie past the
-  // right edge, where drawing is clipped away.
-  const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;
+  // The cursor stands in the cell after the drawn question (its colour codes take no room).
+  const int cursorX = x;
   // A button still held from before acts only after 0.75 seconds.
   in.holding = MouseLeftDown(g) == 1;
   in.repeatDelay = in.holding ? 75 : 0;
@@ -80,6 +79,8 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
       NoteButtonActed(g, in);
     }
     BlinkTextCursor(g, cursorX, 1);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
     if (key.empty()) {
       g.pc->Idle();
       continue;

@@ -17,6 +17,9 @@ namespace qv {
 // Runs the exit screen (VGA), restores the text screen and ends the program.
 [[noreturn]] void ShutDown(Game& g);
 std::string TrimConnectives(std::string text);
+// Drops what is left of the typed line, so the next command comes from a fresh prompt. A death
+// ends the line: the commands typed after the fatal one were meant for a world that is gone.
+void EndTypedLine(Game& g);
 int InDateWindow(Game& g);
 
 // ---- command prompt ----

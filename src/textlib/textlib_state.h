@@ -27,6 +27,7 @@ struct TextlibState {
   static constexpr size_t kHistorySize = 60;
   std::vector<std::string> LineHistory;  // oldest first, at most kHistorySize entries
   int SpinColorPhase = 0;                // 0..3: colour of the idle cursor
+  double lastRefusal = -1;               // when a refused key was last signalled
 };
 
 }  // namespace qv

@@ -139,6 +139,7 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
         return false;
       case ActKind::kEnding:
         ShowEnding(g);
+        break;
       case ActKind::kRun:
         act.run(c);
         break;

@@ -47,7 +47,7 @@ TEST(TypedLines, EveryLineIsAnsweredAndNothingElseChanges) {
     EXPECT_EQ(s.Run("TQY", c.typed + "\rquit\ry\r"), 0);
     const std::string seen = s.Seen();
     EXPECT_EQ(seen.find('\x1b'), std::string::npos);
-    EXPECT_LE(LongestRun(seen, 'q'), 59u);  // the command line holds 59 characters in text mode
+    EXPECT_LE(LongestRun(seen, 'q'), 59u);  // the text-mode field shows at most 59 columns
     EXPECT_EQ(s.g.state.currentRoom, 22);
     EXPECT_EQ(s.Files(), before);
   }

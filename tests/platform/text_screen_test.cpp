@@ -47,6 +47,26 @@ TEST(TextScreen, ScrollsAtTheBottomAndBlanksTheNewLine) {
   EXPECT_EQ(s.Row(), 25);
 }
 
+// Lines that scroll off the top are kept, so the view can be moved back over them.
+TEST(TextScreen, KeepsTheLinesThatScrolledOffForLookingBack) {
+  TextScreen s;
+  for (int i = 1; i <= 30; ++i) s.Print("L" + std::to_string(i) + "\r");
+  ASSERT_EQ(s.ScrolledOffLines(), 6);
+  const auto viewRow = [&s](int row, int back) {
+    std::string text;
+    for (int col = 1; col <= 3; ++col) text += static_cast<char>(s.ViewAt(row, col, back).ch);
+    return text;
+  };
+  struct Case {
+    int row, back;
+    std::string shown;
+  };
+  const Case cases[] = {{1, 0, "L7 "}, {1, 3, "L4 "}, {4, 3, "L7 "}, {1, 6, "L1 "}, {1, 99, "L1 "}, {25, 1, "L30"}};
+  for (const Case& c : cases) EXPECT_EQ(viewRow(c.row, c.back), c.shown) << c.row << " " << c.back;
+  for (int i = 0; i < 300; ++i) s.Print("x\r");
+  EXPECT_EQ(s.ScrolledOffLines(), static_cast<int>(TextScreen::kScrollback));
+}
+
 TEST(TextScreen, WrapsOnlyWhenTheNextGlyphComes) {
   TextScreen s;
   s.Locate(25, 79);

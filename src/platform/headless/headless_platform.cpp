@@ -15,7 +15,8 @@ constexpr double kFrameSeconds = 1.0 / 70.0;
 
 bool IsMouseStep(ScriptStep::Kind kind) {
   using Kind = ScriptStep::Kind;
-  return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease;
+  return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease ||
+         kind == Kind::kWheel;
 }
 }  // namespace
 
@@ -97,6 +98,9 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
     case Kind::kRelease:
       buttons_ &= ~mouse_button::kLeft;
       break;
+    case Kind::kWheel:
+      wheel_ += step.x;
+      break;
     case Kind::kWait:
       notBefore_ = now_ + step.seconds;
       break;
@@ -104,7 +108,8 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
       WriteScreenFile(step.text);
       break;
     case Kind::kShot:
-      if (!WriteVgaPng(step.text, vga_, dac_)) std::cerr << "quorvex: cannot write " << step.text << '\n';
+      if (!(vgaMode_ ? WriteVgaPng(step.text, vga_, dac_) : WriteTextScreenPng(step.text, text_)))
+        std::cerr << "quorvex: cannot write " << step.text << '\n';
       break;
     case Kind::kQuit:
       EndProgram(0);

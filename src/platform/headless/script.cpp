@@ -87,6 +87,10 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
     steps.push_back({.kind = word == "press"     ? Kind::kPress
                              : word == "release" ? Kind::kRelease
                                                  : Kind::kQuit});
+  } else if (word == "wheel") {
+    ScriptStep step{.kind = Kind::kWheel};
+    if (!ReadInt(args, step.x)) return fail("wheel needs a whole number of notches");
+    steps.push_back(step);
   } else if (word == "wait") {
     ScriptStep step{.kind = Kind::kWait};
     if (!ReadSeconds(args, step.seconds)) return fail("wait needs a number of seconds");

@@ -60,10 +60,14 @@ class WindowPlatform : public Platform {
   void MouseGetPosition(int& x, int& y) override;
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
+  int MouseWheel() override;
   [[noreturn]] void EndProgram(int status) override;
 
   // How many frames have been shown since the window opened (for the benchmarks).
   long FramesPresented() const { return framesPresented_; }
+  // The colour last shown at pixel (x, y) of the screen at its own size (320×200 in VGA mode,
+  // 640×200 in text mode), for the tests.
+  uint32_t ShownPixel(int x, int y) const { return screen_[static_cast<size_t>(y * screenW_ + x)]; }
 
  private:
   WindowPlatform() = default;
@@ -81,6 +85,8 @@ class WindowPlatform : public Platform {
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
   void DrawText();
+  // Whether blinking text is in its shown half of the blink now.
+  bool BlinkOn() const;
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
   SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
@@ -107,6 +113,7 @@ class WindowPlatform : public Platform {
   std::array<DacColour, 256> shownDac_{};
   uint64_t shownTextVersion_ = ~0ULL;
   bool shownVgaMode_ = false;
+  bool shownBlinkOn_ = true;
   bool forceRedraw_ = true;
   double lastPresent_ = -1;
   double lastPump_ = -1;  // when the display server was last asked for events
@@ -118,6 +125,7 @@ class WindowPlatform : public Platform {
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates, x 0..639 and y 0..199
   int buttons_ = 0;              // held now
   int pressedUnseen_ = 0;        // pressed since the game last read the buttons
+  int wheel_ = 0;                // notches turned since the game last asked, towards the player
 };
 
 }  // namespace qv

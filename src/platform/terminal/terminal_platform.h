@@ -1,11 +1,12 @@
 // The terminal front end: the game's 80x25 text screen in the terminal it was started from,
 // keys decoded to PC keys, a real clock quantised to the tick, and an idle that sleeps until
-// a key or the next tick. Ctrl+C, SIGTERM and a lost terminal (SIGHUP) end the program
-// cleanly with the terminal restored.
+// a key or the next tick. Every signal that ends the program (Ctrl+C, Ctrl+\, SIGTERM, a lost
+// terminal, a closed pipe, a crash) leaves the terminal restored.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
@@ -35,6 +36,7 @@ class TerminalPlatform : public Platform {
   void KeyClick() override {
     if (audio_ != nullptr) audio_->KeyClick();
   }
+  void Bell() override { screen_->Bell(); }
 
  private:
   TerminalPlatform() = default;
@@ -42,11 +44,17 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
+  // Shows the screen moved this many lines up into the lines that scrolled off (0: as it is).
+  void LookBack(int lines);
 
   std::unique_ptr<TerminalScreen> screen_;
   std::unique_ptr<AudioOutput> audio_;
   int signalFd_ = -1;
-  std::string input_;  // bytes read but not yet decoded
+  // Bytes read from the terminal; those from inputAt_ on are not decoded yet.
+  std::string_view Unread() const { return std::string_view(input_).substr(inputAt_); }
+  std::string input_;
+  size_t inputAt_ = 0;
+  int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
   double start_ = 0;  // monotonic seconds at start
 };
