@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "getdata/getdata.h"
-#include "verbs/puzzle_messages.h"
 
 namespace qv {
 
@@ -77,9 +76,6 @@ std::vector<MessageRef> RequiredMessages() {
 
   // The ending text.
   AddNumbered(list, section::kEnding, "LINE", 1, 16);
-
-  // The replies of the puzzle handlers, listed from their own tables.
-  for (MessageRef& ref : PuzzleMessages()) list.push_back(std::move(ref));
 
   return list;
 }

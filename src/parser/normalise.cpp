@@ -9,7 +9,6 @@
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
-#include "verbs/handler_support.h"
 
 namespace qv {
 

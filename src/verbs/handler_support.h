@@ -14,7 +14,5 @@ void ShowReply(Game& g, const std::string& text, int fresh = 1);
 void Reply(Game& g, const std::string& key);
 // Shows the message of a key from a fixed section as the first output.
 void Reply(Game& g, const std::string& key, int section);
-// Whether the player carries the object (worn objects count as carried).
-bool IsCarried(Game& g, int object);
 
 }  // namespace qv

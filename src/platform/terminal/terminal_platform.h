@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/sound_output.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace qv {
@@ -28,7 +28,7 @@ class TerminalPlatform : public Platform {
   [[noreturn]] void EndProgram(int status) override;
 
   // Music and key clicks go to this sound output; without one the game runs silent.
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
   void OplWrite(uint8_t reg, uint8_t value) override {
     if (audio_ != nullptr) audio_->OplWrite(reg, value);
   }
@@ -44,7 +44,7 @@ class TerminalPlatform : public Platform {
   void HandleSignals();
 
   std::unique_ptr<TerminalScreen> screen_;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
   int signalFd_ = -1;
   std::string input_;  // bytes read but not yet decoded
   GameClock clock_;
