@@ -120,19 +120,20 @@ Wav ReadWav(const std::string& path) {
   return wav;
 }
 
-// Frames from the start of a block to its first sound; the block's length when it is silent.
+// Frames from the start of a block to its first sound (above -66 dB); the block's length when
+// there is none.
 int Onset(const std::vector<int16_t>& block) {
   for (size_t i = 0; i < block.size(); ++i)
-    if (std::abs(block[i]) > 1) return static_cast<int>(i / 2);
+    if (std::abs(block[i]) > 16) return static_cast<int>(i / 2);
   return static_cast<int>(block.size() / 2);
 }
 
-// Once the game's note has died away the emulator stops running, and the next write wakes it
-// in time: a note after the silence starts no later than the same note on a fresh chip.
-TEST_F(MusicTest, TheChipFallsSilentAfterANoteAndWakesForTheNext) {
-  PlayMusic(g, 0, 1, "C");
-  const auto& note = t.pc.OplWrites();
-  ASSERT_EQ(note.size(), 15U);
+// Once the game's notes have died away the emulator stops running, and the next write wakes
+// it in time: a note after the silence starts no later than the same note on a fresh chip.
+TEST_F(MusicTest, TheChipFallsSilentAfterItsNotesAndWakesForTheNext) {
+  PlayMusic(g, 0, 1, "CDEFGAB");  // seven channels
+  const auto& chord = t.pc.OplWrites();
+  const std::vector<HeadlessPlatform::OplEvent> note(chord.begin(), chord.begin() + 15);
   constexpr int kBlock = 256;        // what the audio callback renders at a time
   constexpr int kLook = kRate / 10;  // how far the start of a note is looked for
   std::vector<int16_t> block(2 * kLook);
@@ -145,7 +146,7 @@ TEST_F(MusicTest, TheChipFallsSilentAfterANoteAndWakesForTheNext) {
     ASSERT_LT(freshOnset, kLook);
 
     OplSynth synth(emulator, kRate);
-    for (const auto& w : note) synth.Write(w.reg, w.value);
+    for (const auto& w : chord) synth.Write(w.reg, w.value);
     int blocks = 0;
     for (; !synth.Silent() && blocks < 30 * kRate / kBlock; ++blocks) synth.Render(block.data(), kBlock);
     ASSERT_TRUE(synth.Silent()) << "still sounding after 30 s";

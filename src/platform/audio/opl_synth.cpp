@@ -15,13 +15,14 @@ constexpr uint8_t kTestRegister = 0x01;
 constexpr uint8_t kWaveformSelectBit = 0x20;
 constexpr uint8_t kFirstWaveform = 0xE0;
 constexpr uint8_t kLastWaveform = 0xF5;
-// A tenth of a second with nothing above the quietest step of the output since the last write
-// means every envelope has decayed: a wave that still sounds, down to 10 Hz, reaches a peak
-// within that span, and nothing but a write (a key-on) can raise an envelope again. The game
-// never keys a note off, so the test is on the output, not on the key-on bits. A decayed
-// operator of the emulators still wobbles by one step (about -90 dB), which counts as silence.
+// A tenth of a second with nothing louder than -66 dB since the last write means every
+// envelope has decayed: a wave that still sounds, down to 10 Hz, reaches a peak within that
+// span, and nothing but a write (a key-on) can raise an envelope again. The game never keys a
+// note off, so the test is on the output, not on the key-on bits. A decayed channel still
+// leaves a step or two of the output (the emulators' negative zero), nine channels up to a
+// dozen, which counts as silence.
 constexpr int kSilentSpanDivisor = 10;
-constexpr int kInaudibleLevel = 1;
+constexpr int kInaudibleLevel = 16;
 
 // The key click is the speaker tune "note D of octave 1, a 63rd note at tempo 255": a square
 // wave of about 73 Hz lasting 15 milliseconds.
