@@ -77,6 +77,9 @@ std::vector<MessageRef> RequiredMessages() {
   // The ending text.
   AddNumbered(list, section::kEnding, "LINE", 1, 16);
 
+  // The reply to AGAIN when there is nothing to repeat.
+  Add(list, section::kGlobalRules, "NOAGAIN");
+
   return list;
 }
 

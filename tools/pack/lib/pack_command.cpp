@@ -12,6 +12,7 @@
 #include "getdata/required_messages.h"
 #include "verbs/puzzle_messages.h"
 #include "lint.h"
+#include "noun_list.h"
 #include "message_sources.h"
 #include "picture_archive.h"
 #include "section_files.h"
@@ -121,6 +122,8 @@ int Lint(const std::string& dataDir, std::ostream& out, std::ostream& err) {
   std::vector<MessageRef> required = RequiredMessages();
   for (MessageRef& ref : PuzzleMessages()) required.push_back(std::move(ref));
   if (!PrintProblems(LintMessages(sources, required), err)) return 1;
+  const NounList nouns = ReadNounList(dataDir, problems);
+  if (!PrintProblems(problems, err) || !PrintProblems(LintNouns(sources, nouns), err)) return 1;
   if (fs::is_directory(fs::path(dataDir) / "pictures")) {
     const PictureSet pictures = ReadPictureSources(dataDir, problems);
     if (!PrintProblems(problems, err) || !PrintProblems(LintPictures(pictures), err)) return 1;
