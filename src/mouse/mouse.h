@@ -29,5 +29,7 @@ void PointerSaveUnder(Game& g);
 void PointerDraw(Game& g);
 void PointerErase(Game& g);
 void PointerTrack(Game& g);
+// Drops up to 16 typed-ahead keys and three pending clicks before an input loop waits.
+void DiscardTypeAhead(Game& g);
 
 }  // namespace qv

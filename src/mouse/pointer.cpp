@@ -9,6 +9,8 @@ namespace qv {
 
 namespace {
 
+constexpr int kTypeAheadKeys = 16;
+constexpr int kPendingClicks = 3;
 constexpr uint8_t kPointerColour = 251;
 constexpr uint8_t kPointerEdgeColour = 0;
 
@@ -109,6 +111,11 @@ void PointerTrack(Game& g) {
   PointerErase(g);
   PointerSaveUnder(g);
   PointerDraw(g);
+}
+
+void DiscardTypeAhead(Game& g) {
+  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
+  for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
 }
 
 }  // namespace qv

@@ -15,6 +15,8 @@ int ObjectCount(Game& g);
 int CarryLimit(Game& g);
 int ObjectLocation(Game& g, int object);
 void SetObjectLocation(Game& g, int object, int location);
+// Whether the player carries the object (worn objects count as carried).
+bool IsCarried(Game& g, int object);
 std::string ObjectName(Game& g, int object);
 std::string ObjectSynonym(Game& g, int object, int k);
 float StateValue(Game& g, int n);

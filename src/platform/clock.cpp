@@ -33,7 +33,9 @@ double GameClock::TimeOfDay(double sinceStart) const {
   return t - std::floor(t / kDaySeconds) * kDaySeconds;
 }
 
-double GameClock::NextTick(double sinceStart) { return (WholeTicks(sinceStart) + 1) * kTickSeconds; }
+double GameClock::NextTick(double sinceStart, int64_t ticks) {
+  return (WholeTicks(sinceStart) + static_cast<double>(ticks)) * kTickSeconds;
+}
 
 double LocalSecondsSinceMidnight() {
   double seconds = 0;

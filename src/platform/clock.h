@@ -3,6 +3,7 @@
 // from one count of seconds since the clock started, and so always tick together.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -14,8 +15,9 @@ struct GameClock {
   double Elapsed(double sinceStart) const;
   // Seconds since midnight, quantised to the tick, wrapping at midnight.
   double TimeOfDay(double sinceStart) const;
-  // The moment (in seconds since the start) of the next tick after sinceStart.
-  static double NextTick(double sinceStart);
+  // The moment (in seconds since the start) of the next tick after sinceStart, or of the
+  // `ticks`-th one.
+  static double NextTick(double sinceStart, int64_t ticks = 1);
 };
 
 // Seconds since local midnight, from the system clock.

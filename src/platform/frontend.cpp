@@ -136,6 +136,12 @@ std::string ChooseDataDir(const std::string& requested, const std::string& progr
   return ".";
 }
 
+std::string ProgramDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 std::string VersionText() { return "quorvex 0.1.0"; }
 
 std::string UsageText() {

@@ -46,6 +46,9 @@ Frontend ChooseFrontend(const EngineOptions& options, InputKind input, bool stdo
 // directory (and the game reports the missing file).
 std::string ChooseDataDir(const std::string& requested, const std::string& programDir);
 
+// The folder the running program lies in; empty when it cannot be told.
+std::string ProgramDir();
+
 std::string UsageText();
 std::string VersionText();
 

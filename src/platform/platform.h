@@ -92,6 +92,14 @@ class Platform {
   // A polling loop found nothing to do: sleep until the next input event or tick/frame
   // boundary. Headless and plain advance their virtual clock instead.
   virtual void Idle() = 0;
+  // A wait of whole ticks that nobody can hear or cut short: a front end on a virtual clock
+  // without live input (the plain teleprinter) moves its clock on by `ticks` ticks at once,
+  // exactly where waiting tick by tick would have left it, and answers true. The others
+  // answer false, and the caller waits as usual.
+  virtual bool SkipTicks(int64_t ticks) {
+    (void)ticks;
+    return false;
+  }
 
   // ---- text screen (80×25) ----
   // The cell model is shared by all front ends; the front end shows it when it changes.

@@ -10,8 +10,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kTypeAheadKeys = 16;
-constexpr int kPendingClicks = 3;
 constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColour = 250;
 
 // The answer a key gives to a question of the kind on the graphic command line; -1 when the
@@ -100,11 +98,6 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 }
 
 }  // namespace
-
-void DiscardTypeAhead(Game& g) {
-  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
-  for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
-}
 
 int AskQuestion(Game& g, std::string question, int kind) {
   DiscardTypeAhead(g);

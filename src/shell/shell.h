@@ -13,6 +13,8 @@ namespace qv {
 
 // ---- start-up and main command loop ----
 // Start-up and the command loop; returns only through Platform::EndProgram.
+// Reads the switch letters of the command tail into the settings.
+void ReadSwitches(Settings& s, std::string_view commandTail);
 [[noreturn]] void RunGame(Game& g, std::string_view commandTail);
 // Runs the exit screen (VGA), restores the text screen and ends the program.
 [[noreturn]] void ShutDown(Game& g);
@@ -41,8 +43,6 @@ void MoveFocus(Game& g, int& focus, int pane);
 // kind: one of question:: (textlib/question_kinds.h).
 int AskQuestion(Game& g, std::string question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
-// Drops up to 16 typed-ahead keys (and pending clicks) before an input loop waits.
-void DiscardTypeAhead(Game& g);
 
 // ---- sequences ----
 void ShowTextTitle(Game& g);

@@ -19,19 +19,6 @@ namespace {
 
 enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
 
-// The switch letters, tested in this order anywhere in the upper-cased command tail.
-void ReadSwitches(Settings& s, std::string_view commandTail) {
-  const std::string tail = UpperCase(commandTail);
-  const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
-  if (has('T')) s.DisplayMode = display::kText;
-  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
-  if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
-  if (has('C')) s.KeyClick = 1;
-  if (has('M')) s.MouseWanted = 0;
-  if (has('U')) s.UpperCaseText = 1;
-  if (has('Y')) s.ShowIntro = 0;
-}
-
 // The picture archive holds the font, 43 room pictures and 5 full-screen pictures in 4196
 // records of 256 bytes. One that cannot be read or is shorter counts as missing, so the game
 // falls back to text with the notice instead of showing pictures that are not there.
@@ -94,6 +81,19 @@ void StartGraphicScreen(Game& g) {
 }
 
 }  // namespace
+
+// The switch letters, tested in this order anywhere in the upper-cased command tail.
+void ReadSwitches(Settings& s, std::string_view commandTail) {
+  const std::string tail = UpperCase(commandTail);
+  const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
+  if (has('T')) s.DisplayMode = display::kText;
+  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
+  if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
+  if (has('C')) s.KeyClick = 1;
+  if (has('M')) s.MouseWanted = 0;
+  if (has('U')) s.UpperCaseText = 1;
+  if (has('Y')) s.ShowIntro = 0;
+}
 
 int InDateWindow(Game& g) {
   const std::string date = g.pc->DateText();

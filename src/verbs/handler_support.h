@@ -12,7 +12,5 @@ namespace qv {
 void Reply(Game& g, const std::string& key);
 // Shows the message of a key from a fixed section as the first output.
 void Reply(Game& g, const std::string& key, int section);
-// Whether the player carries the object (worn objects count as carried).
-bool IsCarried(Game& g, int object);
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/audio/synth_recording.h"
 #include "platform/png_file.h"
 
 namespace qv {
@@ -134,22 +133,6 @@ void HeadlessPlatform::WaitRetrace() { now_ = (std::floor(now_ / kFrameSeconds +
 void HeadlessPlatform::OplWrite(uint8_t reg, uint8_t value) { opl_.push_back({Elapsed(), reg, value}); }
 
 void HeadlessPlatform::KeyClick() { clicks_.push_back(Elapsed()); }
-
-bool HeadlessPlatform::WriteWav(const std::string& path, OplEmulator emulator) const {
-  constexpr int kRate = 44100;
-  constexpr double kTailSeconds = 1.0;
-  std::vector<SynthEvent> events;
-  double last = 0;
-  for (const OplEvent& e : opl_) {
-    events.push_back({e.time, false, e.reg, e.value});
-    last = std::max(last, e.time);
-  }
-  for (const double t : clicks_) {
-    events.push_back({t, true, 0, 0});
-    last = std::max(last, t);
-  }
-  return WriteWavFile(path, RenderSynthEvents(events, last + kTailSeconds, kRate, emulator), kRate);
-}
 
 void HeadlessPlatform::MouseGetPosition(int& x, int& y) {
   x = mousePresent_ ? mouseX_ : 0;

@@ -25,6 +25,7 @@ class PlainPlatform : public Platform {
   double Elapsed() override { return clock_.Elapsed(now_); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
+  bool SkipTicks(int64_t ticks) override;
 
   void TextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
   void TextCleared() override { transcript_.TextCleared(text_); }

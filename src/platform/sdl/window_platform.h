@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/sdl_module.h"
+#include "platform/sound_output.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -24,11 +25,6 @@ union SDL_Event;
 struct SDL_Rect;
 
 namespace qv {
-
-struct WindowOptions {
-  int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
-  bool fullscreen = false;  // start fullscreen
-};
 
 class WindowPlatform : public Platform {
  public:
@@ -38,7 +34,7 @@ class WindowPlatform : public Platform {
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
 
   std::string ReadKey() override;
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
@@ -102,7 +98,7 @@ class WindowPlatform : public Platform {
   std::vector<uint32_t> frame_;
   SDL_Surface* frameSurface_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
 
   GameClock clock_;
   double start_ = 0;

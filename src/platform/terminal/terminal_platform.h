@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/sound_output.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace qv {
@@ -29,7 +29,7 @@ class TerminalPlatform : public Platform {
   [[noreturn]] void EndProgram(int status) override;
 
   // Music and key clicks go to this sound output; without one the game runs silent.
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
   void OplWrite(uint8_t reg, uint8_t value) override {
     if (audio_ != nullptr) audio_->OplWrite(reg, value);
   }
@@ -48,7 +48,7 @@ class TerminalPlatform : public Platform {
   void LookBack(int lines);
 
   std::unique_ptr<TerminalScreen> screen_;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
   int signalFd_ = -1;
   // Bytes read from the terminal; those from inputAt_ on are not decoded yet.
   std::string_view Unread() const { return std::string_view(input_).substr(inputAt_); }
