@@ -107,7 +107,7 @@ class FirstLightPc : public HeadlessPlatform {
   void WaitRetrace() override {
     if (firstLight < 0 && InVgaMode())
       for (const uint8_t pixel : Vga()) {
-        const DacColor c = ReadDac(pixel);
+        const DacColour c = ReadDac(pixel);
         if ((c.r | c.g | c.b) != 0) {
           firstLight = Elapsed();
           break;

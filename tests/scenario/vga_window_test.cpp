@@ -92,9 +92,9 @@ TEST(VgaWindow, BlinkingTextBlinks) {
   auto pc = OpenDummyWindow();
   if (pc == nullptr) GTEST_SKIP() << "no SDL dummy video driver";
   pc->SetTextMode();
-  pc->Text().SetColor(15 + 16, 0);
+  pc->Text().SetColour(15 + 16, 0);
   pc->Text().Print("\xdb");  // a full block: every pixel of the cell is ink
-  pc->Text().SetColor(15, 0);
+  pc->Text().SetColour(15, 0);
   pc->Text().Print("\xdb");
   const long before = pc->FramesPresented();
   while (pc->FramesPresented() == before) pc->Idle();  // the text screen shown a first time
