@@ -124,7 +124,7 @@ bool HeadlessPlatform::SetVgaMode() {
 
 void HeadlessPlatform::SetTextMode() { vgaMode_ = false; }
 
-void HeadlessPlatform::WaitRetrace() { now_ = (std::floor(now_ / kFrameSeconds + 1e-9) + 1) * kFrameSeconds; }
+void HeadlessPlatform::WaitRetrace() { now_ = NextBoundary(now_, kFrameSeconds); }
 
 void HeadlessPlatform::OplWrite(uint8_t reg, uint8_t value) { opl_.push_back({Elapsed(), reg, value}); }
 
