@@ -126,13 +126,22 @@ struct Refusal {
   const char* key;
 };
 
+// Closed doors and blocked ways are refused with a text of their own room, so that every closed
+// door is reported as one ("...is closed") rather than as the default "wall or door".
 constexpr Refusal kRefusals[] = {
+    {8, {kNorthWest}, {}, kOwnSection, "NOGONW"},
+    {8, {kNorth}, {}, kOwnSection, "NOGON"},
+    {8, {kNorthEast}, {}, kOwnSection, "NOGONE"},
+    {13, {kWest}, {}, kOwnSection, "NOGOW"},
+    {13, {kNorth}, {}, kOwnSection, "NOGON"},
     {16, kAnyDirection, {}, kOwnSection, "NODIR"},
     {18, {kNorth, kEast, kWest}, {8, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
     {18, {kWest}, {19, Compare::kLess, 2}, kOwnSection, "NOGOW"},
     {20, kAnyDirection, {}, kOwnSection, "NODIR"},
     {21, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},
+    {21, {kNorth}, {}, kOwnSection, "NOGON"},
     {22, {kEast}, {}, kOwnSection, "NOGOE"},
+    {24, {kEast}, {}, kOwnSection, "NOGOE"},
     {26, kAnyDirection, {37, Compare::kEqual, 0}, kOwnSection, "NODIR1"},
     {26, {kSouth, kEast, kWest}, {}, kOwnSection, "NODIR2"},
     {27, kAnyDirection, {}, kOwnSection, "NODIR"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -70,20 +71,22 @@ std::string RoomName(Game& g, int room) {
   return kRoomNames[static_cast<size_t>(room - 1)];
 }
 
+// The floor list reads as a sentence: "a cup", "a cup and a note", "a cup, a pill and a note".
 std::string DescribeRoom(Game& g, int room) {
   const std::string text = GetMessage(g, room, "DESCRIPTION");
-  std::string list;
-  int count = 0;
+  std::vector<std::string> items;
   for (int object = 1; object <= ObjectCount(g); ++object) {
     if (ObjectLocation(g, object) != room) continue;
-    list += count > 0 ? ", " : " On the floor, you see ";
-    ++count;
     const std::string name = TrimBlanks(ObjectName(g, object));
-    list += StartsWithVowel(name) ? "an " : "a ";
-    list += name;
+    items.push_back((StartsWithVowel(name) ? "an " : "a ") + name);
   }
-  if (count > 0) list += ".";
-  return text + list;
+  if (items.empty()) return text;
+  std::string list = " On the floor, you see ";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += items[i];
+  }
+  return text + list + ".";
 }
 
 void ShowIntroduction(Game& g) {

@@ -5,6 +5,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "parser/vocabulary.h"
 #include "verbs/handler_support.h"
 #include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
@@ -20,6 +21,7 @@ constexpr int kNote = 6;
 constexpr int kNapkin = 20;
 constexpr int kSaltBag = 11;
 constexpr int kResearchLab = 17;
+constexpr int kGuardPost = 28;
 
 // The note spells the door code out: "One then two then three you'll press. Four then five
 // then six, no less." with the code's digits in place of the numbers.
@@ -166,6 +168,11 @@ int VerbLookItem(Game& g, std::string command) {
   if (CurrentRoom(g) == kResearchLab && object == kSaltBag && c.upper.find("BAG") != std::string::npos) {
     object = 0;
   }
+  // At the guard post "keys" and "bunch" mean the guards' bunch of keys, never a key of the player's.
+  const bool guardsKeys =
+      c.upper.find("KEYS") != std::string::npos || c.upper.find("BUNCH") != std::string::npos;
+  if (CurrentRoom(g) == kGuardPost && (object == obj::kOfficeKey || object == obj::kMasterKey) && guardsKeys)
+    object = 0;
   if (object == 0) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   if (object == kNote) {

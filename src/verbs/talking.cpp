@@ -129,12 +129,16 @@ Table TalkTable() {
        kRoomSection,
        {Move(25, kHere), SetState(37, 1)},
        {ShowRoomVga()}},
-      {With(man, {StateIs(2, 0)}), "TALK0", kRoomSection, {SetState(2, 1)}},
-      {With(man, {StateIs(2, 1)}), "TALK1", kRoomSection, {SetState(2, 2)}},
+      // Harold answers a question about a topic he raised at once; only plain talk walks through
+      // his greeting and his sermon first.
       {With(man, {NamesObject(4)}), "TALK2A", kRoomSection, {}, {MoveIfAt(3, loc::kNotInPlay)}},
       {With(man, {NamesObject(3), Carried(3)}), "TALK2C"},
-      {With(man, {Contains(" RING")}), "TALK2D"},
+      {With(man, {NamesObject(3)}), "TALK2A", kRoomSection, {}, {MoveIfAt(3, loc::kNotInPlay)}},
+      {With(man, {Contains({" RING", " GOAT", " PAGAN", " DRUID"})}), "TALK2D"},
       {With(man, {Names("SQUID")}), "SQUID"},
+      {With(man, {Contains({" END", " ALARM", " CLOCK", " WORLD", " HEAVEN"})}), "TALKEND"},
+      {With(man, {StateIs(2, 0)}), "TALK0", kRoomSection, {SetState(2, 1)}},
+      {With(man, {StateIs(2, 1)}), "TALK1", kRoomSection, {SetState(2, 2)}},
       {man, "NOTALK"},
   };
   t.insert(t.end(), rest.begin(), rest.end());

@@ -53,9 +53,9 @@ class MovementTest : public ::testing::Test {
   void SetUp() override {
     std::map<int, std::vector<std::string>> sections;
     sections[0] = {":NODIR1", "0 NODIR1", ":NODIR2", "0 NODIR2", ":NODIR3", "0 NODIR3"};
-    for (int room : {16, 18, 20, 21, 22, 26, 27, 28, 36}) {
+    for (int room : {8, 13, 16, 18, 20, 21, 22, 24, 26, 27, 28, 36}) {
       for (const char* key : {"NODIR", "NODIR1", "NODIR2", "BLOCKED", "NOGOW", "NOGOSOUTH", "NOGOE", "NOGOSW",
-                              "NOGOS", "NOGOSE"}) {
+                              "NOGOS", "NOGOSE", "NOGON", "NOGONE", "NOGONW"}) {
         sections[room].push_back(std::string(":") + key);
         sections[room].push_back(std::to_string(room) + " " + key);
       }
@@ -167,8 +167,15 @@ TEST_F(MovementTest, RefusalTextFollowsRoomDirectionAndState) {
     const char* expected;
   };
   const Case cases[] = {
-      {8, {}, kNorth, "0 NODIR3"},
-      {8, {}, kNorthWest, "0 NODIR3"},
+      {8, {}, kNorth, "8 NOGON"},
+      {8, {}, kNorthWest, "8 NOGONW"},
+      {8, {}, kNorthEast, "8 NOGONE"},
+      {8, {}, kWest, "0 NODIR3"},
+      {13, {}, kWest, "13 NOGOW"},
+      {13, {}, kNorth, "13 NOGON"},
+      {13, {}, kEast, "0 NODIR3"},
+      {24, {}, kEast, "24 NOGOE"},
+      {24, {}, kSouth, "0 NODIR3"},
       {1, {}, kUp, "0 NODIR1"},
       {3, {}, kDown, "0 NODIR2"},
       {16, {}, kUp, "16 NODIR"},
@@ -180,7 +187,8 @@ TEST_F(MovementTest, RefusalTextFollowsRoomDirectionAndState) {
       {18, {}, kSouthEast, "0 NODIR3"},
       {20, {}, kDown, "20 NODIR"},
       {21, {}, kSouth, "21 NOGOSOUTH"},
-      {21, {}, kNorth, "0 NODIR3"},
+      {21, {}, kNorth, "21 NOGON"},
+      {21, {}, kWest, "0 NODIR3"},
       {22, {}, kEast, "22 NOGOE"},
       {22, {}, kNorth, "0 NODIR3"},
       {26, {}, kSouth, "26 NODIR1"},

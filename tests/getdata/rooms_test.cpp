@@ -74,14 +74,14 @@ TEST_F(RoomsTest, DescriptionIsFollowedByTheFloorListInObjectOrder) {
   };
   const Case cases[] = {
       {"nothing on the floor", 5, {}, "A bare room."},
-      {"two objects, vowel and consonant",
+      {"two objects joined by \"and\", vowel and consonant",
        5,
        {obj::kCup, obj::kOfficeKey},
-       "A bare room. On the floor, you see a cup, an office key."},
-      {"listed by number, not by drop order",
+       "A bare room. On the floor, you see a cup and an office key."},
+      {"listed by number, not by drop order, the last after \"and\"",
        5,
        {obj::kUmbrella, obj::kCup, obj::kCash},
-       "A bare room. On the floor, you see a cup, a stack of crazy bucks, an umbrella."},
+       "A bare room. On the floor, you see a cup, a stack of crazy bucks and an umbrella."},
       {"no description of its own", 6, {obj::kCup}, " On the floor, you see a cup."},
   };
   for (const Case& c : cases) {

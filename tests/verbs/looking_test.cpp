@@ -19,6 +19,11 @@ TEST(VerbLookItem, ExaminesCarriedOrNearbyObjects) {
                              // In the laboratory "bag" is the duffel bag, even while the salt is carried.
                              {"look at bag", 17, "o11=0", ""},
                              {"look at bag", 16, "o11=0", "ITEM11@39"},
+                             // At the guard post "keys" and "bunch" are the guards' keys, not the player's.
+                             {"look at keys", 28, "o4=0", ""},
+                             {"look at the bunch of keys", 28, "o25=0", ""},
+                             {"look at key", 28, "o4=0", "ITEM4@39"},
+                             {"look at keys", 22, "o4=0", "ITEM4@39"},
                              {"look at napkin", 21, "o20=0 s26=1011", "ITEM20@39 1011.", "s43=1"},
                              {"drop cup", 22, "o1=0", ""},
                          });

@@ -67,10 +67,16 @@ TEST(VerbTalk, GoatsKillUntilHypnotised) {
                      });
 }
 
-TEST(VerbTalk, TheManAtTheEntranceTalksInStages) {
+TEST(VerbTalk, TheManAtTheEntranceTalksInStagesButAnswersHisTopicsAtOnce) {
   RunCases(VerbTalk, {
                          {"talk to man", 21, "", "TALK0@21", "s2=1"},
                          {"talk to man", 21, "s2=1", "TALK1@21", "s2=2"},
+                         {"ask man about office key", 21, "", "TALK2A@21", "o3=21 s2=0"},
+                         {"ask harold about my key", 21, "s2=1", "TALK2A@21", "o3=21 s2=1"},
+                         {"ask harold about the pill", 21, "", "TALK2A@21", "o3=21"},
+                         {"ask harold about goats", 21, "", "TALK2D@21", "s2=0"},
+                         {"ask harold about the end", 21, "s2=1", "TALKEND@21", "s2=1"},
+                         {"ask harold about his alarm clock", 21, "s2=2", "TALKEND@21"},
                          {"ask man about office key", 21, "s2=2", "TALK2A@21", "o3=21"},
                          {"ask man about office key", 21, "s2=2 o3=101", "TALK2A@21", "o3=101"},
                          {"ask man about pill", 21, "s2=2 o3=0", "TALK2C@21"},
