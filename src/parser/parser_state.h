@@ -11,6 +11,7 @@ namespace qv {
 inline constexpr int kObjectCount = 25;
 inline constexpr int kStateValueCount = 50;
 inline constexpr int kSynonymsPerObject = 5;
+inline constexpr int kUndoSlots = 100;  // records in the saved-game file's ring of undo records
 
 // Location codes of objects. 1 to 36 is the room the object lies in; 101 to 103 mark objects
 // taken out of play by a handler in ways later handlers tell apart (used up, fitted, handed to
@@ -44,6 +45,11 @@ struct GameState {
   std::array<int32_t, kStateValueCount + 1> undoStateValue{};
   int16_t undoRingIndex = 0;  // slot (1 to 100) of the newest undo record, 0 when none
   int16_t undoCount = 0;      // undo records that can be taken back, 0 to 100
+  // The undo records this run wrote, by ring slot. UNDO loads a record only while the file
+  // still holds these very bytes, so it never brings back the world of an earlier run or of
+  // another copy of the game playing in the same folder.
+  std::array<std::string, kUndoSlots + 1> undoWritten;
+  bool undoUnavailableSaid = false;  // the player has been told that undo records cannot be written
 };
 
 }  // namespace qv

@@ -106,6 +106,9 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
     case Kind::kShot:
       if (!WriteVgaPng(step.text, vga_, dac_)) std::cerr << "quorvex: cannot write " << step.text << '\n';
       break;
+    case Kind::kClose:
+      Closing();
+      [[fallthrough]];
     case Kind::kQuit:
       EndProgram(0);
   }

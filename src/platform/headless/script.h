@@ -13,6 +13,7 @@
 //   screen FILE    writes the text screen as UTF-8 text
 //   shot FILE      writes the VGA screen as a PNG picture
 //   quit           ends the program
+//   close          closes the window: the game's closing step runs, then the program ends
 //
 // Blank lines and lines starting with # are ignored.
 #pragma once
@@ -24,7 +25,7 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kQuit };
+  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kQuit, kClose };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
   int x = 0, y = 0;       // pixel position for click and move

@@ -42,6 +42,8 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
+  // The terminal is gone: the game closes as for a hang-up signal.
+  [[noreturn]] void HungUp();
 
   std::unique_ptr<TerminalScreen> screen_;
   std::unique_ptr<AudioOutput> audio_;
