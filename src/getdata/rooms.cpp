@@ -1,5 +1,3 @@
-#include "getdata/rooms.h"
-
 #include <array>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
+#include "parser/world.h"
 #include "textlib/textlib.h"
 
 namespace qv {
@@ -53,8 +52,6 @@ constexpr std::array<const char*, kRoomCount> kRoomNames = {
     "Cell #127's Closet",        // 35
     "Nurse Todd's Hot Tub",      // 36
 };
-constexpr int kRenamedRoom = 26;
-constexpr int kRenamingValue = 37;
 constexpr const char* kRenamedName = "The Main Asylum Hallway";
 
 bool StartsWithVowel(const std::string& name) {
@@ -67,7 +64,7 @@ bool StartsWithVowel(const std::string& name) {
 
 std::string RoomName(Game& g, int room) {
   if (room < 1 || room > kRoomCount) return "Unknown";
-  if (room == kRenamedRoom && StateValue(g, kRenamingValue) != 0) return kRenamedName;
+  if (room == room::kFrenzyRing && StateValue(g, state::kGoatsGone) != 0) return kRenamedName;
   return kRoomNames[static_cast<size_t>(room - 1)];
 }
 
@@ -90,17 +87,17 @@ std::string DescribeRoom(Game& g, int room) {
 }
 
 void ShowIntroduction(Game& g) {
-  const bool textMode = g.settings.DisplayMode != 0;
+  const bool textMode = g.settings.DisplayMode != display::kGraphic;
   const std::string intro = GetMessage(g, section::kShared, "DESCRIPTION");
-  WrapIntoPane(g, (textMode ? "`2" : "`%") + intro, g.settings.MsgWidth, 2, 0);
-  ShowPane(g, 0, 2);
+  WrapIntoPane(g, (textMode ? "`2" : "`%") + intro, g.settings.MsgWidth, pane::kMessages, 0);
+  ShowPane(g, pane_action::kRedraw, pane::kMessages);
   if (!textMode) return;
   // The text screen has no pane to leave it in: wait until the player has read it.
   PrintColored(g, "`%`9[ENTER]: ");
   std::string typed;
   EditLine(g, 1, typed, '$', 0);
   ClearInputLine(g);
-  WrapIntoPane(g, "", g.settings.MsgWidth, 2, 0);
+  WrapIntoPane(g, "", g.settings.MsgWidth, pane::kMessages, 0);
 }
 
 }  // namespace qv

@@ -22,11 +22,12 @@ void DimResponses(TextPane& p) {
 
 void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!IsTextPane(kind)) return;
+  if (kind == 2 && !text.starts_with("`!")) g.gfx.lastResponse = text;
   const int width = PaneWidth(g, kind);
-  if (g.settings.DisplayMode == 1) {
+  if (g.settings.DisplayMode == display::kText) {
     // Text mode shows only the latest text; its colour codes are honoured by the printer.
     WrapIntoPane(g, text, width, kind, 1);
-    ShowPane(g, 0, kind);
+    ShowPane(g, pane_action::kRedraw, kind);
     return;
   }
   TextPane& p = Pane(g, kind);
@@ -36,7 +37,7 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   WrapIntoPane(g, (echo ? "`!" : "`%") + StripColorCodes(text), width, kind, 0);
   p.firstVisible = std::max(1, p.lineCount - Layout(kind).visible + 1);
   // An echo waits undrawn for the response that follows it.
-  if (!echo) ShowPane(g, 0, kind);
+  if (!echo) ShowPane(g, pane_action::kRedraw, kind);
 }
 
 }  // namespace qv

@@ -114,7 +114,7 @@ int PictureNumber(std::string name) {
 }
 
 void ShowPicture(Game& g, std::string name, int kind) {
-  if (g.settings.DisplayMode != 0) return;
+  if (g.settings.DisplayMode != display::kGraphic) return;
   if (kind == 1) {
     ShowRoomPictureByNumber(g, PictureNumber(name));
   } else if (kind == 2) {

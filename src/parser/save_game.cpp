@@ -30,7 +30,7 @@ int NamedPosition(std::string_view command) {
   return rest.size() == 1 && rest[0] >= '1' && rest[0] <= '9' ? rest[0] - '0' : 0;
 }
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, 2, text, 1); }
+void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
@@ -39,7 +39,7 @@ void Tune(Game& g, const std::string& tune) {
 // Asks a question; in the text display the answer's line is followed by a colour reset.
 int Ask(Game& g, const std::string& question, int kind) {
   const int answer = AskQuestion(g, question, kind);
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
   return answer;
 }
 
@@ -104,11 +104,11 @@ void ListPositions(Game& g) {
 
 // The position a SAVE or LOAD command names, asked for when it names none; 0 when the answer
 // is no position.
-int ChoosePosition(Game& g, const std::string& command, const std::string& question) {
+int ChoosePosition(Game& g, const std::string& command, const std::string& prompt) {
   const int n = NamedPosition(command);
   if (n != 0) return n;
   ListPositions(g);
-  const int asked = Ask(g, question, 2);
+  const int asked = Ask(g, prompt, question::kDigit);
   return asked >= 1 && asked <= kSavePositions ? asked : 0;
 }
 
@@ -168,7 +168,8 @@ int SaveGame(Game& g, std::string command, std::string description) {
   SaveRecord stored;
   const Held held = ReadPosition(g, n, stored);
   if ((held == Held::kGame || held == Held::kDamaged) &&
-      Ask(g, "`2Save over position #" + std::to_string(n) + "? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) {
+      Ask(g, "`2Save over position #" + std::to_string(n) + "? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) !=
+          1) {
     Show(g, "`2Nothing was saved.");
     return 1;
   }
@@ -207,9 +208,9 @@ int RestoreGame(Game& g, std::string command) {
     case Held::kGame:
       break;
   }
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
   Show(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
-  if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) return 1;
+  if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) != 1) return 1;
   LoadWorld(g, record);
   Tune(g, "@fcf");
   CopyStateForUndo(g);
@@ -239,7 +240,7 @@ int UndoStep(Game& g, std::string text) {
   SetRoomExits(g, room);
   if (room != roomBefore) {
     ShowRoom(g, room);
-  } else if (g.settings.DisplayMode == 0) {
+  } else if (g.settings.DisplayMode == display::kGraphic) {
     ShowRoomPicture(g, room);
   }
   s.undoRingIndex = static_cast<int16_t>(s.undoRingIndex <= 1 ? kUndoSlots : s.undoRingIndex - 1);
@@ -270,7 +271,7 @@ int ContinueFromAutosave(Game& g) {
   SaveRecord record;
   if (!ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) || !DecodeSaveRecord(bytes, record))
     return 0;
-  const int answer = AskInText(g, "Continue where you left off? `0(`%Y`7`2/`%N`7`0)`2 ", 1);
+  const int answer = AskInText(g, "Continue where you left off? `0(`%Y`7`2/`%N`7`0)`2 ", question::kYesNo);
   PrintColored(g, "`7`7");
   if (answer != 1) return 0;
   LoadWorld(g, record);

@@ -2,6 +2,7 @@
 // of one record in place.
 #include "basic/classic_numbers.h"
 #include "parser/save_game.h"
+#include "parser/world.h"
 #include "platform/platform.h"
 
 namespace qv {
@@ -24,8 +25,6 @@ constexpr double kLocationAddend = 5;
 constexpr char kGroup1[] = "417";
 constexpr char kGroup2[] = "29";
 constexpr int kRoomFactor = 7;
-
-constexpr int kFirstRoom = 1, kLastRoom = 36;
 
 // One step of a single-precision sum: computed exactly, then rounded to single precision.
 float Add(float sum, double term) { return static_cast<float>(static_cast<double>(sum) + term); }
@@ -55,7 +54,9 @@ bool Put(std::string& bytes, size_t at, size_t width, const std::string& text) {
 
 double Number(std::string_view bytes, size_t at, size_t width) { return ReadNumber(bytes.substr(at, width)); }
 
-bool IsLocationCode(int code) { return (code >= 0 && code <= kLastRoom) || (code >= 100 && code <= 103); }
+bool IsLocationCode(int code) {
+  return (code >= loc::kCarried && code <= kRoomCount) || (code >= loc::kNotInPlay && code <= loc::kWithSandy);
+}
 
 uint64_t RecordOffset(int n) { return static_cast<uint64_t>(n - 1) * kSaveRecordSize; }
 
@@ -93,7 +94,7 @@ bool DecodeSaveRecord(std::string_view stored, SaveRecord& out) {
   r.reserved8 = static_cast<float>(Number(bytes, kReserved8At, kReserved8Width));
   r.description = TrimBlanks(std::string_view(bytes).substr(kDescriptionAt, kDescriptionWidth));
   if (TrimBlanks(std::string_view(bytes).substr(kCheckAt, kCheckWidth)) != CheckText(r)) return false;
-  if (r.room < kFirstRoom || r.room > kLastRoom) return false;
+  if (r.room < 1 || r.room > kRoomCount) return false;
   for (int i = 1; i <= kObjectCount; ++i)
     if (!IsLocationCode(r.objectLocation[static_cast<size_t>(i)])) return false;
   out = r;

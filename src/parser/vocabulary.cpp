@@ -97,6 +97,8 @@ const std::vector<VerbRow>& VerbTable() {
       {"SCORE", {Is("SCORE"), Is("POINTS"), Is("POINT")}},
       {"DIG", {Is("DIG"), Begins("DIG ")}},
       {"HELP", {Is("HELP")}},
+      {"WAIT", {Is("WAIT"), Is("Z"), Begins("WAIT ")}},
+      {"AGAIN", {Is("AGAIN"), Is("G")}},
       {"CLIMB", {Begins("CLIMB "), Begins("GO UP ")}},
       {"EAT", {Begins("EAT "), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
       {"DRINK", {Begins("DRINK"), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
@@ -310,6 +312,12 @@ int IsVerb(Game&, std::string command, std::string verbKey) {
   for (const Form& form : row->forms)
     if (Matches(form, upper)) return 1;
   return 0;
+}
+
+bool StartsWithVerb(Game& g, const std::string& command) {
+  for (const VerbRow& row : VerbTable())
+    if (IsVerb(g, command, std::string(row.key)) == 1) return true;
+  return false;
 }
 
 int MentionsObject(Game& g, std::string command, int object) {

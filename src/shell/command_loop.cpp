@@ -44,11 +44,11 @@ int PromptKind(Game& g) {
 
 void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
   if (wasPending == 1) {
-    if (g.settings.DisplayMode == 1) PrintColored(g, "`%`9" + cmd + "\r");
+    if (g.settings.DisplayMode == display::kText) PrintColored(g, "`%`9" + cmd + "\r");
     WaitKeyOrClick(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), 1) == 1) {
+    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
       AutoSave(g);  // so that the next start can continue from here
       ShutDown(g);
     }

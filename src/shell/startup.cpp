@@ -24,8 +24,8 @@ enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
 void ReadSwitches(Settings& s, std::string_view commandTail) {
   const std::string tail = UpperCase(commandTail);
   const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
-  if (has('T')) s.DisplayMode = 1;
-  if (has('B')) s.DisplayMode = 1, s.MonoText = 1;
+  if (has('T')) s.DisplayMode = display::kText;
+  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
   if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
   if (has('C')) s.KeyClick = 1;
   if (has('M')) s.MouseWanted = 0;
@@ -43,14 +43,14 @@ bool PictureArchiveUsable(Game& g) {
 }
 
 FallBackReason ChooseDisplayMode(Game& g) {
-  if (g.settings.DisplayMode != 0) return kNoFallBack;
+  if (g.settings.DisplayMode != display::kGraphic) return kNoFallBack;
   FallBackReason reason = kNoFallBack;
   if (!PictureArchiveUsable(g)) {
     reason = kNoPictureArchive;
   } else if (!g.pc->SetVgaMode()) {
     reason = kNoVga;
   }
-  if (reason != kNoFallBack) g.settings.DisplayMode = 1;
+  if (reason != kNoFallBack) g.settings.DisplayMode = display::kText;
   return reason;
 }
 
@@ -132,11 +132,11 @@ void RunGame(Game& g, std::string_view commandTail) {
   if (continued) s.ShowIntro = 0;
 
   const FallBackReason reason = ChooseDisplayMode(g);
-  if (s.DisplayMode == 1 && reason != kNoFallBack) ShowFallBackNotice(g, reason);
+  if (s.DisplayMode == display::kText && reason != kNoFallBack) ShowFallBackNotice(g, reason);
 
-  if (s.DisplayMode == 0) StartGraphicScreen(g);
+  if (s.DisplayMode == display::kGraphic) StartGraphicScreen(g);
 
-  if (s.DisplayMode == 0) {
+  if (s.DisplayMode == display::kGraphic) {
     s.DescWidth = 26;
     s.MsgWidth = 50;
   } else {
@@ -148,10 +148,10 @@ void RunGame(Game& g, std::string_view commandTail) {
   ShowRoomPicture(g, room);
   SetRoomExits(g, room);
   std::string description = DescribeRoom(g, room);
-  if (s.DisplayMode == 0) description = StripColorCodes(description);
-  WrapIntoPane(g, description, s.DescWidth, 1, 1);
+  if (s.DisplayMode == display::kGraphic) description = StripColorCodes(description);
+  WrapIntoPane(g, description, s.DescWidth, pane::kDescription, 1);
 
-  if (s.DisplayMode == 1) {
+  if (s.DisplayMode == display::kText) {
     InitAnsiColors(g);
     ShowTextTitle(g);
   }
@@ -161,7 +161,7 @@ void RunGame(Game& g, std::string_view commandTail) {
     ShowIntroduction(g);
   }
   ShowRoomTitle(g, RoomName(g, room));
-  ShowPane(g, 0, 1);
+  ShowPane(g, pane_action::kRedraw, pane::kDescription);
 
   if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0)
     ApplyCommandRules(g, section::kWalkthrough, "");
@@ -171,7 +171,7 @@ void RunGame(Game& g, std::string_view commandTail) {
 }
 
 void ShutDown(Game& g) {
-  if (g.settings.DisplayMode == 0) {
+  if (g.settings.DisplayMode == display::kGraphic) {
     ShowExitScreen(g);
     g.pc->SetTextMode();
   }

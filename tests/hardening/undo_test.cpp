@@ -51,7 +51,7 @@ TEST(UndoAcrossRuns, AnotherCopysRecordIsNeverLoaded) {
   Session a;
   Game& g = a.g;
   g.settings.MusicOn = 0;
-  g.settings.DisplayMode = 1;
+  g.settings.DisplayMode = display::kText;
   StartNewGame(g);
   CopyStateForUndo(g);
   SetRoomExits(g, CurrentRoom(g));
