@@ -156,7 +156,7 @@ void RunGame(Game& g, std::string_view commandTail) {
     ShowTextTitle(g);
   }
   if (continued) {
-    ShowMessage(g, 2, "`2Your saved game is now loaded. Thank you.", 1);
+    ShowMessage(g, pane::kMessages, "`2Your saved game is now loaded. Thank you.", 1);
   } else {
     ShowIntroduction(g);
   }
