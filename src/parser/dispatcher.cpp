@@ -108,14 +108,10 @@ void Move(Game& g, int direction, const std::string& raw) {
 }
 
 // The description a saved game carries: where and when it was saved.
-std::string SaveDescription(Game& g) {
-  return RoomName(g, CurrentRoom(g)) + ".\rIt was saved at " + SaveTimeStamp(g);
-}
-
 // Undo, save and restore; true when one of them took the command.
 bool RunGameControl(Game& g, const std::string& command) {
   if (UndoCommand(g, command) != 0) return true;
-  if (SaveGame(g, command, SaveDescription(g)) != 0) return true;
+  if (SaveGame(g, command, SaveDescription(g, CurrentRoom(g))) != 0) return true;
   const int restored = RestoreGame(g, command);
   if (restored == 2) ShowRestoredGame(g);
   return restored != 0;
@@ -239,8 +235,14 @@ int GenericReply(Game& g, std::string command) {
   return 0;
 }
 
+std::string SaveDescription(Game& g, int room) {
+  return RoomName(g, room) + ".\rIt was saved at " + SaveTimeStamp(g);
+}
+
+// From the wall clock: the virtual clock of the plain and headless front ends runs ahead with
+// every pause and tune.
 std::string SaveTimeStamp(Game& g) {
-  const int seconds = static_cast<int>(g.pc->TimeOfDay());
+  const int seconds = static_cast<int>(g.pc->WallTimeOfDay());
   const std::string date = g.pc->DateText();  // MM-DD-YYYY
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d:%02d on ", seconds / 3600 % 24, seconds / 60 % 60);

@@ -49,6 +49,8 @@ void ShowRoomTitle(Game& g, std::string name);
 void ShowRestoredGame(Game& g);
 int GenericReply(Game& g, std::string command);
 std::string SaveTimeStamp(Game& g);
+// What a saved record says of itself: the room's name and the time stamp.
+std::string SaveDescription(Game& g, int room);
 
 // ---- save, restore and undo ----
 int SaveGame(Game& g, std::string command, std::string description);
@@ -56,6 +58,12 @@ int RestoreGame(Game& g, std::string command);
 int UndoStep(Game& g, std::string text);
 int UndoCommand(Game& g, std::string command);
 int FileExists(Game& g, std::string name);
+// Writes the world as it stood after the last command into the autosave record, as the program
+// is closed; 1 when it was kept.
+int AutoSave(Game& g);
+// At start-up, with a valid autosave record: asks whether to continue from it, and loads it when
+// the player says yes (1).
+int ContinueFromAutosave(Game& g);
 
 // ---- death and restart menu ----
 // Why the menu runs.

@@ -8,6 +8,15 @@
 
 namespace qv {
 
+// Times are counted in whole periods (ticks, frames) as integers. A period's boundary is always
+// k × period computed the same way, so the count goes up by exactly one at each boundary
+// however large the time grows; a fixed slack on a quotient would stop the count once the
+// quotient's rounding step outgrows the slack.
+// The number of whole periods in `seconds`: the largest k with k × period ≤ seconds.
+int64_t WholePeriods(double seconds, double period);
+// The first boundary after `seconds`.
+double NextBoundary(double seconds, double period);
+
 struct GameClock {
   double startOfDay = 0;  // seconds since midnight when the clock started
 

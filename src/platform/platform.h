@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,10 @@ class Platform {
   // Seconds since the program started, quantised to the tick and never going back: the clock
   // that every elapsed-time test uses, so nothing hangs at midnight.
   virtual double Elapsed() = 0;
+  // Seconds since midnight by the wall clock, for time stamps that a player reads later. The
+  // front ends whose time of day is real give it; the plain front end, whose clock runs ahead
+  // through every pause and tune, reads the system clock.
+  virtual double WallTimeOfDay() { return TimeOfDay(); }
   // The date as the 10-character text "MM-DD-YYYY".
   virtual std::string DateText() = 0;
   // A polling loop found nothing to do: sleep until the next input event or tick/frame
@@ -203,8 +208,15 @@ class Platform {
   const std::string& ExitMessage() const { return exitMessage_; }
   // Restores the devices and ends the program with the given status.
   [[noreturn]] virtual void EndProgram(int status) = 0;
+  // The game's last step when the program is closed from outside (the window closed, the
+  // terminal hung up, a terminate or interrupt signal): the front end runs it once, at a
+  // moment when the game waits, and then ends the program.
+  void OnClose(std::function<void()> step) { onClose_ = std::move(step); }
 
  protected:
+  // For the front ends: runs the game's closing step, if any, once.
+  void Closing();
+
   TextScreen text_;
   bool vgaMode_ = false;
   std::array<uint8_t, 320 * 200> vga_{};
@@ -212,6 +224,7 @@ class Platform {
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";
   std::string exitMessage_;
+  std::function<void()> onClose_;
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 // Start-up: switches, the display-mode choice with its fall-back notice, the first room, and
 // hand-over to the command loop. Also the shut-down and the date window.
+#include "shell/startup.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -9,7 +11,6 @@
 #include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
 
@@ -124,6 +125,9 @@ void RunGame(Game& g, std::string_view commandTail) {
   InitMusic(g);
   StartNewGame(g);
   CopyStateForUndo(g);
+  // A game left when the program was last closed goes on without the introduction.
+  const bool continued = ContinueFromAutosave(g) == 1;
+  if (continued) s.ShowIntro = 0;
 
   const FallBackReason reason = ChooseDisplayMode(g);
   if (s.DisplayMode == display::kText && reason != kNoFallBack) ShowFallBackNotice(g, reason);
@@ -149,12 +153,18 @@ void RunGame(Game& g, std::string_view commandTail) {
     InitAnsiColors(g);
     ShowTextTitle(g);
   }
-  ShowIntroduction(g);
+  if (continued) {
+    ShowMessage(g, pane::kMessages, "`2Your saved game is now loaded. Thank you.", 1);
+  } else {
+    ShowIntroduction(g);
+  }
   ShowRoomTitle(g, RoomName(g, room));
   ShowPane(g, pane_action::kRedraw, pane::kDescription);
 
-  if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0) ApplyCommandRules(g, section::kWalkthrough, "");
+  if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0)
+    ApplyCommandRules(g, section::kWalkthrough, "");
   DiscardTypeAhead(g);
+  g.pc->OnClose([&g] { AutoSave(g); });
   RunCommandLoop(g);
 }
 

@@ -136,7 +136,7 @@ TEST(DeathMenu, ARestoreThatDoesNotHappenStartsOver) {
   };
   const Case cases[] = {
       {"no saved-game file", kRemoved, "r2", "You haven't saved a game yet."},
-      {"a position never saved", kUndoRecordsOnly, "r2", "INVALID save position"},
+      {"a position never saved", kUndoRecordsOnly, "r2", "Position #2 is empty"},
       {"the position question escaped", kPosition2Saved, "r\x1b", nullptr},
       {"the restore not confirmed", kPosition2Saved, "r2n", nullptr},
   };

@@ -283,6 +283,33 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
   }
 }
 
+// Without a number SAVE and RESTORE list the nine positions first; a used position is saved
+// over only when the player says so, and an empty one is reported as empty.
+TEST_F(SaveGameTest, PositionsAreListedAndKeptUnlessThePlayerSaysSo) {
+  const auto contents = [&] {
+    std::ifstream in(SaveFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  SaveGame(g, "save 2", "Staff Lounge.\rIt was saved at 14:05 on 1995-07-03");
+  t.pc.Type("0\r");
+  EXPECT_EQ(SaveGame(g, "save", "x"), 1);
+  for (const char* line : {"#1 empty", "#2 Staff Lounge. It was saved at 14:05 on 1995-07-03", "#9 empty"})
+    EXPECT_TRUE(Said(line)) << line << "\n" << t.pc.Transcript();
+
+  const std::string kept = contents();
+  t.pc.Type("n\r");
+  EXPECT_EQ(SaveGame(g, "save 2", "Somewhere else"), 1);
+  EXPECT_TRUE(Said("Nothing was saved."));
+  EXPECT_EQ(contents(), kept);
+  t.pc.Type("y\r");
+  EXPECT_EQ(SaveGame(g, "save 2", "Somewhere else"), 1);
+  EXPECT_TRUE(Said("Game Saved as #2."));
+
+  EXPECT_EQ(RestoreGame(g, "load 5"), 1);
+  EXPECT_TRUE(Said("Position #5 is empty: no game was saved there."));
+  EXPECT_FALSE(Said("INVALID"));
+}
+
 TEST_F(SaveGameTest, ASaveThatCannotBeWrittenSaysSo) {
   std::filesystem::create_directory(SaveFile());
   EXPECT_EQ(SaveGame(g, "save 1", "x"), 1);

@@ -110,6 +110,9 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
       if (!(vgaMode_ ? WriteVgaPng(step.text, vga_, dac_) : WriteTextScreenPng(step.text, text_)))
         std::cerr << "quorvex: cannot write " << step.text << '\n';
       break;
+    case Kind::kClose:
+      Closing();
+      [[fallthrough]];
     case Kind::kQuit:
       EndProgram(0);
   }
@@ -128,7 +131,7 @@ bool HeadlessPlatform::SetVgaMode() {
 
 void HeadlessPlatform::SetTextMode() { vgaMode_ = false; }
 
-void HeadlessPlatform::WaitRetrace() { now_ = (std::floor(now_ / kFrameSeconds + 1e-9) + 1) * kFrameSeconds; }
+void HeadlessPlatform::WaitRetrace() { now_ = NextBoundary(now_, kFrameSeconds); }
 
 void HeadlessPlatform::OplWrite(uint8_t reg, uint8_t value) { opl_.push_back({Elapsed(), reg, value}); }
 

@@ -16,6 +16,7 @@
 //   shot FILE      writes the screen as a PNG picture: the VGA screen (320x200), or in the text
 //                  mode the text screen (640x400)
 //   quit           ends the program
+//   close          closes the window: the game's closing step runs, then the program ends
 //
 // Blank lines and lines starting with # are ignored.
 #pragma once
@@ -27,7 +28,7 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWheel, kWait, kScreen, kShot, kQuit };
+  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWheel, kWait, kScreen, kShot, kQuit, kClose };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
   int x = 0, y = 0;       // pixel position for click and move; x: the notches of a wheel turn

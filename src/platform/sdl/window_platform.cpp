@@ -178,6 +178,7 @@ void WindowPlatform::Pump(int timeoutMs) {
 void WindowPlatform::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:  // the window was closed, or Ctrl+C in the terminal that started us
+      Closing();
       EndProgram(0);
       return;
     case SDL_WINDOWEVENT:

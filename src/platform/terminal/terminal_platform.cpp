@@ -89,9 +89,14 @@ void TerminalPlatform::Poll(int timeoutMs) {
       return;
     }
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    EndProgram(kSignalStatusBase + SIGHUP);  // the terminal is gone
+    HungUp();
   }
-  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) EndProgram(kSignalStatusBase + SIGHUP);
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) HungUp();
+}
+
+void TerminalPlatform::HungUp() {
+  Closing();
+  EndProgram(kSignalStatusBase + SIGHUP);
 }
 
 void TerminalPlatform::HandleSignals() {
@@ -101,6 +106,7 @@ void TerminalPlatform::HandleSignals() {
       screen_->Resized();
       screen_->Show(text_, lookingBack_);
     } else {
+      Closing();
       EndProgram(kSignalStatusBase + static_cast<int>(info.ssi_signo));
     }
   }

@@ -46,6 +46,8 @@ class TerminalPlatform : public Platform {
   void HandleSignals();
   // Shows the screen moved this many lines up into the lines that scrolled off (0: as it is).
   void LookBack(int lines);
+  // The terminal is gone: the game closes as for a hang-up signal.
+  [[noreturn]] void HungUp();
 
   std::unique_ptr<TerminalScreen> screen_;
   std::unique_ptr<SoundOutput> audio_;
