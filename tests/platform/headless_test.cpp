@@ -72,12 +72,8 @@ TEST(Script, ParsesEveryCommand) {
        "key \"\\0H\"; key \"\\0\\xF\"; key \"\\0O\"; key \"y\"; key \"H\"; "},
       {"click 300 190\nmove 0 199\npress\nrelease", "click 300,190; move 0,199; press; release; "},
       {"wait 0.5\nwait 2", "wait 0.5; wait 2; "},
-      {"wheel 2
-wheel -1", "wheel 2; wheel -1; "},
-      {"screen out.txt
-shot pics/a b.png
-quit
-close", "screen out.txt; shot pics/a b.png; quit; close; "},
+      {"wheel 2\nwheel -1", "wheel 2; wheel -1; "},
+      {"screen out.txt\nshot pics/a b.png\nquit\nclose", "screen out.txt; shot pics/a b.png; quit; close; "},
       {"# a comment\n\n   \n  key Enter  \n", "key \"\\r\"; "},
   };
   for (const Case& c : cases) {

@@ -96,7 +96,7 @@ void TerminalPlatform::Poll(int timeoutMs) {
 
 void TerminalPlatform::HungUp() {
   Closing();
-  EndProgram(kSignalStatusBase + SIGHUP);
+  TerminalPlatform::EndProgram(kSignalStatusBase + SIGHUP);
 }
 
 void TerminalPlatform::HandleSignals() {
