@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-quorvex_setup build
+export QUORVEX_WITH_TEST_TOOLS=1
+quorvex_setup build -DQUORVEX_TESTS=ON -DQUORVEX_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The browser build, played in a headless Chromium (./web.sh installs what it needs).

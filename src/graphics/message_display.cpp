@@ -40,4 +40,6 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!echo) ShowPane(g, pane_action::kRedraw, kind);
 }
 
+void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, pane::kMessages, text, fresh); }
+
 }  // namespace qv

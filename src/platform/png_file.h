@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/screen_pixels.h"
 
 namespace qv {
-
-// 6-bit DAC level to 8 bits: v<<2 | v>>4, so 63 becomes 255.
-inline uint8_t DacLevelTo8Bit(uint8_t level) {
-  return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4);
-}
 
 // Three bytes a pixel, row by row from the top. False when the file cannot be written.
 bool WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb);
@@ -21,6 +17,10 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
 // The 320 x 200 screen, its colour indexes shown through the DAC. False when the file cannot
 // be written.
 bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
-                 const std::array<DacColor, 256>& dac);
+                 const std::array<DacColour, 256>& dac);
+
+// The 80 x 25 text screen in the 8 x 8 text font, each pixel row shown twice (640 x 400, the
+// shape of the screen on a monitor), blinking text shown. False when the file cannot be written.
+bool WriteTextScreenPng(const std::string& path, const TextScreen& text);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "platform/screen_pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/text_font.h"
@@ -8,12 +9,6 @@
 namespace qv {
 
 namespace {
-
-// The sixteen text-mode colours, as 8-bit RGB.
-constexpr std::array<uint32_t, 16> kTextColours = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 uint32_t Opaque(uint32_t r, uint32_t g, uint32_t b, PixelOrder order) {
   return order == PixelOrder::kArgb ? 0xFF000000u | r << 16 | g << 8 | b : 0xFF000000u | b << 16 | g << 8 | r;
@@ -25,12 +20,11 @@ uint32_t RgbPixel(uint32_t rgb, PixelOrder order) {
 
 }  // namespace
 
-uint32_t DacPixel(const DacColor& c, PixelOrder order) {
-  const auto to8 = [](uint8_t v) { return static_cast<uint32_t>((v & 63) << 2 | (v & 63) >> 4); };
-  return Opaque(to8(c.r), to8(c.g), to8(c.b), order);
+uint32_t DacPixel(const DacColour& c, PixelOrder order) {
+  return Opaque(DacLevelTo8Bit(c.r), DacLevelTo8Bit(c.g), DacLevelTo8Bit(c.b), order);
 }
 
-void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColor, 256>& dac,
+void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColour, 256>& dac,
                  int firstRow, int lastRow, PixelOrder order, uint32_t* out) {
   std::array<uint32_t, 256> colours{};
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = DacPixel(dac[i], order);
@@ -41,12 +35,17 @@ void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const s
     }
 }
 
-void DrawTextScreen(const TextScreen& text, PixelOrder order, uint32_t* out) {
+bool BlinkShownAt(double seconds) { return static_cast<long>(std::floor(seconds / kBlinkSeconds)) % 2 == 0; }
+
+double NextBlinkTurnAfter(double seconds) { return (std::floor(seconds / kBlinkSeconds) + 1) * kBlinkSeconds; }
+
+void DrawTextScreen(const TextScreen& text, bool blinkShown, PixelOrder order, uint32_t* out) {
   for (int r = 0; r < TextScreen::kRows; ++r)
     for (int c = 0; c < TextScreen::kCols; ++c) {
       const TextCell& cell = text.At(r + 1, c + 1);
-      const uint32_t fg = RgbPixel(kTextColours[cell.attr & 15], order);
       const uint32_t bg = RgbPixel(kTextColours[(cell.attr >> 4) & 7], order);
+      const bool hidden = (cell.attr & 0x80) != 0 && !blinkShown;
+      const uint32_t fg = hidden ? bg : RgbPixel(kTextColours[cell.attr & 15], order);
       const bool cursor = text.CursorVisible() && text.Row() == r + 1 && text.Col() == c + 1;
       for (int y = 0; y < kTextCellHeight; ++y) {
         uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y)];
@@ -59,12 +58,13 @@ void DrawTextScreen(const TextScreen& text, PixelOrder order, uint32_t* out) {
 }
 
 void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text,
-                              int& first, int& last) const {
+                              bool blinkShown, int& first, int& last) const {
   first = 0;
   last = kVgaHeight - 1;
   if (forceRedraw_ || vgaMode_ != vgaMode) return;
   if (!vgaMode) {
-    if (textVersion_ == text.Version()) first = kVgaHeight;
+    const bool blinkTurned = blinkShown != blinkShown_ && text.AnyBlinking();
+    if (textVersion_ == text.Version() && !blinkTurned) first = kVgaHeight;
     return;
   }
   if (std::memcmp(dac_.data(), dac.data(), sizeof dac) != 0) return;
@@ -76,11 +76,12 @@ void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, cons
   while (last > first && !rowChanged(last)) --last;
 }
 
-void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text) {
+void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown) {
   vga_ = vga;
   dac_ = dac;
   textVersion_ = text.Version();
   vgaMode_ = vgaMode;
+  blinkShown_ = blinkShown;
   forceRedraw_ = false;
 }
 

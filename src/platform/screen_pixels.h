@@ -20,28 +20,41 @@ inline constexpr int kTextPixelsHeight = TextScreen::kRows * kTextCellHeight;  /
 // little-endian machine (a canvas's ImageData).
 enum class PixelOrder { kArgb, kAbgr };
 
-// A DAC entry as an opaque pixel: each 6-bit level v becomes the 8-bit v<<2 | v>>4.
-uint32_t DacPixel(const DacColor& c, PixelOrder order);
+// 6-bit DAC level to 8 bits: v<<2 | v>>4, so 63 becomes 255.
+inline uint8_t DacLevelTo8Bit(uint8_t level) {
+  return static_cast<uint8_t>((level & 63) << 2 | (level & 63) >> 4);
+}
+
+// A DAC entry as an opaque pixel.
+uint32_t DacPixel(const DacColour& c, PixelOrder order);
 
 // Rows firstRow..lastRow of the VGA screen through the palette into out (320×200 pixels).
-void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColor, 256>& dac,
+void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColour, 256>& dac,
                  int firstRow, int lastRow, PixelOrder order, uint32_t* out);
 
-// The whole text screen with its cursor (an underline) into out (640×200 pixels).
-void DrawTextScreen(const TextScreen& text, PixelOrder order, uint32_t* out);
+// Blinking text (attribute bit 7) is shown and hidden in turns of this long: about 2 Hz.
+inline constexpr double kBlinkSeconds = 0.25;
+// Whether blinking text is in its shown half of the blink at this time.
+bool BlinkShownAt(double seconds);
+// The next time after `seconds` at which blinking text shows or hides.
+double NextBlinkTurnAfter(double seconds);
+
+// The whole text screen with its cursor (an underline) into out (640×200 pixels); blinking
+// cells show only their background unless blinkShown.
+void DrawTextScreen(const TextScreen& text, bool blinkShown, PixelOrder order, uint32_t* out);
 
 // What a front end last showed, to tell which rows of the screen changed since.
 class ShownScreen {
  public:
   using Vga = std::array<uint8_t, kVgaWidth * kVgaHeight>;
-  using Dac = std::array<DacColor, 256>;
+  using Dac = std::array<DacColour, 256>;
 
   // The rows changed since Remember, as first..last (first > last: none): all of them after
   // ForceRedraw, a change of mode or palette, or any change of the text screen (its cursor
-  // included); otherwise the VGA rows that differ.
-  void ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, int& first,
-                   int& last) const;
-  void Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text);
+  // included, and its blinking text due to show or hide); otherwise the VGA rows that differ.
+  void ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown,
+                   int& first, int& last) const;
+  void Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown);
   void ForceRedraw() { forceRedraw_ = true; }
 
  private:
@@ -49,6 +62,7 @@ class ShownScreen {
   Dac dac_{};
   uint64_t textVersion_ = ~0ULL;
   bool vgaMode_ = false;
+  bool blinkShown_ = true;
   bool forceRedraw_ = true;
 };
 

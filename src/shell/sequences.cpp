@@ -25,9 +25,8 @@ constexpr char kDot = static_cast<char>(249);
 constexpr int kEndingColour = 199;
 
 void ClearTextScreen(Game& g) {
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
 }
 
 // The letters of a word with a small dot between each two.
@@ -100,7 +99,7 @@ void ShowEnding(Game& g) {
   }
   if (!graphic) {
     PrintColored(g, "\r");
-    ShowMessage(g, pane::kMessages, text, 1);
+    ShowReply(g, text);
     PrintColored(g, "\r`%`@THE END...     `7[ENTER]:");
   }
   if (graphic) FadeIn(g);

@@ -23,8 +23,10 @@ class PlainPlatform : public Platform {
 
   double TimeOfDay() override { return clock_.TimeOfDay(now_); }
   double Elapsed() override { return clock_.Elapsed(now_); }
+  double WallTimeOfDay() override { return LocalSecondsSinceMidnight(); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
+  bool SkipTicks(int64_t ticks) override;
 
   void TextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
   void TextCleared() override { transcript_.TextCleared(text_); }

@@ -9,10 +9,12 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/png_file.h"
 #include "platform/screen_pixels.h"
+#include "platform/text_font.h"
 
 namespace qv {
 
@@ -129,6 +131,7 @@ void WindowPlatform::Idle() {
   double wake = GameClock::NextTick(now);
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
+  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
   Pump(MsUntil(wake - now));
   PresentIfDue();
 }
@@ -168,6 +171,7 @@ void WindowPlatform::Pump(int timeoutMs) {
 void WindowPlatform::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:  // the window was closed, or Ctrl+C in the terminal that started us
+      Closing();
       EndProgram(0);
       return;
     case SDL_WINDOWEVENT:
@@ -194,6 +198,11 @@ void WindowPlatform::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       MoveHostPointer(e.motion.x, e.motion.y);
       break;
+    case SDL_MOUSEWHEEL: {
+      const int away = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      wheel_ -= away;
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int bit = 0;
@@ -246,6 +255,11 @@ int WindowPlatform::MouseButtons() {
   return reported;
 }
 
+int WindowPlatform::MouseWheel() {
+  Pump(0);
+  return std::exchange(wheel_, 0);
+}
+
 void WindowPlatform::EndProgram(int status) {
   audio_.reset();
   SDL_DestroyWindow(window_);
@@ -290,14 +304,16 @@ void WindowPlatform::PresentIfDue() {
 }
 
 void WindowPlatform::ChangedRows(int& first, int& last) const {
-  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, first, last);
+  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, BlinkOn(), first, last);
 }
 
 void WindowPlatform::DrawVga(int firstRow, int lastRow) {
   DrawVgaRows(vga_, dac_, firstRow, lastRow, PixelOrder::kArgb, screen_.data());
 }
 
-void WindowPlatform::DrawText() { DrawTextScreen(text_, PixelOrder::kArgb, screen_.data()); }
+bool WindowPlatform::BlinkOn() const { return BlinkShownAt(SinceStart()); }
+
+void WindowPlatform::DrawText() { DrawTextScreen(text_, BlinkOn(), PixelOrder::kArgb, screen_.data()); }
 
 SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
   // Window row y shows screen row (y - viewY_) * 200 / viewH_: the first and last window rows
@@ -331,7 +347,7 @@ void WindowPlatform::Present() {
     SDL_BlitSurface(frameSurface_, &rows, window, &to);
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
-  shown_.Remember(vgaMode_, vga_, dac_, text_);
+  shown_.Remember(vgaMode_, vga_, dac_, text_, BlinkOn());
   lastPresent_ = SinceStart();
   ++framesPresented_;
 }

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen_pixels.h"
+#include "platform/sdl_module.h"
+#include "platform/sound_output.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -25,11 +26,6 @@ union SDL_Event;
 struct SDL_Rect;
 
 namespace qv {
-
-struct WindowOptions {
-  int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
-  bool fullscreen = false;  // start fullscreen
-};
 
 class WindowPlatform : public Platform {
  public:
@@ -39,7 +35,7 @@ class WindowPlatform : public Platform {
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
 
   std::string ReadKey() override;
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
@@ -61,10 +57,14 @@ class WindowPlatform : public Platform {
   void MouseGetPosition(int& x, int& y) override;
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
+  int MouseWheel() override;
   [[noreturn]] void EndProgram(int status) override;
 
   // How many frames have been shown since the window opened (for the benchmarks).
   long FramesPresented() const { return framesPresented_; }
+  // The colour last shown at pixel (x, y) of the screen at its own size (320×200 in VGA mode,
+  // 640×200 in text mode), for the tests.
+  uint32_t ShownPixel(int x, int y) const { return screen_[static_cast<size_t>(y * screenW_ + x)]; }
 
  private:
   WindowPlatform() = default;
@@ -82,6 +82,8 @@ class WindowPlatform : public Platform {
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
   void DrawText();
+  // Whether blinking text is in its shown half of the blink now.
+  bool BlinkOn() const;
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
   SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
@@ -97,7 +99,7 @@ class WindowPlatform : public Platform {
   std::vector<uint32_t> frame_;
   SDL_Surface* frameSurface_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
 
   GameClock clock_;
   double start_ = 0;
@@ -115,6 +117,7 @@ class WindowPlatform : public Platform {
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates, x 0..639 and y 0..199
   int buttons_ = 0;              // held now
   int pressedUnseen_ = 0;        // pressed since the game last read the buttons
+  int wheel_ = 0;                // notches turned since the game last asked, towards the player
 };
 
 }  // namespace qv

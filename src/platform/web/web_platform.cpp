@@ -71,6 +71,7 @@ void WebPlatform::Idle() {
   double wake = GameClock::NextTick(now);
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
+  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
   WaitForInput((wake - now) * 1000.0, true);
   PresentIfDue();
 }
@@ -95,7 +96,7 @@ void WebPlatform::SetTextMode() {
 }
 
 void WebPlatform::ChangedRows(int& first, int& last) const {
-  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, first, last);
+  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, BlinkShownAt(SinceStart()), first, last);
 }
 
 bool WebPlatform::ScreenChanged() const {
@@ -119,11 +120,11 @@ void WebPlatform::Present() {
       DrawVgaRows(vga_, dac_, first, last, PixelOrder::kAbgr, pixels_.data());
       qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight, first, last);
     } else {
-      DrawTextScreen(text_, PixelOrder::kAbgr, pixels_.data());
+      DrawTextScreen(text_, BlinkShownAt(SinceStart()), PixelOrder::kAbgr, pixels_.data());
       qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight, 0, kTextPixelsHeight - 1);
     }
   }
-  shown_.Remember(vgaMode_, vga_, dac_, text_);
+  shown_.Remember(vgaMode_, vga_, dac_, text_, BlinkShownAt(SinceStart()));
   lastPresent_ = SinceStart();
 }
 
