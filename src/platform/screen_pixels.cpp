@@ -24,8 +24,9 @@ uint32_t DacPixel(const DacColour& c, PixelOrder order) {
   return Opaque(DacLevelTo8Bit(c.r), DacLevelTo8Bit(c.g), DacLevelTo8Bit(c.b), order);
 }
 
-void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColour, 256>& dac,
-                 int firstRow, int lastRow, PixelOrder order, uint32_t* out) {
+void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga,
+                 const std::array<DacColour, 256>& dac, int firstRow, int lastRow, PixelOrder order,
+                 uint32_t* out) {
   std::array<uint32_t, 256> colours{};
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = DacPixel(dac[i], order);
   for (int y = std::max(firstRow, 0); y <= lastRow && y < kVgaHeight; ++y)
@@ -37,7 +38,9 @@ void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const s
 
 bool BlinkShownAt(double seconds) { return static_cast<long>(std::floor(seconds / kBlinkSeconds)) % 2 == 0; }
 
-double NextBlinkTurnAfter(double seconds) { return (std::floor(seconds / kBlinkSeconds) + 1) * kBlinkSeconds; }
+double NextBlinkTurnAfter(double seconds) {
+  return (std::floor(seconds / kBlinkSeconds) + 1) * kBlinkSeconds;
+}
 
 void DrawTextScreen(const TextScreen& text, bool blinkShown, PixelOrder order, uint32_t* out) {
   for (int r = 0; r < TextScreen::kRows; ++r)
@@ -76,7 +79,8 @@ void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, cons
   while (last > first && !rowChanged(last)) --last;
 }
 
-void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown) {
+void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text,
+                           bool blinkShown) {
   vga_ = vga;
   dac_ = dac;
   textVersion_ = text.Version();

@@ -29,8 +29,9 @@ inline uint8_t DacLevelTo8Bit(uint8_t level) {
 uint32_t DacPixel(const DacColour& c, PixelOrder order);
 
 // Rows firstRow..lastRow of the VGA screen through the palette into out (320×200 pixels).
-void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga, const std::array<DacColour, 256>& dac,
-                 int firstRow, int lastRow, PixelOrder order, uint32_t* out);
+void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga,
+                 const std::array<DacColour, 256>& dac, int firstRow, int lastRow, PixelOrder order,
+                 uint32_t* out);
 
 // Blinking text (attribute bit 7) is shown and hidden in turns of this long: about 2 Hz.
 inline constexpr double kBlinkSeconds = 0.25;
