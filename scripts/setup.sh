@@ -3,7 +3,8 @@
 # Sourced, not run: defines quorvex_setup BUILD_DIR [cmake options...].
 
 QUORVEX_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
-                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev clang tmux xvfb)
+                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev clang tmux xvfb
+                  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng)
 
 quorvex_install_missing() {
   local missing=()

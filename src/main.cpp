@@ -72,7 +72,7 @@ bool DisplayAvailable() {
 }
 
 int PlayPlain(const qv::EngineOptions& options) {
-  qv::PlainPlatform pc(std::cin, std::cout, std::cerr);
+  qv::PlainPlatform pc(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   return Play(pc, options);
 }
 
@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     std::string why;
     if (std::unique_ptr<qv::WindowPlatform> pc = qv::WindowPlatform::Open({options.scale, options.fullscreen}, why)) {
       pc->SetAudio(qv::AudioOutput::Open(options.opl));
+      pc->Reader().Speech().SetSpeech(options.speech);
       return Play(*pc, options);
     }
     // Without a display the terminal runs the game, which then takes its text-mode path.
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     std::string why;
     if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
       pc->SetAudio(qv::AudioOutput::Open(options.opl));
+      pc->Reader().Speech().SetSpeech(options.speech);
       return Play(*pc, options);
     }
     std::cerr << "quorvex: cannot use the terminal (" << why << "); using plain text\n";

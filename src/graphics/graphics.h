@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game.h"
 
@@ -10,6 +11,9 @@ namespace qv {
 
 // ---- message display and panes (pane 1 description, 2 messages, 3 command line) ----
 void ShowMessage(Game& g, int kind, std::string text, int fresh);
+// In VGA mode, where the game's words are drawn as pixels, hands a text to the platform's
+// text stream (text mode prints it, which the stream follows by itself).
+void SayToReader(Game& g, std::string_view text);
 void WrapIntoPane(Game& g, std::string text, int width, int pane, int clear);
 // action: 0 redraw, 1 one line forward, 2 one line back, 3 page forward, 4 page back.
 // Returns the action as it stands afterwards (3 and 4 become 0 when they paged).

@@ -20,6 +20,15 @@ void DimResponses(TextPane& p) {
 
 }  // namespace
 
+void SayToReader(Game& g, std::string_view text) {
+  if (g.settings.DisplayMode != 0) return;
+  std::string said = StripColorCodes(text);
+  // Curly quotes become straight ones, as the text-mode printer shows them.
+  for (char& c : said)
+    if (static_cast<uint8_t>(c) == 147 || static_cast<uint8_t>(c) == 148) c = '"';
+  g.pc->Stream().Say(said);
+}
+
 void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!IsTextPane(kind)) return;
   const int width = PaneWidth(g, kind);
@@ -35,8 +44,11 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   const bool echo = text.starts_with("`!");
   WrapIntoPane(g, (echo ? "`!" : "`%") + StripColorCodes(text), width, kind, 0);
   p.firstVisible = std::max(1, p.lineCount - Layout(kind).visible + 1);
-  // An echo waits undrawn for the response that follows it.
-  if (!echo) ShowPane(g, 0, kind);
+  // An echo waits undrawn for the response that follows it, and stays out of the text stream.
+  if (!echo) {
+    ShowPane(g, 0, kind);
+    SayToReader(g, text);
+  }
 }
 
 }  // namespace qv

@@ -127,6 +127,7 @@ void ShowRoom(Game& g, int room) {
   if (g.settings.DisplayMode == 0) description = StripColorCodes(description);
   WrapIntoPane(g, description, g.settings.DescWidth, 1, 1);
   ShowPane(g, 0, 1);
+  SayToReader(g, description);
   ShowRoomPicture(g, room);
   SetRoomExits(g, room);
 }
@@ -136,6 +137,7 @@ void ShowRoomTitle(Game& g, std::string name) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
     return;
   }
+  SayToReader(g, "****** " + UpperCase(name));
   // The room-name bar of the game screen: the name centred in white, the pointer hidden while
   // the bar is redrawn.
   const bool pointerShown = g.mouse.PointerVisible;

@@ -58,6 +58,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   ShowPointer(g);
   int x = kQuestionX, y = kQuestionY, color = kQuestionColor;
   DrawPanelText(g, question, x, y, color);
+  SayToReader(g, question);
   // The cursor stands after the question counted with its colour codes; it may lie past the
   // right edge, where drawing is clipped away.
   const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;

@@ -155,6 +155,7 @@ void RunGame(Game& g, std::string_view commandTail) {
   ShowIntroduction(g);
   ShowRoomTitle(g, RoomName(g, room));
   ShowPane(g, 0, 1);
+  SayToReader(g, description);
 
   if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0) ApplyCommandRules(g, section::kWalkthrough, "");
   DiscardTypeAhead(g);

@@ -158,8 +158,11 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
   Field field{g,      text,       static_cast<size_t>(std::max(0, maxLength)),
               prefix, useHistory, g.text.LineHistory.size() + 1,
               {}};
+  // What the player types is their own; the text stream leaves it out.
+  g.pc->Stream().TypingBegins();
   field.Show(text);
   field.Run();
+  g.pc->Stream().TypingEnds();
   return text;
 }
 

@@ -17,10 +17,6 @@ using test::RowText;
 // A PC that keeps every printed piece with the foreground it was printed in, and counts clicks.
 class RecordingPc : public HeadlessPlatform {
  public:
-  void TextPrinted(std::string_view cp437) override {
-    prints.push_back({std::string(cp437), Text().Foreground()});
-    HeadlessPlatform::TextPrinted(cp437);
-  }
   void KeyClick() override { ++clicks; }
   // Whether some single print was exactly these bytes (in this colour, when one is given).
   bool Printed(std::string_view bytes, int fg = -1) const {
@@ -34,6 +30,12 @@ class RecordingPc : public HeadlessPlatform {
   };
   std::vector<Print> prints;
   int clicks = 0;
+
+ protected:
+  void OnTextPrinted(std::string_view cp437) override {
+    prints.push_back({std::string(cp437), Text().Foreground()});
+    HeadlessPlatform::OnTextPrinted(cp437);
+  }
 };
 
 const std::string kUp = key::Extended(key::kScanUp);

@@ -4,7 +4,8 @@
 //
 //   type TEXT      types the characters of TEXT
 //   key NAME       presses Enter, Escape, Backspace, Tab, Up, Down, Left, Right, PageUp,
-//                  PageDown, Delete, ShiftTab, Home, End, or a single character
+//                  PageDown, Delete, ShiftTab, Home, End, Ctrl+A to Ctrl+Z, or a single
+//                  character
 //   click X Y      a left click at pixel X,Y of the 320x200 screen
 //   move X Y       moves the mouse to pixel X,Y
 //   press          holds the left button down
@@ -12,6 +13,8 @@
 //   wait SECONDS   lets that much virtual time pass
 //   screen FILE    writes the text screen as UTF-8 text
 //   shot FILE      writes the VGA screen as a PNG picture
+//   speech FILE    turns speech on for the whole run (wherever the line stands) and writes
+//                  what would be spoken into FILE, each piece ending with a line end
 //   quit           ends the program
 //
 // Blank lines and lines starting with # are ignored.
@@ -24,7 +27,7 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kQuit };
+  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kSpeech, kQuit };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
   int x = 0, y = 0;       // pixel position for click and move

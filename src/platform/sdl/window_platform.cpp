@@ -59,7 +59,11 @@ std::string PcKey(const SDL_Keysym& k) {
     case SDLK_DELETE: return key::Extended(key::kScanDelete);
     case SDLK_HOME: return key::Extended(key::kScanHome);
     case SDLK_END: return key::Extended(key::kScanEnd);
-    default: return {};
+    default:
+      // Ctrl+A to Ctrl+Z give codes 1 to 26, as on the PC.
+      if ((k.mod & KMOD_CTRL) != 0 && k.sym >= SDLK_a && k.sym <= SDLK_z)
+        return std::string(1, static_cast<char>(k.sym - SDLK_a + 1));
+      return {};
   }
 }
 
@@ -131,10 +135,15 @@ std::string WindowPlatform::ReadKey() {
   if (keys_.empty()) return {};
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  if (reader_.TakeKey(k)) {
+    forceRedraw_ = true;  // the re-read view may have opened, scrolled or closed
+    return {};
+  }
   return k;
 }
 
 void WindowPlatform::Idle() {
+  reader_.Idle();
   PresentIfDue();
   if (!keys_.empty()) return;
   const double now = SinceStart();
@@ -327,13 +336,13 @@ void WindowPlatform::DrawVga(int firstRow, int lastRow) {
       screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
 }
 
-void WindowPlatform::DrawText() {
+void WindowPlatform::DrawText(const TextScreen& text) {
   for (int r = 0; r < TextScreen::kRows; ++r)
     for (int c = 0; c < TextScreen::kCols; ++c) {
-      const TextCell& cell = text_.At(r + 1, c + 1);
+      const TextCell& cell = text.At(r + 1, c + 1);
       const uint32_t fg = 0xFF000000u | kTextColours[cell.attr & 15];
       const uint32_t bg = 0xFF000000u | kTextColours[(cell.attr >> 4) & 7];
-      const bool cursor = text_.CursorVisible() && text_.Row() == r + 1 && text_.Col() == c + 1;
+      const bool cursor = text.CursorVisible() && text.Row() == r + 1 && text.Col() == c + 1;
       for (int y = 0; y < kCellH; ++y) {
         uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y)];
         if (cursor && y == kCellH - 1) bits = 0xFF;
@@ -360,14 +369,17 @@ SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
 }
 
 void WindowPlatform::Present() {
-  screenW_ = vgaMode_ ? kVgaW : kTextW;
+  // The re-read view, while open, is shown in place of the game's screen.
+  const TextScreen* overlay = reader_.Overlay();
+  const bool showVga = vgaMode_ && overlay == nullptr;
+  screenW_ = showVga ? kVgaW : kTextW;
   int first = 0, last = 0;
   ChangedRows(first, last);
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (first <= last && window != nullptr && frameSurface_ != nullptr) {
     const bool whole = first == 0 && last == kVgaH - 1;
-    if (vgaMode_) DrawVga(first, last);
-    if (!vgaMode_) DrawText();
+    if (showVga) DrawVga(first, last);
+    if (!showVga) DrawText(overlay != nullptr ? *overlay : text_);
     if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
     SDL_Rect rows = ScaleIntoFrame(first, last);
     if (whole) rows = SDL_Rect{0, 0, frameW_, frameH_};  // the letterbox too

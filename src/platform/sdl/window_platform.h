@@ -17,6 +17,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/reader/reader_aids.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -41,11 +42,13 @@ class WindowPlatform : public Platform {
   void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
 
   std::string ReadKey() override;
+  void StreamText(std::string_view utf8) override { reader_.Heard(utf8); }
+  // Speech and the re-read view.
+  ReaderAids& Reader() { return reader_; }
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
   double Elapsed() override { return clock_.Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
-  void TextPrinted(std::string_view) override {}
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
@@ -80,7 +83,7 @@ class WindowPlatform : public Platform {
   void ChangedRows(int& first, int& last) const;
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
-  void DrawText();
+  void DrawText(const TextScreen& text);
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
   SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
@@ -101,6 +104,7 @@ class WindowPlatform : public Platform {
   GameClock clock_;
   double start_ = 0;
   std::deque<std::string> keys_;
+  ReaderAids reader_;
 
   // What was last shown, to tell whether anything changed.
   std::array<uint8_t, 320 * 200> shownVga_{};

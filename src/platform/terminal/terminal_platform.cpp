@@ -83,7 +83,7 @@ void TerminalPlatform::HandleSignals() {
   while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
     if (info.ssi_signo == SIGWINCH) {
       screen_->Resized();
-      screen_->Show(text_);
+      screen_->Show(Shown());
     } else {
       EndProgram(kSignalStatusBase + static_cast<int>(info.ssi_signo));
     }
@@ -102,13 +102,19 @@ std::string TerminalPlatform::ReadKey() {
     }
     if (k.length == 0) k = DecodeTerminalKey(input_, true);
     input_.erase(0, k.length);
+    if (!k.key.empty() && reader_.TakeKey(k.key)) {
+      screen_->Resized();  // the view opened, scrolled or closed: draw it all afresh
+      screen_->Show(Shown());
+      continue;
+    }
     if (!k.key.empty()) return k.key;
   }
   return {};
 }
 
 void TerminalPlatform::Idle() {
-  screen_->Show(text_);
+  reader_.Idle();
+  screen_->Show(Shown());
   if (!input_.empty()) return;
   const double since = SinceStart();
   Poll(static_cast<int>(std::ceil((GameClock::NextTick(since) - since) * 1000)));

@@ -10,6 +10,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/reader/reader_aids.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace qv {
@@ -26,6 +27,9 @@ class TerminalPlatform : public Platform {
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   [[noreturn]] void EndProgram(int status) override;
+  void StreamText(std::string_view utf8) override { reader_.Heard(utf8); }
+  // Speech and the re-read view.
+  ReaderAids& Reader() { return reader_; }
 
   // Music and key clicks go to this sound output; without one the game runs silent.
   void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
@@ -42,6 +46,8 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
+  // The game's text screen, or the re-read view while it is open.
+  const TextScreen& Shown() const { return reader_.Overlay() != nullptr ? *reader_.Overlay() : text_; }
 
   std::unique_ptr<TerminalScreen> screen_;
   std::unique_ptr<AudioOutput> audio_;
@@ -49,6 +55,7 @@ class TerminalPlatform : public Platform {
   std::string input_;  // bytes read but not yet decoded
   GameClock clock_;
   double start_ = 0;  // monotonic seconds at start
+  ReaderAids reader_;
 };
 
 }  // namespace qv
