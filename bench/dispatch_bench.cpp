@@ -12,7 +12,7 @@ namespace {
 void BM_DispatchCommand(benchmark::State& state) {
   qv::test::TestGame t;
   t.UseRealData();
-  t.g.settings.DisplayMode = 1;
+  t.g.settings.DisplayMode = qv::display::kText;
   t.g.settings.DescWidth = t.g.settings.MsgWidth = 79;
   qv::StartNewGame(t.g);
   qv::CopyStateForUndo(t.g);

@@ -17,13 +17,13 @@ struct Screen {
     const char* build = std::getenv("QUORVEX_BUILD_DIR");
     t.pc.SetDataDir(build != nullptr ? build : ".");
     qv::Settings& s = t.g.settings;
-    s.DisplayMode = 0;
+    s.DisplayMode = qv::display::kGraphic;
     s.DescWidth = 26;
     s.MsgWidth = 50;
     qv::LoadFont(t.g);
     for (int i = 0; i < 60; ++i) {
-      qv::WrapIntoPane(t.g, "Your office. A desk buried in case files, a framed diploma.", 26, 1, 0);
-      qv::WrapIntoPane(t.g, "`%The staff have fled, gone into hiding or gone native.", 50, 2, 0);
+      qv::WrapIntoPane(t.g, "Your office. A desk buried in case files, a framed diploma.", 26, qv::pane::kDescription, 0);
+      qv::WrapIntoPane(t.g, "`%The staff have fled, gone into hiding or gone native.", 50, qv::pane::kMessages, 0);
     }
   }
   qv::test::TestGame t;
@@ -33,8 +33,8 @@ void BM_FullRedraw(benchmark::State& state) {
   Screen s;
   for (auto _ : state) {
     qv::ShowPicture(s.t.g, "office1", 1);
-    qv::ShowPane(s.t.g, 0, 1);
-    qv::ShowPane(s.t.g, 0, 2);
+    qv::ShowPane(s.t.g, qv::pane_action::kRedraw, qv::pane::kDescription);
+    qv::ShowPane(s.t.g, qv::pane_action::kRedraw, qv::pane::kMessages);
     for (int pane = 1; pane <= 3; ++pane) qv::DrawAreaFrame(s.t.g, pane, pane == 3);
     benchmark::DoNotOptimize(s.t.g.pc->Vga().data());
   }
@@ -45,7 +45,7 @@ void BM_ScrollOneLine(benchmark::State& state) {
   Screen s;
   for (auto _ : state) {
     s.t.g.gfx.panes[1].firstVisible = 20;
-    qv::ShowPane(s.t.g, 1, 2);
+    qv::ShowPane(s.t.g, qv::pane_action::kLineForward, qv::pane::kMessages);
     benchmark::DoNotOptimize(s.t.g.pc->Vga().data());
   }
 }

@@ -1,7 +1,6 @@
 #include "getdata/command_rules.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,20 +120,15 @@ std::string WithoutTrailingBlanks(std::string line) {
 
 // Copies the walkthrough lines (descrambled, trailing blanks removed, CR LF line ends) into the
 // walkthrough file. The file is created only when it does not exist yet, so a file the player
-// already has is never touched; a file that cannot be written is given up quietly, and one
-// left half-written is removed so that a later start can write it whole.
+// already has is never touched; a file that cannot be written is given up quietly (the
+// platform removes one left half-written, so that a later start can write it whole).
 void WriteWalkthrough(Game& g, size_t start) {
-  const std::string path = g.pc->SavePath(kWalkthroughFile);
-  std::FILE* file = std::fopen(path.c_str(), "wbx");
-  if (file == nullptr) return;
-  bool ok = true;
+  std::string text;
   VisitBlock(g.data.db, start, [&](std::string_view stored) {
-    const std::string line = WithoutTrailingBlanks(scramble::DescrambleLine(stored)) + "\r\n";
-    ok = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    return !ok;
+    text += WithoutTrailingBlanks(scramble::DescrambleLine(stored)) + "\r\n";
+    return false;
   });
-  if (std::fclose(file) != 0) ok = false;
-  if (!ok) std::remove(path.c_str());
+  g.pc->CreateNewFile(g.pc->SavePath(kWalkthroughFile), text);
 }
 
 }  // namespace
@@ -156,7 +150,7 @@ int ApplyCommandRules(Game& g, int section, std::string command) {
     return true;
   });
   if (!matched) return 0;
-  ShowMessage(g, 2, GetMessage(g, section, key), 1);
+  ShowMessage(g, pane::kMessages, GetMessage(g, section, key), 1);
   return 1;
 }
 

@@ -17,6 +17,7 @@ inline constexpr int kNotes = 39;
 inline constexpr int kEnding = 40;
 inline constexpr int kWalkthrough = 41;
 inline constexpr int kGlobalRules = 42;
+inline constexpr int kPhrases = 43;  // phrase rewrites; a database written before it has none
 }  // namespace section
 
 std::string GetMessage(Game& g, int section, std::string key);

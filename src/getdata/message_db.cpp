@@ -1,7 +1,6 @@
 #include "getdata/message_db.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "basic/classic_numbers.h"
@@ -21,25 +20,6 @@ std::string FolderOf(const std::string& path) {
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
   return ec ? std::filesystem::path(path).parent_path().string() : folder.string();
-}
-
-// Reads a whole file; false when it cannot be opened or read, or is too large to address.
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool& found) {
-  found = false;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  found = true;
-  char buffer[65536];
-  bool ok = true;
-  for (;;) {
-    const size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (bytes.size() > kLargestDatabase) ok = false;
-    if (got < sizeof buffer || !ok) break;
-  }
-  if (std::ferror(file)) ok = false;
-  std::fclose(file);
-  return ok;
 }
 
 // Field `section` of the index line as a byte offset from 0. Blanks inside the field are
@@ -97,12 +77,12 @@ bool OpenMessageDatabase(Game& g) {
   db.opened = true;
   const std::string path = g.pc->DataPath(kMessageDatabaseFile);
   std::string bytes;
-  bool found = false;
-  if (!ReadWholeFile(path, bytes, found)) {
-    db.problem = found ? std::string("The message database ") + kMessageDatabaseFile + " in the folder " +
-                             FolderOf(path) + " could not be read."
-                       : std::string("The message database ") + kMessageDatabaseFile +
-                             " was not found in the folder " + FolderOf(path) + ".";
+  const FileStatus status = g.pc->ReadWholeFile(path, bytes, kLargestDatabase);
+  if (status != FileStatus::kOk) {
+    const std::string file = std::string("The message database ") + kMessageDatabaseFile;
+    db.problem = status == FileStatus::kMissing
+                     ? file + " was not found in the folder " + FolderOf(path) + "."
+                     : file + " in the folder " + FolderOf(path) + " could not be read.";
     return false;
   }
   LoadMessageDatabase(db, std::move(bytes));

@@ -10,8 +10,11 @@
 
 namespace qv {
 
-// The database has sections 0 to 42.
-inline constexpr int kMessageSections = 43;
+// The database has sections 0 to 43. Section 43, the phrase rewrites, came later: a database
+// written before it has an index line of 43 fields, and the engine then has no phrase rows.
+// Builds from before read only the first 43 fields, so they read a newer database as well.
+inline constexpr int kMessageSections = 44;
+inline constexpr int kSectionsOfEveryDatabase = 43;
 
 struct MessageDbState {
   bool opened = false;   // the first use has tried to open the file

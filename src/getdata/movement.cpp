@@ -6,7 +6,7 @@
 #include <string>
 
 #include "getdata/getdata.h"
-#include "getdata/rooms.h"
+#include "parser/world.h"
 #include "parser/parser.h"
 
 namespace qv {
@@ -37,22 +37,22 @@ constexpr std::array<std::array<int, kCount>, kRoomCount> kRoomMap = {{
     { 0,  0,  0, 14,  0,  0,  0,  0,  0,  0},  // 15
     { 0, 21,  0,  0,  0,  0,  0,  0,  0,  0},  // 16
     { 0,  0, 18,  0,  0,  0,  0,  0,  0,  0},  // 17
-    {13, 23, 19, 17,  0,  0,  0,  0,  0,  0},  // 18
-    {14, 24, 20, 18,  0,  0,  0,  0,  0,  0},  // 19
+    {room::kHallway3, 23, 19, 17,  0,  0,  0,  0,  0,  0},  // 18
+    {room::kCafeteria, 24, 20, 18,  0,  0,  0,  0,  0,  0},  // 19
     { 0,  0,  0, 19,  0,  0,  0,  0,  0,  0},  // 20
-    {16, 26, 22,  0,  0,  0,  0,  0,  0,  0},  // 21
+    {room::kOutside, 26, 22,  0,  0,  0,  0,  0,  0,  0},  // 21
     { 0, 27, 23, 21,  0,  0,  0,  0,  0,  0},  // 22
-    {18, 28,  0, 22,  0,  0,  0,  0,  0,  0},  // 23
-    {19,  0, 25,  0,  0,  0,  0,  0,  0,  0},  // 24
+    {room::kHallway2, 28,  0, 22,  0,  0,  0,  0,  0,  0},  // 23
+    {room::kPatientAccessHallway,  0, 25,  0,  0,  0,  0,  0,  0,  0},  // 24
     { 0,  0,  0, 24,  0,  0,  0,  0,  0,  0},  // 25
-    {21,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 26
-    {22,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 27
-    {23, 33, 29,  0,  0,  0,  0, 34, 32,  0},  // 28
+    {room::kEntrance,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 26
+    {room::kYourOffice,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 27
+    {room::kHallway1, 33, 29,  0,  0,  0,  0, 34, 32,  0},  // 28
     { 0,  0, 30, 28,  0,  0,  0,  0,  0,  0},  // 29
     { 0,  0,  0, 29,  0,  0,  0,  0,  0,  0},  // 30
     { 0,  0, 32,  0,  0,  0,  0,  0,  0,  0},  // 31
     { 0,  0,  0, 31,  0,  0, 28,  0,  0,  0},  // 32
-    {28,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 33
+    {room::kGuardedCellDoors,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 33
     { 0,  0, 35,  0,  0,  0,  0,  0,  0, 28},  // 34
     { 0,  0,  0, 34,  0,  0,  0,  0,  0,  0},  // 35
     { 0,  0, 20,  0,  0,  0,  0,  0,  0,  0},  // 36
@@ -93,22 +93,22 @@ struct ExitCondition {
 
 // clang-format off
 constexpr ExitCondition kExitConditions[] = {
-    {8, {30, Compare::kLess, 1}, {kNorthWest}, 0},
-    {8, {31, Compare::kLess, 1}, {kNorth}, 0},
-    {8, {32, Compare::kLess, 1}, {kNorthEast}, 0},
-    {13, {23, Compare::kLess, 2}, {kWest}, 0},
-    {13, {24, Compare::kLess, 1}, {kNorth}, 0},
-    {18, {8, Compare::kLess, 1}, {kEast, kWest, kNorth}, 0},
-    {18, {19, Compare::kLess, 2}, {kWest}, 0},
-    {20, {21, Compare::kEqual, 2}, {kWest}, 36},
-    {21, {17, Compare::kEqual, 0}, {kSouth}, 0},
-    {21, {42, Compare::kLess, 2}, {kNorth}, 0},
-    {22, {4, Compare::kLess, 2}, {kEast}, 0},
-    {24, {27, Compare::kLess, 1}, {kEast}, 0},
-    {28, {5, Compare::kLess, 2}, {kSouthWest}, 0},
-    {28, {6, Compare::kLess, 2}, {kSouth}, 0},
-    {28, {7, Compare::kLess, 2}, {kSouthEast}, 0},
-    {28, {9, Compare::kLess, 1}, {kEast}, 0},
+    {room::kOddWard, {state::kOddCellNorthWest, Compare::kLess, latch::kOpen}, {kNorthWest}, 0},
+    {room::kOddWard, {state::kOddCellNorth, Compare::kLess, latch::kOpen}, {kNorth}, 0},
+    {room::kOddWard, {state::kOddCellNorthEast, Compare::kLess, latch::kOpen}, {kNorthEast}, 0},
+    {room::kHallway3, {state::kConferenceDoor, Compare::kLess, door::kOpen}, {kWest}, 0},
+    {room::kHallway3, {state::kStatueWallOpen, Compare::kLess, 1}, {kNorth}, 0},
+    {room::kHallway2, {state::kSquidSalted, Compare::kLess, 1}, {kEast, kWest, kNorth}, 0},
+    {room::kHallway2, {state::kLabDoor, Compare::kLess, door::kOpen}, {kWest}, 0},
+    {room::kElevator, {state::kElevatorFloor, Compare::kEqual, elevator::kUpperFloor}, {kWest}, room::kHotTub},
+    {room::kEntrance, {state::kEntranceManGone, Compare::kEqual, 0}, {kSouth}, 0},
+    {room::kEntrance, {state::kExitDoor, Compare::kLess, door::kOpen}, {kNorth}, 0},
+    {room::kYourOffice, {state::kOfficeDoor, Compare::kLess, door::kOpen}, {kEast}, 0},
+    {room::kShockTherapyDoor, {state::kShockDoorUnlocked, Compare::kLess, 1}, {kEast}, 0},
+    {room::kGuardedCellDoors, {state::kCellDoorSouthWest, Compare::kLess, door::kOpen}, {kSouthWest}, 0},
+    {room::kGuardedCellDoors, {state::kCellDoorSouth, Compare::kLess, door::kOpen}, {kSouth}, 0},
+    {room::kGuardedCellDoors, {state::kCellDoorSouthEast, Compare::kLess, door::kOpen}, {kSouthEast}, 0},
+    {room::kGuardedCellDoors, {state::kCellDoorEast, Compare::kLess, latch::kOpen}, {kEast}, 0},
 };
 // clang-format on
 
@@ -126,21 +126,30 @@ struct Refusal {
   const char* key;
 };
 
+// Closed doors and blocked ways are refused with a text of their own room, so that every closed
+// door is reported as one ("...is closed") rather than as the default "wall or door".
 constexpr Refusal kRefusals[] = {
-    {16, kAnyDirection, {}, kOwnSection, "NODIR"},
-    {18, {kNorth, kEast, kWest}, {8, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
-    {18, {kWest}, {19, Compare::kLess, 2}, kOwnSection, "NOGOW"},
-    {20, kAnyDirection, {}, kOwnSection, "NODIR"},
-    {21, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},
-    {22, {kEast}, {}, kOwnSection, "NOGOE"},
-    {26, kAnyDirection, {37, Compare::kEqual, 0}, kOwnSection, "NODIR1"},
-    {26, {kSouth, kEast, kWest}, {}, kOwnSection, "NODIR2"},
-    {27, kAnyDirection, {}, kOwnSection, "NODIR"},
-    {28, {kSouthWest}, {}, kOwnSection, "NOGOSW"},
-    {28, {kSouth}, {}, kOwnSection, "NOGOS"},
-    {28, {kSouthEast}, {}, kOwnSection, "NOGOSE"},
-    {28, {kEast}, {}, kOwnSection, "NOGOE"},
-    {36, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {room::kOddWard, {kNorthWest}, {}, kOwnSection, "NOGONW"},
+    {room::kOddWard, {kNorth}, {}, kOwnSection, "NOGON"},
+    {room::kOddWard, {kNorthEast}, {}, kOwnSection, "NOGONE"},
+    {room::kHallway3, {kWest}, {}, kOwnSection, "NOGOW"},
+    {room::kHallway3, {kNorth}, {}, kOwnSection, "NOGON"},
+    {room::kOutside, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {room::kHallway2, {kNorth, kEast, kWest}, {state::kSquidSalted, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
+    {room::kHallway2, {kWest}, {state::kLabDoor, Compare::kLess, door::kOpen}, kOwnSection, "NOGOW"},
+    {room::kElevator, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {room::kEntrance, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},
+    {room::kEntrance, {kNorth}, {}, kOwnSection, "NOGON"},
+    {room::kYourOffice, {kEast}, {}, kOwnSection, "NOGOE"},
+    {room::kShockTherapyDoor, {kEast}, {}, kOwnSection, "NOGOE"},
+    {room::kFrenzyRing, kAnyDirection, {state::kGoatsGone, Compare::kEqual, 0}, kOwnSection, "NODIR1"},
+    {room::kFrenzyRing, {kSouth, kEast, kWest}, {}, kOwnSection, "NODIR2"},
+    {room::kBathroom, kAnyDirection, {}, kOwnSection, "NODIR"},
+    {room::kGuardedCellDoors, {kSouthWest}, {}, kOwnSection, "NOGOSW"},
+    {room::kGuardedCellDoors, {kSouth}, {}, kOwnSection, "NOGOS"},
+    {room::kGuardedCellDoors, {kSouthEast}, {}, kOwnSection, "NOGOSE"},
+    {room::kGuardedCellDoors, {kEast}, {}, kOwnSection, "NOGOE"},
+    {room::kHotTub, kAnyDirection, {}, kOwnSection, "NODIR"},
     {kAnyRoom, {kUp}, {}, section::kShared, "NODIR1"},
     {kAnyRoom, {kDown}, {}, section::kShared, "NODIR2"},
     {kAnyRoom, kAnyDirection, {}, section::kShared, "NODIR3"},

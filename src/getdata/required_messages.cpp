@@ -78,6 +78,9 @@ std::vector<MessageRef> RequiredMessages() {
   // The ending text.
   AddNumbered(list, section::kEnding, "LINE", 1, 16);
 
+  // The reply to AGAIN when there is nothing to repeat.
+  Add(list, section::kGlobalRules, "NOAGAIN");
+
   // The replies of the puzzle handlers, listed from their own tables.
   for (MessageRef& ref : PuzzleMessages()) list.push_back(std::move(ref));
 

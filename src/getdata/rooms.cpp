@@ -1,12 +1,12 @@
-#include "getdata/rooms.h"
-
 #include <array>
 #include <string>
+#include <vector>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
+#include "parser/world.h"
 #include "textlib/textlib.h"
 
 namespace qv {
@@ -52,8 +52,6 @@ constexpr std::array<const char*, kRoomCount> kRoomNames = {
     "Cell #127's Closet",        // 35
     "Nurse Todd's Hot Tub",      // 36
 };
-constexpr int kRenamedRoom = 26;
-constexpr int kRenamingValue = 37;
 constexpr const char* kRenamedName = "The Main Asylum Hallway";
 
 bool StartsWithVowel(const std::string& name) {
@@ -66,31 +64,33 @@ bool StartsWithVowel(const std::string& name) {
 
 std::string RoomName(Game& g, int room) {
   if (room < 1 || room > kRoomCount) return "Unknown";
-  if (room == kRenamedRoom && StateValue(g, kRenamingValue) != 0) return kRenamedName;
+  if (room == room::kFrenzyRing && StateValue(g, state::kGoatsGone) != 0) return kRenamedName;
   return kRoomNames[static_cast<size_t>(room - 1)];
 }
 
+// The floor list reads as a sentence: "a cup", "a cup and a note", "a cup, a pill and a note".
 std::string DescribeRoom(Game& g, int room) {
   const std::string text = GetMessage(g, room, "DESCRIPTION");
-  std::string list;
-  int count = 0;
+  std::vector<std::string> items;
   for (int object = 1; object <= ObjectCount(g); ++object) {
     if (ObjectLocation(g, object) != room) continue;
-    list += count > 0 ? ", " : " On the floor, you see ";
-    ++count;
     const std::string name = TrimBlanks(ObjectName(g, object));
-    list += StartsWithVowel(name) ? "an " : "a ";
-    list += name;
+    items.push_back((StartsWithVowel(name) ? "an " : "a ") + name);
   }
-  if (count > 0) list += ".";
-  return text + list;
+  if (items.empty()) return text;
+  std::string list = " On the floor, you see ";
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) list += i + 1 == items.size() ? " and " : ", ";
+    list += items[i];
+  }
+  return text + list + ".";
 }
 
 void ShowIntroduction(Game& g) {
-  const bool textMode = g.settings.DisplayMode != 0;
+  const bool textMode = g.settings.DisplayMode != display::kGraphic;
   const std::string intro = GetMessage(g, section::kShared, "DESCRIPTION");
-  WrapIntoPane(g, (textMode ? "`2" : "`%") + intro, g.settings.MsgWidth, 2, 0);
-  ShowPane(g, 0, 2);
+  WrapIntoPane(g, (textMode ? "`2" : "`%") + intro, g.settings.MsgWidth, pane::kMessages, 0);
+  ShowPane(g, pane_action::kRedraw, pane::kMessages);
   if (!textMode) {
     SayToReader(g, intro);
     return;
@@ -100,7 +100,7 @@ void ShowIntroduction(Game& g) {
   std::string typed;
   EditLine(g, 1, typed, '$', 0);
   ClearInputLine(g);
-  WrapIntoPane(g, "", g.settings.MsgWidth, 2, 0);
+  WrapIntoPane(g, "", g.settings.MsgWidth, pane::kMessages, 0);
 }
 
 }  // namespace qv

@@ -9,14 +9,30 @@
 
 namespace qv {
 
-// ---- message display and panes (pane 1 description, 2 messages, 3 command line) ----
+// ---- message display and panes ----
+// The screen areas by number. The two text panes are also the kinds of ShowMessage; every
+// reply goes to kMessages.
+namespace pane {
+inline constexpr int kDescription = 1;  // the room's description
+inline constexpr int kMessages = 2;     // command echoes and replies
+inline constexpr int kCommandLine = 3;
+}  // namespace pane
+
+// What ShowPane does to a pane.
+namespace pane_action {
+inline constexpr int kRedraw = 0;
+inline constexpr int kLineForward = 1;
+inline constexpr int kLineBack = 2;
+inline constexpr int kPageForward = 3;
+inline constexpr int kPageBack = 4;
+}  // namespace pane_action
+
 void ShowMessage(Game& g, int kind, std::string text, int fresh);
 // In VGA mode, where the game's words are drawn as pixels, hands a text to the platform's
 // text stream (text mode prints it, which the stream follows by itself).
 void SayToReader(Game& g, std::string_view text);
 void WrapIntoPane(Game& g, std::string text, int width, int pane, int clear);
-// action: 0 redraw, 1 one line forward, 2 one line back, 3 page forward, 4 page back.
-// Returns the action as it stands afterwards (3 and 4 become 0 when they paged).
+// Returns the action as it stands afterwards (the page actions become kRedraw when they paged).
 int ShowPane(Game& g, int action, int pane);
 int DrawScrollBar(Game& g, int pane);
 int ScrollThumbTop(Game& g, int pane);

@@ -26,6 +26,7 @@ struct TextPane {
 
 struct GraphicsState {
   std::array<TextPane, 2> panes;  // pane 1 and pane 2
+  std::string lastResponse;       // the last text ShowMessage put in pane 2, echoes aside
   PictureState pictures;
 };
 

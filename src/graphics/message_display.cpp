@@ -21,7 +21,7 @@ void DimResponses(TextPane& p) {
 }  // namespace
 
 void SayToReader(Game& g, std::string_view text) {
-  if (g.settings.DisplayMode != 0) return;
+  if (g.settings.DisplayMode != display::kGraphic) return;
   std::string said = StripColorCodes(text);
   // Curly quotes become straight ones, as the text-mode printer shows them.
   for (char& c : said)
@@ -31,11 +31,12 @@ void SayToReader(Game& g, std::string_view text) {
 
 void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!IsTextPane(kind)) return;
+  if (kind == 2 && !text.starts_with("`!")) g.gfx.lastResponse = text;
   const int width = PaneWidth(g, kind);
-  if (g.settings.DisplayMode == 1) {
+  if (g.settings.DisplayMode == display::kText) {
     // Text mode shows only the latest text; its colour codes are honoured by the printer.
     WrapIntoPane(g, text, width, kind, 1);
-    ShowPane(g, 0, kind);
+    ShowPane(g, pane_action::kRedraw, kind);
     return;
   }
   TextPane& p = Pane(g, kind);
@@ -46,7 +47,7 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   p.firstVisible = std::max(1, p.lineCount - Layout(kind).visible + 1);
   // An echo waits undrawn for the response that follows it, and stays out of the text stream.
   if (!echo) {
-    ShowPane(g, 0, kind);
+    ShowPane(g, pane_action::kRedraw, kind);
     SayToReader(g, text);
   }
 }

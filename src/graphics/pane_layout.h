@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game.h"
+#include "graphics/graphics.h"
 
 namespace qv {
 
@@ -31,14 +32,14 @@ struct AreaFrame {
 };
 inline constexpr AreaFrame kAreaFrames[3] = {{147, 14, 319, 115}, {0, 117, 319, 183}, {0, 185, 319, 199}};
 
-inline bool IsTextPane(int pane) { return pane == 1 || pane == 2; }
+inline bool IsTextPane(int pane) { return pane == pane::kDescription || pane == pane::kMessages; }
 // Only for panes for which IsTextPane holds.
 inline TextPane& Pane(Game& g, int pane) { return g.gfx.panes[static_cast<size_t>(pane - 1)]; }
 inline const PaneLayout& Layout(int pane) { return kPaneLayouts[pane - 1]; }
 
 // The wrap width of a pane's texts.
 inline int PaneWidth(const Game& g, int pane) {
-  return pane == 1 ? g.settings.DescWidth : g.settings.MsgWidth;
+  return pane == pane::kDescription ? g.settings.DescWidth : g.settings.MsgWidth;
 }
 
 }  // namespace qv

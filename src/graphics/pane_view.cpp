@@ -21,7 +21,7 @@ std::string RightTrim(const std::string& line) {
   return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-bool IsTextMode(const Game& g) { return g.settings.DisplayMode == 1; }
+bool IsTextMode(const Game& g) { return g.settings.DisplayMode == display::kText; }
 
 // Text mode: the pane's lines one below the other through the colour printer.
 void PrintPane(Game& g, const TextPane& p) {
@@ -82,33 +82,33 @@ int ShowPane(Game& g, int action, int pane) {
   if (!IsTextPane(pane)) return action;
   TextPane& p = Pane(g, pane);
   if (IsTextMode(g)) {
-    if (action == 0) PrintPane(g, p);
+    if (action == pane_action::kRedraw) PrintPane(g, p);
     return action;
   }
   const int visible = Layout(pane).visible;
   const bool atEnd = p.firstVisible + visible - 1 >= p.lineCount;
   const bool atStart = p.firstVisible <= 1;
   switch (action) {
-    case 0:
+    case pane_action::kRedraw:
       RedrawPane(g, pane);
       break;
-    case 1:
+    case pane_action::kLineForward:
       if (!atEnd) ScrollForward(g, pane);
       break;
-    case 2:
+    case pane_action::kLineBack:
       if (!atStart) ScrollBack(g, pane);
       break;
-    case 3:
+    case pane_action::kPageForward:
       if (atEnd) break;
       p.firstVisible += visible;
       if (p.firstVisible + visible - 1 > p.lineCount) p.firstVisible = std::max(1, p.lineCount - visible + 1);
       RedrawPane(g, pane);
-      return 0;
-    case 4:
+      return pane_action::kRedraw;
+    case pane_action::kPageBack:
       if (atStart) break;
       p.firstVisible = std::max(1, p.firstVisible - visible);
       RedrawPane(g, pane);
-      return 0;
+      return pane_action::kRedraw;
     default:
       break;
   }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <vector>
 
 #include "basic/classic_numbers.h"
@@ -43,12 +42,11 @@ constexpr std::array<const char*, kRoomPictures> kRoomPictureNames = {
 
 // Reads count bytes starting at record `first` (numbered from 1); what the file lacks is zero.
 std::vector<uint8_t> ReadRecords(Game& g, int first, size_t count) {
-  std::vector<uint8_t> bytes(count, 0);
-  std::ifstream archive(g.pc->DataPath("QUORVEX2.DAT"), std::ios::binary);
-  if (!archive) return bytes;
-  archive.seekg(static_cast<std::streamoff>(first - 1) * kRecord);
-  archive.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-  return bytes;
+  std::string bytes;
+  if (g.pc->ReadRecord(g.pc->DataPath("QUORVEX2.DAT"), static_cast<uint64_t>(first - 1) * kRecord, count, bytes) !=
+      FileStatus::kOk)
+    bytes.assign(count, '\0');
+  return {bytes.begin(), bytes.end()};
 }
 
 // Two decimal digits as a level, masked to the DAC's 6 bits; anything that is not a digit
@@ -116,7 +114,7 @@ int PictureNumber(std::string name) {
 }
 
 void ShowPicture(Game& g, std::string name, int kind) {
-  if (g.settings.DisplayMode != 0) return;
+  if (g.settings.DisplayMode != display::kGraphic) return;
   if (kind == 1) {
     ShowRoomPictureByNumber(g, PictureNumber(name));
   } else if (kind == 2) {

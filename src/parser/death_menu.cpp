@@ -14,7 +14,7 @@ namespace {
 
 enum Choice { kQuit = 1, kUndo = 2, kRestore = 3, kStartOver = 4, kNothing = 5 };
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, 2, text, 1); }
+void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 }  // namespace
 
@@ -28,9 +28,9 @@ void RunDeathMenu(Game& g, std::string command, int kind) {
                          "`2(`%S`7`2)`0tart Over`2:",
                          3);
   } else {
-    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), 1) == 1 ? kStartOver : kNothing;
+    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? kStartOver : kNothing;
   }
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
 
   if (choice == kNothing) return;
   if (choice <= kQuit) ShutDown(g);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <utility>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -39,7 +41,7 @@ constexpr std::array<const char*, 4> kStockReplies = {
     "`2That's a pretty crazy idea, but it didn't work.",
 };
 
-void Show(Game& g, std::string text) { ShowMessage(g, 2, std::move(text), 1); }
+void Show(Game& g, std::string text) { ShowMessage(g, pane::kMessages, std::move(text), 1); }
 void Reply(Game& g, const char* key) { Show(g, GetMessage(g, CurrentRoom(g), key)); }
 
 void ClearReferents(GameState& s) {
@@ -51,6 +53,49 @@ void ClearReferents(GameState& s) {
 
 bool IsBareLook(const std::string& command) {
   return command == "l" || command == "loo" || command == "look" || command == "x";
+}
+
+// Whether a reply asks the player to say which thing is meant: its first sentence is a
+// question of the narrator's (no one is quoted in it) that begins "Which" or "What" or ends
+// in "what" ("Which door? Say which way it faces.", "Inject him with what?").
+bool AsksWhichOne(const std::string& reply) {
+  const std::string text = LowerCase(TrimBlanks(StripColorCodes(reply)));
+  const size_t mark = text.find('?');
+  if (mark == std::string::npos) return false;
+  const std::string question = text.substr(0, mark);
+  if (question.find('\'') != std::string::npos) return false;
+  return question.starts_with("which ") || question.starts_with("what ") || question.ends_with(" what");
+}
+
+// Whether a command can be the answer to such a question rather than a command of its own:
+// a compass direction alone ("east"), or words that start no verb, movement or look and do not
+// address anyone ("east door", "front door", "the syringe", "red", "3").
+bool IsAnswer(Game& g, const std::string& command) {
+  if (command.empty() || command.find(',') != std::string::npos) return false;
+  const int direction = MovementDirection(g, command);
+  if (direction != 0) return command.find(' ') == std::string::npos && direction != 5 && direction != 6;
+  return !IsBareLook(command) && !StartsWithVerb(g, command);
+}
+
+// The command to run for what the player typed: AGAIN repeats the last command, and an answer
+// to a clarifying question completes the command the question was about. Only a command typed
+// afresh can leave a question open, so an answer that leads to the same question again never
+// holds the player there. None when AGAIN has nothing to repeat.
+std::optional<std::string> FollowUp(Game& g, std::string typed, bool& answered) {
+  GameState& s = g.state;
+  const std::string question = std::exchange(s.questionAbout, "");
+  const std::string lower = LowerCase(TrimBlanks(typed));
+  answered = false;
+  if (IsVerb(g, lower, "AGAIN") == 1) {
+    if (s.lastCommand.empty()) return std::nullopt;
+    return s.lastCommand;
+  }
+  if (!question.empty() && IsAnswer(g, lower)) {
+    answered = true;
+    typed = question + " " + lower;
+  }
+  if (!lower.empty()) s.lastCommand = typed;
+  return typed;
 }
 
 // Movement: through the exit if there is one, else the refusal.
@@ -99,9 +144,16 @@ int DispatchCommand(Game& g, std::string command) {
   GameState& s = g.state;
   s.worldChanged = false;
   s.deathMenuRan = false;
-  const std::string raw = command;
-  std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(command)));
+  bool answered = false;
+  const std::optional<std::string> followUp = FollowUp(g, std::move(command), answered);
+  if (!followUp) {
+    Show(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
+    return 0;
+  }
+  const std::string raw = *followUp;
+  std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(raw)));
   ClearReferents(s);
+  g.gfx.lastResponse.clear();
 
   if (const int direction = MovementDirection(g, working); direction != 0) {
     Move(g, direction, raw);
@@ -110,8 +162,9 @@ int DispatchCommand(Game& g, std::string command) {
   } else if (IsVerb(g, working, "QUIT") == 1) {
     return -1;
   } else {
-    if (g.settings.DisplayMode == 0) Show(g, "`!..." + UpperCase(raw));
+    if (g.settings.DisplayMode == display::kGraphic) Show(g, "`!..." + UpperCase(raw));
     if (!RunGameControl(g, working)) RunHandlers(g, working);
+    if (!answered && AsksWhichOne(g.gfx.lastResponse)) s.questionAbout = working;
   }
 
   if (s.worldChanged && !s.deathMenuRan) {
@@ -124,16 +177,16 @@ int DispatchCommand(Game& g, std::string command) {
 void ShowRoom(Game& g, int room) {
   ShowRoomTitle(g, RoomName(g, room));
   std::string description = DescribeRoom(g, room);
-  if (g.settings.DisplayMode == 0) description = StripColorCodes(description);
-  WrapIntoPane(g, description, g.settings.DescWidth, 1, 1);
-  ShowPane(g, 0, 1);
+  if (g.settings.DisplayMode == display::kGraphic) description = StripColorCodes(description);
+  WrapIntoPane(g, description, g.settings.DescWidth, pane::kDescription, 1);
+  ShowPane(g, pane_action::kRedraw, pane::kDescription);
   SayToReader(g, description);
   ShowRoomPicture(g, room);
   SetRoomExits(g, room);
 }
 
 void ShowRoomTitle(Game& g, std::string name) {
-  if (g.settings.DisplayMode != 0) {
+  if (g.settings.DisplayMode != display::kGraphic) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
     return;
   }
@@ -154,42 +207,45 @@ void ShowRoomTitle(Game& g, std::string name) {
 void RoomEntryHazards(Game& g, std::string rawCommand) {
   const auto value = [&](int n) { return StateValue(g, n); };
   const auto below1 = [&](int n) { return RoundHalfEven(value(n)) < 1; };
-  const auto death = [&] { RunDeathMenu(g, rawCommand, 1); };
+  const auto death = [&] { RunDeathMenu(g, rawCommand, death_menu::kDied); };
   const int room = CurrentRoom(g);
 
-  const bool umbrellaOpenAndCarried = value(38) == 1 && ObjectLocation(g, 23) == 0;
-  const bool sheltered = room == 16 || (room == 26 && value(37) == 0);
+  const bool umbrellaOpenAndCarried =
+      value(state::kUmbrellaOpen) == 1 && ObjectLocation(g, obj::kUmbrella) == loc::kCarried;
+  const bool sheltered = room == room::kOutside || (room == room::kFrenzyRing && value(state::kGoatsGone) == 0);
   if (umbrellaOpenAndCarried && !sheltered) {
     Show(g, GetMessage(g, section::kShared, "UMBRELLA2"));
     death();
     return;
   }
   switch (room) {
-    case 1:
-      if (value(35) == 0) Reply(g, "KILLED"), death();
+    case room::kCentralHeatingRoom:
+      if (value(state::kFansOff) == 0) Reply(g, "KILLED"), death();
       return;
-    case 21:
-      if (value(17) == 0 && value(36) == 2) {
-        SetStateValue(g, 17, 1);
+    case room::kEntrance:
+      if (value(state::kEntranceManGone) == 0 && value(state::kCabinet) == cabinet::kWiresCut) {
+        SetStateValue(g, state::kEntranceManGone, 1);
         SetRoomExits(g, room);
         Reply(g, "MANLEAVES");
       }
       return;
-    case 31:
-      if (below1(12)) {
+    case room::kCell129Closet:
+      if (below1(state::kGogglesWorn)) {
         Reply(g, "TOOBRIGHT");
         death();
-      } else if (value(18) == 0) {
-        SetStateValue(g, 18, 1);
-        if (ObjectLocation(g, 1) == 0) {
-          if (value(1) == 1) SetStateValue(g, 1, 2), Reply(g, "COOLOFF");
-          if (value(1) == 3) SetStateValue(g, 1, 2), Reply(g, "MELTED");
+      } else if (value(state::kTapRunsCold) == 0) {
+        SetStateValue(g, state::kTapRunsCold, 1);
+        if (ObjectLocation(g, obj::kCup) == loc::kCarried) {
+          if (value(state::kCupContents) == cup::kHotWater)
+            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "COOLOFF");
+          if (value(state::kCupContents) == cup::kIce)
+            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "MELTED");
         }
       }
       return;
-    case 34:
-      if (below1(14)) {
-        if (below1(13) || ObjectLocation(g, 10) != 0) {
+    case room::kCell127:
+      if (below1(state::kChuckInjected)) {
+        if (below1(state::kTrayWorn) || ObjectLocation(g, obj::kTray) != loc::kCarried) {
           Reply(g, "STABFRONT");
           death();
         } else {
@@ -197,8 +253,8 @@ void RoomEntryHazards(Game& g, std::string rawCommand) {
         }
       }
       return;
-    case 35:
-      if (below1(14)) Reply(g, "STABBED"), death();
+    case room::kCell127Closet:
+      if (below1(state::kChuckInjected)) Reply(g, "STABBED"), death();
       return;
     default:
       return;
@@ -231,7 +287,7 @@ int GenericReply(Game& g, std::string command) {
     if (IsVerb(g, command, r.verb) == 0) continue;
     if (r.notCarried == nullptr) {
       Show(g, GetMessage(g, r.section, r.key));
-    } else if (object > 0 && ObjectLocation(g, object) == 0) {
+    } else if (object > 0 && ObjectLocation(g, object) == loc::kCarried) {
       Show(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
     } else {
       Show(g, GetMessage(g, r.section, r.notCarried));

@@ -12,7 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kStartingRoom = 22;  // Your Office
 constexpr int kCarryLimit = 7;
 
 bool ValidObject(int object) { return object >= 1 && object <= kObjectCount; }
@@ -92,9 +91,9 @@ void CopyStateForUndo(Game& g) {
 void StartNewGame(Game& g) {
   GameState& s = g.state;
   s.carryLimit = kCarryLimit;
-  SetCurrentRoom(g, kStartingRoom);
+  SetCurrentRoom(g, room::kStart);
   s.stateValue.fill(0);
-  SetStateValue(g, 21, 1);  // the elevator stands on floor 1
+  SetStateValue(g, state::kElevatorFloor, elevator::kFloorOne);
   for (int object = 1; object <= kObjectCount; ++object) {
     const ObjectEntry& entry = kObjectTable[object - 1];
     for (int k = 1; k <= kSynonymsPerObject; ++k) s.objectSynonym[object][k] = entry.synonyms[k - 1];
@@ -103,12 +102,12 @@ void StartNewGame(Game& g) {
   }
   // The random puzzle codes: the door code, the upper elevator floor, the shock room number
   // (a 1 followed by three digits 0 or 1) and the wire order.
-  SetStateValue(g, 11, static_cast<float>(PermutationCode(g)));
-  SetStateValue(g, 20, static_cast<float>(WholePartOf(g, 998) + 1001));
+  SetStateValue(g, state::kDoorCode, static_cast<float>(PermutationCode(g)));
+  SetStateValue(g, state::kUpperFloorNumber, static_cast<float>(WholePartOf(g, 998) + 1001));
   std::string shockNumber = "1";
   for (int digit = 0; digit < 3; ++digit) shockNumber += static_cast<char>('0' + WholePartOf(g, 2));
-  SetStateValue(g, 26, static_cast<float>(ReadNumber(shockNumber)));
-  SetStateValue(g, 33, static_cast<float>(PermutationCode(g)));
+  SetStateValue(g, state::kShockDoorNumber, static_cast<float>(ReadNumber(shockNumber)));
+  SetStateValue(g, state::kWireOrder, static_cast<float>(PermutationCode(g)));
 }
 
 }  // namespace qv

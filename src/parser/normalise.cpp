@@ -1,25 +1,20 @@
 // Command normalisation: pronouns replaced by what they stand for, awkward phrasings rewritten
-// into the phrasing the handlers understand, and "NAME, ..." turned into a TALK command when
-// the named character is in the room. Runs once per single command, before any recogniser.
+// into the phrasing the handlers understand (the engine's own rows, then the rows of the
+// database's phrase section), and "NAME, ..." turned into a TALK command when the named
+// character is in the room. Runs once per single command, before any recogniser.
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
+#include "parser/phrases.h"
 #include "parser/vocabulary.h"
-#include "verbs/handler_support.h"
 
 namespace qv {
 
 namespace {
-
-bool RoomIs(Game& g, std::initializer_list<int> rooms) {
-  for (int room : rooms)
-    if (CurrentRoom(g) == room) return true;
-  return false;
-}
 
 // A pronoun as the last word: " IT" at the end becomes " " and the referent. THEM's list
 // brings its own leading blank.
@@ -48,58 +43,69 @@ void SubstitutePronouns(Game& g, std::string& command) {
   ReplaceInnerPronoun(command, " HIM ", s.pronounHim);
 }
 
-// The phrase rewrites. Every condition is tested against `u`, the command as it stood after
-// pronoun substitution, even once an earlier rewrite has replaced the command. Answers true
-// when a rewrite that ends normalisation applied.
-bool RewritePhrases(Game& g, const std::string& u, std::string& command) {
-  auto begins = [&](std::string_view text) { return u.starts_with(text); };
-  auto has = [&](std::string_view text) { return Occurs(u, text); };
-  auto verb = [&](const char* key) { return IsVerb(g, u, key) != 0; };
-  auto names = [&](int object) { return MentionsObject(g, u, object) != 0; };
-  auto fixture = [&](const char* key) { return MentionsFixture(g, u, key) != 0; };
-  auto value = [&](int n) { return StateValue(g, n); };
+PhraseTest Begins(std::string text) { return {PhraseTestKind::kBegins, std::move(text)}; }
+PhraseTest Has(std::string text) { return {PhraseTestKind::kContains, std::move(text)}; }
+PhraseTest Verb(std::string key) { return {PhraseTestKind::kVerb, std::move(key)}; }
+PhraseTest Fixture(std::string key) { return {PhraseTestKind::kFixture, std::move(key)}; }
+PhraseTest Preposition(std::string key) { return {PhraseTestKind::kPreposition, std::move(key)}; }
+PhraseTest Names(int object) { return {PhraseTestKind::kNames, "", object}; }
+PhraseTest Carried(int object) { return {PhraseTestKind::kCarried, "", object}; }
+PhraseTest ValueIs(int n, int32_t value) {
+  return {PhraseTestKind::kStateValue, "", n, TestOperator::kEqual, value};
+}
+PhraseClause AnyOf(std::vector<PhraseTest> tests) { return PhraseClause(std::move(tests)); }
 
-  if (RoomIs(g, {6}) && begins("CLIMB LAD")) command = "down";
-  if (RoomIs(g, {8, 16}) && (verb("ENTER") || begins("DRIVE ")) && fixture("CAR")) command = "OPEN CAR DOOR";
-  if (RoomIs(g, {12}) && begins("CLIMB LAD")) command = "up";
-  if (RoomIs(g, {17}) && verb("INSERT") && names(obj::kGear) && IsCarried(g, obj::kGear) &&
-      fixture("APPARATUS"))
-    command = "REPAIR APPARATUS WITH GEAR";
-  if (RoomIs(g, {17}) && verb("PUT") && fixture("APPARATUS") && IsCarried(g, obj::kCup) &&
-      (has("WATER") || names(obj::kCup) || (has("SALT") && value(1) == 4)))
-    command = "POUR SALTWATER INTO FUNNEL";
-  if (RoomIs(g, {17}) && verb("PUT") && names(obj::kButter) && value(22) == 1 && IsCarried(g, obj::kCup) &&
-      (names(obj::kCup) || (has(" ICE") && value(1) == 3)))
-    command = "GET BUTTER IN CUP";
-  if (RoomIs(g, {27, 36}) && begins("TAKE ") && (has(" BATH") || has(" SHOWER"))) command = "GET INTO TUB";
-  if (RoomIs(g, {27, 36}) && begins("FILL ") && IsCarried(g, obj::kCup) && names(obj::kCup)) {
-    command = "GET WATER IN CUP";
-    return true;
-  }
-  if (IsCarried(g, obj::kTray)) {
-    const bool underShirt = verb("PUT") && names(obj::kTray) &&
-                            (has(" UNDER") || HasPreposition(g, u, "INSIDE") != 0) &&
-                            (has(" SHIRT") || has(" CLOTHE"));
-    const bool onSelf =
-        (verb("PUT") || begins("USE ")) && names(obj::kTray) && (has(" SELF") || has("MYSELF"));
-    if (underShirt || onSelf) {
-      command = "WEAR TRAY";
-      return true;
-    }
-  }
-  if (RoomIs(g, {32, 33, 34}) && (begins("MOVE MATTR") || begins("LIFT MATTR")))
-    command = "LOOK UNDER MATTRESS";
-  if (RoomIs(g, {33}) && (begins("MOVE RUG") || begins("LIFT RUG"))) command = "LOOK UNDER RUG";
-  if ((verb("POUR") || begins("MIX ")) && IsCarried(g, obj::kCup) && (names(obj::kCup) || fixture("WATER")) &&
-      IsCarried(g, obj::kSalt) && names(obj::kSalt))
-    command = "PUT SALT INTO CUP";
-  if (RoomIs(g, {18}) && (verb("PUT") || verb("THROW")) && IsCarried(g, obj::kSalt) && names(obj::kSalt) &&
-      value(8) == 0 && fixture("SQUID"))
-    command = "POUR SALT ON SQUID";
-  if (IsCarried(g, obj::kGoggles) && names(obj::kGoggles) &&
-      (has(" SELF") || has(" MYSELF") || has(" FACE") || has(" EYES")))
-    command = "WEAR GOGGLES";
-  return false;
+const std::vector<int> kAnywhere;
+constexpr bool kStop = true;
+
+// The engine's own phrase rewrites, tried before the rows of the phrase section. Where one
+// way of saying a thing needs two sets of conditions, it has two rows with the same rewrite.
+const std::vector<PhraseRow>& BuiltInPhrases() {
+  using namespace obj;
+  static const std::vector<PhraseRow> rows = {
+      {{room::kCentralCoolingRoom}, {Begins("CLIMB LAD")}, "down"},
+      {{room::kOddWard, room::kOutside}, {AnyOf({Verb("ENTER"), Begins("DRIVE ")}), Fixture("CAR")}, "OPEN CAR DOOR"},
+      {{room::kConferenceRoom}, {Begins("CLIMB LAD")}, "up"},
+      {{room::kLaboratory},
+       {Verb("INSERT"), Names(kGear), Carried(kGear), Fixture("APPARATUS")},
+       "REPAIR APPARATUS WITH GEAR"},
+      {{room::kLaboratory},
+       {Verb("PUT"), Fixture("APPARATUS"), Carried(kCup), AnyOf({Has("WATER"), Names(kCup)})},
+       "POUR SALTWATER INTO FUNNEL"},
+      {{room::kLaboratory},
+       {Verb("PUT"), Fixture("APPARATUS"), Carried(kCup), Has("SALT"), ValueIs(state::kCupContents, cup::kSaltWater)},
+       "POUR SALTWATER INTO FUNNEL"},
+      {{room::kLaboratory}, {Verb("PUT"), Names(kButter), ValueIs(state::kButterWaiting, 1), Carried(kCup), Names(kCup)}, "GET BUTTER IN CUP"},
+      {{room::kLaboratory},
+       {Verb("PUT"), Names(kButter), ValueIs(state::kButterWaiting, 1), Carried(kCup), Has(" ICE"), ValueIs(state::kCupContents, cup::kIce)},
+       "GET BUTTER IN CUP"},
+      {{room::kBathroom, room::kHotTub}, {Begins("TAKE "), AnyOf({Has(" BATH"), Has(" SHOWER")})}, "GET INTO TUB"},
+      {{room::kBathroom, room::kHotTub}, {Begins("FILL "), Carried(kCup), Names(kCup)}, "GET WATER IN CUP", kStop},
+      {kAnywhere,
+       {Carried(kTray), Verb("PUT"), Names(kTray), AnyOf({Has(" UNDER"), Preposition("INSIDE")}),
+        AnyOf({Has(" SHIRT"), Has(" CLOTHE")})},
+       "WEAR TRAY",
+       kStop},
+      {kAnywhere,
+       {Carried(kTray), AnyOf({Verb("PUT"), Begins("USE ")}), Names(kTray),
+        AnyOf({Has(" SELF"), Has("MYSELF")})},
+       "WEAR TRAY",
+       kStop},
+      {{room::kCell129, room::kCell128, room::kCell127}, {AnyOf({Begins("MOVE MATTR"), Begins("LIFT MATTR")})}, "LOOK UNDER MATTRESS"},
+      {{room::kCell128}, {AnyOf({Begins("MOVE RUG"), Begins("LIFT RUG")})}, "LOOK UNDER RUG"},
+      {kAnywhere,
+       {AnyOf({Verb("POUR"), Begins("MIX ")}), Carried(kCup), AnyOf({Names(kCup), Fixture("WATER")}),
+        Carried(kSalt), Names(kSalt)},
+       "PUT SALT INTO CUP"},
+      {{room::kHallway2},
+       {AnyOf({Verb("PUT"), Verb("THROW")}), Carried(kSalt), Names(kSalt), ValueIs(state::kSquidSalted, 0), Fixture("SQUID")},
+       "POUR SALT ON SQUID"},
+      {kAnywhere,
+       {Carried(kGoggles), Names(kGoggles),
+        AnyOf({Has(" SELF"), Has(" MYSELF"), Has(" FACE"), Has(" EYES")})},
+       "WEAR GOGGLES"},
+  };
+  return rows;
 }
 
 struct Character {
@@ -109,20 +115,20 @@ struct Character {
 
 // The characters that can be addressed by name, in the order they are tried.
 constexpr std::array<Character, 14> kAddressable = {{
-    {"JESUS", 21},
-    {"GUARD", 28},
-    {"GORDON", 28},
-    {"JENKINS", 28},
-    {"SANDY", 15},
-    {"TODD", 7},
-    {"KANDI", 5},
-    {"ROB", 11},
-    {"SOCRATES", 9},
-    {"NAPOLEON", 10},
-    {"XAVIER", 3},
-    {"GOAT", 26},
-    {"ELLA", 2},
-    {"HEYWOOD", 4},
+    {"JESUS", room::kEntrance},
+    {"GUARD", room::kGuardedCellDoors},
+    {"GORDON", room::kGuardedCellDoors},
+    {"JENKINS", room::kGuardedCellDoors},
+    {"SANDY", room::kKitchen},
+    {"TODD", room::kCell156Closet},
+    {"KANDI", room::kCell158Closet},
+    {"ROB", room::kStaffLounge},
+    {"SOCRATES", room::kWeaponsDealer},
+    {"NAPOLEON", room::kDefenseDealer},
+    {"XAVIER", room::kCell157},
+    {"GOAT", room::kFrenzyRing},
+    {"ELLA", room::kCell156},
+    {"HEYWOOD", room::kCell158},
 }};
 
 // "TODD, HELLO" or "TODD HELLO" with Todd in the room becomes "TALK TODD, HELLO". The first
@@ -143,8 +149,10 @@ bool AddressesPerson(Game& g, const std::string& u) {
 
 std::string NormaliseCommand(Game& g, std::string command) {
   SubstitutePronouns(g, command);
-  const std::string u = UpperCase(command);
-  if (RewritePhrases(g, u, command)) return command;
+  const std::string typed = command;
+  if (ApplyPhraseRows(g, BuiltInPhrases(), typed, command)) return command;
+  if (ApplyPhraseRows(g, DatabasePhraseRows(g), typed, command)) return command;
+  const std::string u = UpperCase(typed);
   if (AddressesPerson(g, u)) return "TALK " + command;
   return command;
 }

@@ -29,6 +29,8 @@ void SetPersonReferent(Game& g, std::string word, int kind);
 
 // ---- vocabulary ----
 int IsVerb(Game& g, std::string command, std::string verbKey);
+// Whether the command counts as any verb of the verb table.
+bool StartsWithVerb(Game& g, const std::string& command);
 int MentionsObject(Game& g, std::string command, int object);
 int FindMentionedObject(Game& g, std::string command);
 int MentionsFixture(Game& g, std::string command, std::string fixtureKey);
@@ -53,6 +55,11 @@ int UndoCommand(Game& g, std::string command);
 int FileExists(Game& g, std::string name);
 
 // ---- death and restart menu ----
+// Why the menu runs.
+namespace death_menu {
+inline constexpr int kDied = 1;          // asks quit, undo, restore or start over
+inline constexpr int kRestartAsked = 2;  // asks only whether to start over
+}  // namespace death_menu
 void RunDeathMenu(Game& g, std::string command, int kind);
 
 }  // namespace qv

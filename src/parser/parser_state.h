@@ -6,19 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/world.h"
+
 namespace qv {
 
-inline constexpr int kObjectCount = 25;
-inline constexpr int kStateValueCount = 50;
 inline constexpr int kSynonymsPerObject = 5;
-
-// Location codes of objects. 1 to 36 is the room the object lies in; 101 to 103 mark objects
-// taken out of play by a handler in ways later handlers tell apart (used up, fitted, handed to
-// someone).
-namespace loc {
-inline constexpr int kCarried = 0;      // carried by the player (worn objects too)
-inline constexpr int kNotInPlay = 100;  // not yet found, or gone for good
-}  // namespace loc
 
 // Arrays are indexed from 1, as objects and state values are numbered; entry 0 is unused.
 // Only the operations in game_state.cpp read and write the world; save and restore copy the
@@ -38,6 +30,10 @@ struct GameState {
   std::string pronounThem;
   std::string pronounHim;
   std::string pronounHer;
+  // The last command run, which AGAIN repeats, and the command a clarifying question of the
+  // game was about ("Which door?"), which the next command may complete. Neither is saved.
+  std::string lastCommand;
+  std::string questionAbout;
   // The world as it stood after the last command that changed it.
   int16_t undoRoom = 0;
   std::array<int16_t, kObjectCount + 1> undoObjectLocation{};

@@ -3,7 +3,6 @@
 #include "parser/save_game.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -40,7 +39,7 @@ Target DecideTarget(Game& g, const std::string& command, const std::string& verb
   return {};
 }
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, 2, text, 1); }
+void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
@@ -49,7 +48,7 @@ void Tune(Game& g, const std::string& tune) {
 // Asks a question; in the text display the answer's line is followed by a colour reset.
 int Ask(Game& g, const std::string& question, int kind) {
   const int answer = AskQuestion(g, question, kind);
-  if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
   return answer;
 }
 
@@ -85,7 +84,7 @@ int SaveGame(Game& g, std::string command, std::string description) {
   SaveRecord record = position ? LiveWorld(g.state) : CommittedWorld(g.state);
   record.description = std::move(description);
   const std::string bytes = EncodeSaveRecord(record);
-  if (bytes.empty() || !WriteSaveRecord(SaveFilePath(g), n, bytes)) {
+  if (bytes.empty() || !WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
     if (position)
       Show(g,
            "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
@@ -112,7 +111,7 @@ int RestoreGame(Game& g, std::string command) {
     return 1;
   }
   std::string bytes;
-  if (!ReadSaveRecord(SaveFilePath(g), n, bytes)) {
+  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
     Show(g,
          position
              ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
@@ -127,7 +126,7 @@ int RestoreGame(Game& g, std::string command) {
     return 1;
   }
   if (position) {
-    if (g.settings.DisplayMode == 1) PrintColored(g, "`7`7");
+    if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
     Show(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
     if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) return 1;
   }
@@ -170,7 +169,7 @@ int UndoStep(Game& g, std::string text) {
   SetRoomExits(g, room);
   if (room != roomBefore) {
     ShowRoom(g, room);
-  } else if (g.settings.DisplayMode == 0) {
+  } else if (g.settings.DisplayMode == display::kGraphic) {
     ShowRoomPicture(g, room);
   }
   s.undoRingIndex = static_cast<int16_t>(s.undoRingIndex <= 1 ? kUndoSlots : s.undoRingIndex - 1);
@@ -187,7 +186,7 @@ int UndoCommand(Game& g, std::string command) {
 }
 
 int FileExists(Game& g, std::string name) {
-  return std::ifstream(g.pc->SavePath(name), std::ios::binary).is_open() ? 1 : 0;
+  return g.pc->ProbeFile(g.pc->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
 }
 
 }  // namespace qv

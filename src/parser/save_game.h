@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class Platform;
+
 inline constexpr size_t kSaveRecordSize = 489;
 inline constexpr int kSavePositions = 9;
 inline constexpr int kUndoSlots = 100;
@@ -37,10 +39,10 @@ std::string EncodeSaveRecord(const SaveRecord& record);
 bool DecodeSaveRecord(std::string_view bytes, SaveRecord& record);
 
 // Writes record n (1-based) of the file in place, creating the file if needed; no other
-// record is touched. False on any failure.
-bool WriteSaveRecord(const std::string& path, int n, const std::string& bytes);
+// record is touched, and a failed write leaves the file as it was. False on any failure.
+bool WriteSaveRecord(Platform& pc, const std::string& path, int n, const std::string& bytes);
 // Reads record n; a record beyond the end of the file reads as zero bytes. False when the
-// file cannot be opened or read.
-bool ReadSaveRecord(const std::string& path, int n, std::string& bytes);
+// file is missing or cannot be read.
+bool ReadSaveRecord(Platform& pc, const std::string& path, int n, std::string& bytes);
 
 }  // namespace qv

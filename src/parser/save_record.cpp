@@ -1,11 +1,9 @@
 // The saved-game record: its fixed text fields, its check text and the reading and writing
 // of one record in place.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "basic/classic_numbers.h"
 #include "parser/save_game.h"
+#include "parser/world.h"
+#include "platform/platform.h"
 
 namespace qv {
 
@@ -27,8 +25,6 @@ constexpr double kLocationAddend = 5;
 constexpr char kGroup1[] = "417";
 constexpr char kGroup2[] = "29";
 constexpr int kRoomFactor = 7;
-
-constexpr int kFirstRoom = 1, kLastRoom = 36;
 
 // One step of a single-precision sum: computed exactly, then rounded to single precision.
 float Add(float sum, double term) { return static_cast<float>(static_cast<double>(sum) + term); }
@@ -58,9 +54,11 @@ bool Put(std::string& bytes, size_t at, size_t width, const std::string& text) {
 
 double Number(std::string_view bytes, size_t at, size_t width) { return ReadNumber(bytes.substr(at, width)); }
 
-bool IsLocationCode(int code) { return (code >= 0 && code <= kLastRoom) || (code >= 100 && code <= 103); }
+bool IsLocationCode(int code) {
+  return (code >= loc::kCarried && code <= kRoomCount) || (code >= loc::kNotInPlay && code <= loc::kWithSandy);
+}
 
-off_t RecordOffset(int n) { return static_cast<off_t>(n - 1) * static_cast<off_t>(kSaveRecordSize); }
+uint64_t RecordOffset(int n) { return static_cast<uint64_t>(n - 1) * kSaveRecordSize; }
 
 }  // namespace
 
@@ -96,45 +94,21 @@ bool DecodeSaveRecord(std::string_view stored, SaveRecord& out) {
   r.reserved8 = static_cast<float>(Number(bytes, kReserved8At, kReserved8Width));
   r.description = TrimBlanks(std::string_view(bytes).substr(kDescriptionAt, kDescriptionWidth));
   if (TrimBlanks(std::string_view(bytes).substr(kCheckAt, kCheckWidth)) != CheckText(r)) return false;
-  if (r.room < kFirstRoom || r.room > kLastRoom) return false;
+  if (r.room < 1 || r.room > kRoomCount) return false;
   for (int i = 1; i <= kObjectCount; ++i)
     if (!IsLocationCode(r.objectLocation[static_cast<size_t>(i)])) return false;
   out = r;
   return true;
 }
 
-bool WriteSaveRecord(const std::string& path, int n, const std::string& bytes) {
+bool WriteSaveRecord(Platform& pc, const std::string& path, int n, const std::string& bytes) {
   if (n < 1 || bytes.size() != kSaveRecordSize) return false;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t wrote =
-        ::pwrite(fd, bytes.data() + done, bytes.size() - done, RecordOffset(n) + static_cast<off_t>(done));
-    if (wrote <= 0) break;
-    done += static_cast<size_t>(wrote);
-  }
-  const bool closed = ::close(fd) == 0;
-  return done == bytes.size() && closed;
+  return pc.WriteRecord(path, RecordOffset(n), bytes) == FileStatus::kOk;
 }
 
-bool ReadSaveRecord(const std::string& path, int n, std::string& bytes) {
+bool ReadSaveRecord(Platform& pc, const std::string& path, int n, std::string& bytes) {
   if (n < 1) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  bytes.assign(kSaveRecordSize, '\0');
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    const ssize_t got =
-        ::pread(fd, bytes.data() + done, bytes.size() - done, RecordOffset(n) + static_cast<off_t>(done));
-    if (got < 0) ok = false;
-    if (got <= 0) break;  // the end of the file: the rest stays zero bytes
-    done += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  return ok;
+  return pc.ReadRecord(path, RecordOffset(n), kSaveRecordSize, bytes) == FileStatus::kOk;
 }
 
 }  // namespace qv

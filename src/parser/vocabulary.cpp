@@ -97,6 +97,8 @@ const std::vector<VerbRow>& VerbTable() {
       {"SCORE", {Is("SCORE"), Is("POINTS"), Is("POINT")}},
       {"DIG", {Is("DIG"), Begins("DIG ")}},
       {"HELP", {Is("HELP")}},
+      {"WAIT", {Is("WAIT"), Is("Z"), Begins("WAIT ")}},
+      {"AGAIN", {Is("AGAIN"), Is("G")}},
       {"CLIMB", {Begins("CLIMB "), Begins("GO UP ")}},
       {"EAT", {Begins("EAT "), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
       {"DRINK", {Begins("DRINK"), Begins("SWALLO"), Begins("INGEST "), Begins("INJEST "), Begins("CONSUME")}},
@@ -138,7 +140,7 @@ const std::vector<FixtureRow>& FixtureTable() {
       {"BUGS", {" BUG", " INSEC", " SPIDE"}, 0},
       {"BOMB", {" BOMB", " EXPLO", " WIRE", " TRIGG", " DETON"}, 0},
       {"CABINET", {" CABIN", " YELLOW", " DOOR"}, 0},
-      {"CAR", {" CAR", " AUTO", " VEHIC"}, 0},
+      {"CAR", {" CAR", " AUTO", " VEHIC", " WAGON"}, 0},
       {"STATUE", {" STONE", " STATUE", " WALL", " INSET", " ENCLOS", " FOUNT", "BIRDB"}, 0},
       {"SHOCK", {" CHAIR", " SHOCK"}, 0},
       {"FAN", {" FAN", " VENT", " BLADE"}, 0},
@@ -147,7 +149,7 @@ const std::vector<FixtureRow>& FixtureTable() {
       {"#", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0},
       {"PLANT", {" PLANT", " FLOWER", " BUSH", " FLORA", " FOLLIAGE"}, 0},
       {"BUTTON", {" BUTTON", " NUMBER"}, 0},
-      {"DUFFEL", {" DUFFEL", " DUFFLE", " BLACK", " BAG"}, 0},
+      {"DUFFEL", {" DUFFEL", " DUFFLE", " BLACK", " BAG", " TAG"}, 0},
       {"APPARATUS",
        {" DEVICE", " FUNNEL", " APPARAT", " APARAT", " SALINE", " SOLUTION", " MACHINE", " CONVERT",
         " RECEPT"},
@@ -310,6 +312,12 @@ int IsVerb(Game&, std::string command, std::string verbKey) {
   for (const Form& form : row->forms)
     if (Matches(form, upper)) return 1;
   return 0;
+}
+
+bool StartsWithVerb(Game& g, const std::string& command) {
+  for (const VerbRow& row : VerbTable())
+    if (IsVerb(g, command, std::string(row.key)) == 1) return true;
+  return false;
 }
 
 int MentionsObject(Game& g, std::string command, int object) {

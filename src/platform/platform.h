@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ inline constexpr int kMiddle = 4;
 // front end throws this so that a test harness can catch it and inspect the final state.
 struct ProgramEnded {
   int status = 0;
+};
+
+// The outcome of a file service.
+enum class FileStatus {
+  kOk,
+  kMissing,   // no file of that name
+  kUnusable,  // something is there, but not a regular file this program may read (or write)
+  kFailed,    // reading or writing failed part way (a full disk, an input/output error)
 };
 
 class Platform {
@@ -153,6 +162,32 @@ class Platform {
   // tests point it at a folder of their own).
   void SetSaveDir(std::string dir) { saveDir_ = std::move(dir); }
   std::string SavePath(std::string_view name) const;
+
+  // Game code reaches files only through the services below, with paths made by DataPath or
+  // SavePath. The defaults (platform/posix_files.cpp) serve every native front end; a front end
+  // that keeps files elsewhere (the browser) overrides them, and can persist a write the moment
+  // WriteRecord, CreateNewFile or RemoveFile returns.
+  //
+  // Only regular files are used: a folder, FIFO, device or socket in a file's place is
+  // kUnusable and is never opened in a way that could block.
+  //
+  // Reads the whole file. A file larger than `limit` bytes is kFailed.
+  virtual FileStatus ReadWholeFile(const std::string& path, std::string& bytes, size_t limit);
+  // Reads `size` bytes from `offset`; what lies past the end of the file reads as zero bytes.
+  // Never sees a record half-written by WriteRecord, in this program or another.
+  virtual FileStatus ReadRecord(const std::string& path, uint64_t offset, size_t size, std::string& bytes);
+  // Writes the bytes at `offset` in place, creating the file when it is absent; nothing else in
+  // the file changes. The write is all or nothing: on a failure (a full disk) the file is left
+  // as it was. Writers in other programs are held off for the time of the write.
+  virtual FileStatus WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes);
+  // Whether the file is there: kOk (with its size when `size` is given) for a readable regular
+  // file, kMissing, or kUnusable.
+  virtual FileStatus ProbeFile(const std::string& path, uint64_t* size = nullptr);
+  // Creates the file with these bytes, only when no file of that name exists (kUnusable when
+  // one does). A file that could not be written whole is removed again.
+  virtual FileStatus CreateNewFile(const std::string& path, std::string_view bytes);
+  // Removes the file; kMissing when there was none.
+  virtual FileStatus RemoveFile(const std::string& path);
 
   // ---- ending ----
   // A message that must outlive the screen (a missing data file): front ends print it on

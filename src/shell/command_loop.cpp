@@ -44,7 +44,7 @@ int PromptKind(Game& g) {
 
 void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
   if (wasPending == 1) {
-    if (g.settings.DisplayMode == 1) {
+    if (g.settings.DisplayMode == display::kText) {
       // The player typed this command too, so the text stream leaves its echo out.
       g.pc->Stream().TypingBegins();
       PrintColored(g, "`%`9" + cmd);
@@ -54,7 +54,7 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     WaitKeyOrClick(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), 1) == 1) ShutDown(g);
+    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) ShutDown(g);
   }
 }
 

@@ -137,7 +137,7 @@ std::string ReadCommandGraphic(Game& g, int kind) {
       continue;
     }
     if (!key.empty()) {
-      MoveFocus(g, in.focus, kCommandLinePane);
+      MoveFocus(g, in.focus, pane::kCommandLine);
       if (EditTypedLine(g, key)) {
         result = s.TypedLine;
         AddCommandHistory(g, result);
@@ -161,25 +161,25 @@ void MoveFocus(Game& g, int& focus, int pane) {
 }
 
 std::string ReadCommand(Game& g, int kind) {
-  if (g.settings.DisplayMode == 0) return ReadCommandGraphic(g, kind);
+  if (g.settings.DisplayMode == display::kGraphic) return ReadCommandGraphic(g, kind);
   return ReadCommandText(g);
 }
 
 std::string HandlePaneKey(Game& g, int pane, std::string key) {
   if (key.size() != 2 || key[0] != '\0') return key;
   const auto code = static_cast<uint8_t>(key.back());
-  if (pane == 1 || pane == 2) {
+  if (pane == pane::kDescription || pane == pane::kMessages) {
     switch (code) {
       case key::kScanDown:
-      case key::kScanRight: ShowPane(g, 1, pane); return {};
+      case key::kScanRight: ShowPane(g, pane_action::kLineForward, pane); return {};
       case key::kScanUp:
-      case key::kScanLeft: ShowPane(g, 2, pane); return {};
-      case key::kScanPageDown: ShowPane(g, 3, pane); return {};
-      case key::kScanPageUp: ShowPane(g, 4, pane); return {};
+      case key::kScanLeft: ShowPane(g, pane_action::kLineBack, pane); return {};
+      case key::kScanPageDown: ShowPane(g, pane_action::kPageForward, pane); return {};
+      case key::kScanPageUp: ShowPane(g, pane_action::kPageBack, pane); return {};
       default: return key;
     }
   }
-  if (pane != kCommandLinePane) return key;
+  if (pane != pane::kCommandLine) return key;
   ShellState& s = g.shell;
   const int count = static_cast<int>(s.CommandHistory.size());
   if (code == key::kScanUp && count > 0 && s.HistoryPos > 1) {
@@ -213,7 +213,7 @@ int HandlePaneClick(Game& g, int historyButtons) {
   if (historyButtons == 1) {
     const auto browse = [&g](uint8_t scan) {
       PointerErase(g);
-      HandlePaneKey(g, kCommandLinePane, key::Extended(scan));
+      HandlePaneKey(g, pane::kCommandLine, key::Extended(scan));
       ShowPointer(g);
     };
     if (over(kHistoryForward)) browse(key::kScanDown);

@@ -7,13 +7,12 @@
 #include <string>
 
 #include "game.h"
+#include "graphics/graphics.h"
 
 namespace qv {
 
-inline constexpr int kCommandLinePane = 3;
-
 struct PaneInput {
-  int focus = kCommandLinePane;  // the pane with the highlighted frame
+  int focus = pane::kCommandLine;  // the pane with the highlighted frame
   bool holding = false;          // the left button stays down since its last action
   int repeatDelay = 0;           // hundredths of a second before a held button acts again
   double noted = 0;              // when it last acted

@@ -21,22 +21,22 @@ int AnswerForKey(int kind, const std::string& key) {
   const char c = key[0];
   const bool escape = c == key::kEscape;
   switch (kind) {
-    case 1:
+    case question::kYesNo:
       if (c == 'y' || c == 'Y') return 1;
       if (c == 'n' || c == 'N' || escape) return 0;
       return -1;
-    case 2:
+    case question::kDigit:
       if (c >= '1' && c <= '9') return c - '0';
       if (c == '0' || escape) return 0;
       return -1;
-    case 3:
-      if (c == 'q' || c == 'Q' || escape) return 1;
-      if (c == 'u' || c == 'U') return 2;
-      if (c == 'r' || c == 'R') return 3;
-      if (c == 's' || c == 'S') return 4;
+    case question::kDeathMenu:
+      if (c == 'q' || c == 'Q' || escape) return death_choice::kQuit;
+      if (c == 'u' || c == 'U') return death_choice::kUndo;
+      if (c == 'r' || c == 'R') return death_choice::kRestore;
+      if (c == 's' || c == 'S') return death_choice::kStartOver;
       return -1;
     default:
-      if (c == key::kEnter || escape) return kind == 4 ? 1 : 0;
+      if (c == key::kEnter || escape) return kind == question::kAcknowledge ? 1 : 0;
       return -1;
   }
 }
@@ -44,8 +44,8 @@ int AnswerForKey(int kind, const std::string& key) {
 // The answer the Enter button (enter) or the Quit button gives to a question of the kind.
 int AnswerForButton(int kind, bool enter) {
   switch (kind) {
-    case 3: return enter ? 2 : 1;
-    case 4: return 1;
+    case question::kDeathMenu: return enter ? death_choice::kUndo : death_choice::kQuit;
+    case question::kAcknowledge: return 1;
     default: return enter ? 1 : 0;
   }
 }
@@ -88,7 +88,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     PointerErase(g);
     key = ApplyFocusKeys(g, in, std::move(key));
     if (!key.empty() && key != kCommandLineRedrawn) {
-      MoveFocus(g, in.focus, kCommandLinePane);
+      MoveFocus(g, in.focus, pane::kCommandLine);
       answer = AnswerForKey(kind, key);
     }
     ShowPointer(g);
@@ -109,7 +109,7 @@ void DiscardTypeAhead(Game& g) {
 int AskQuestion(Game& g, std::string question, int kind) {
   DiscardTypeAhead(g);
   g.shell.TypedLine.clear();
-  if (g.settings.DisplayMode == 1) return AskInText(g, question, kind);
+  if (g.settings.DisplayMode == display::kText) return AskInText(g, question, kind);
   return AskOnCommandLine(g, question, kind);
 }
 

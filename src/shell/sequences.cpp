@@ -93,7 +93,7 @@ void PlayIntro(Game& g) {
 }
 
 void ShowEnding(Game& g) {
-  const bool graphic = g.settings.DisplayMode == 0;
+  const bool graphic = g.settings.DisplayMode == display::kGraphic;
   if (graphic) ShowPicture(g, "5", 2);
   std::string text = "`7";
   for (int i = 1; i <= kEndingLines; ++i) {
@@ -106,7 +106,7 @@ void ShowEnding(Game& g) {
   }
   if (!graphic) {
     PrintColored(g, "\r");
-    ShowMessage(g, 2, text, 1);
+    ShowMessage(g, pane::kMessages, text, 1);
     PrintColored(g, "\r`%`@THE END...     `7[ENTER]:");
   }
   if (graphic) {

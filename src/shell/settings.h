@@ -5,8 +5,14 @@
 
 namespace qv {
 
+// The values of Settings::DisplayMode.
+namespace display {
+inline constexpr int kGraphic = 0;  // VGA 320x200: picture, panes, the mouse
+inline constexpr int kText = 1;     // 80x25 colour text
+}  // namespace display
+
 struct Settings {
-  int DisplayMode = 0;  // 0 VGA graphics, 1 80-column colour text
+  int DisplayMode = display::kGraphic;
   int MonoText = 0;     // text output restricted to grey and white (switch B)
   int MusicOn = 1;      // music goes to the FM synthesizer (switch Q clears it)
   int KeyClick = 0;     // every accepted key clicks (switch C)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game.h"
+#include "textlib/question_kinds.h"
 
 namespace qv {
 
@@ -34,7 +35,7 @@ void AddCommandHistory(Game& g, std::string line);
 void MoveFocus(Game& g, int& focus, int pane);
 
 // ---- prompts and pauses ----
-// kind 1 yes/no, 2 a digit, 3 the Quit/Undo/Restore/Start Over menu, 4 acknowledge.
+// kind: one of question:: (textlib/question_kinds.h).
 int AskQuestion(Game& g, std::string question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
 // Drops up to 16 typed-ahead keys (and pending clicks) before an input loop waits.

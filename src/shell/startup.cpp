@@ -2,7 +2,6 @@
 // hand-over to the command loop. Also the shut-down and the date window.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -24,8 +23,8 @@ enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
 void ReadSwitches(Settings& s, std::string_view commandTail) {
   const std::string tail = UpperCase(commandTail);
   const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
-  if (has('T')) s.DisplayMode = 1;
-  if (has('B')) s.DisplayMode = 1, s.MonoText = 1;
+  if (has('T')) s.DisplayMode = display::kText;
+  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
   if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
   if (has('C')) s.KeyClick = 1;
   if (has('M')) s.MouseWanted = 0;
@@ -36,21 +35,21 @@ void ReadSwitches(Settings& s, std::string_view commandTail) {
 // The picture archive holds the font, 43 room pictures and 5 full-screen pictures in 4196
 // records of 256 bytes. One that cannot be read or is shorter counts as missing, so the game
 // falls back to text with the notice instead of showing pictures that are not there.
-bool PictureArchiveUsable(const std::string& path) {
-  constexpr std::streamoff kArchiveBytes = 4196LL * 256;
-  std::ifstream archive(path, std::ios::binary | std::ios::ate);
-  return archive.is_open() && archive.tellg() >= kArchiveBytes;
+bool PictureArchiveUsable(Game& g) {
+  constexpr uint64_t kArchiveBytes = 4196ULL * 256;
+  uint64_t size = 0;
+  return g.pc->ProbeFile(g.pc->DataPath("QUORVEX2.DAT"), &size) == FileStatus::kOk && size >= kArchiveBytes;
 }
 
 FallBackReason ChooseDisplayMode(Game& g) {
-  if (g.settings.DisplayMode != 0) return kNoFallBack;
+  if (g.settings.DisplayMode != display::kGraphic) return kNoFallBack;
   FallBackReason reason = kNoFallBack;
-  if (!PictureArchiveUsable(g.pc->DataPath("QUORVEX2.DAT"))) {
+  if (!PictureArchiveUsable(g)) {
     reason = kNoPictureArchive;
   } else if (!g.pc->SetVgaMode()) {
     reason = kNoVga;
   }
-  if (reason != kNoFallBack) g.settings.DisplayMode = 1;
+  if (reason != kNoFallBack) g.settings.DisplayMode = display::kText;
   return reason;
 }
 
@@ -129,11 +128,11 @@ void RunGame(Game& g, std::string_view commandTail) {
   CopyStateForUndo(g);
 
   const FallBackReason reason = ChooseDisplayMode(g);
-  if (s.DisplayMode == 1 && reason != kNoFallBack) ShowFallBackNotice(g, reason);
+  if (s.DisplayMode == display::kText && reason != kNoFallBack) ShowFallBackNotice(g, reason);
 
-  if (s.DisplayMode == 0) StartGraphicScreen(g);
+  if (s.DisplayMode == display::kGraphic) StartGraphicScreen(g);
 
-  if (s.DisplayMode == 0) {
+  if (s.DisplayMode == display::kGraphic) {
     s.DescWidth = 26;
     s.MsgWidth = 50;
   } else {
@@ -145,16 +144,16 @@ void RunGame(Game& g, std::string_view commandTail) {
   ShowRoomPicture(g, room);
   SetRoomExits(g, room);
   std::string description = DescribeRoom(g, room);
-  if (s.DisplayMode == 0) description = StripColorCodes(description);
-  WrapIntoPane(g, description, s.DescWidth, 1, 1);
+  if (s.DisplayMode == display::kGraphic) description = StripColorCodes(description);
+  WrapIntoPane(g, description, s.DescWidth, pane::kDescription, 1);
 
-  if (s.DisplayMode == 1) {
+  if (s.DisplayMode == display::kText) {
     InitAnsiColors(g);
     ShowTextTitle(g);
   }
   ShowIntroduction(g);
   ShowRoomTitle(g, RoomName(g, room));
-  ShowPane(g, 0, 1);
+  ShowPane(g, pane_action::kRedraw, pane::kDescription);
   SayToReader(g, description);
 
   if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0) ApplyCommandRules(g, section::kWalkthrough, "");
@@ -163,7 +162,7 @@ void RunGame(Game& g, std::string_view commandTail) {
 }
 
 void ShutDown(Game& g) {
-  if (g.settings.DisplayMode == 0) {
+  if (g.settings.DisplayMode == display::kGraphic) {
     ShowExitScreen(g);
     g.pc->SetTextMode();
   }

@@ -21,12 +21,12 @@ int AskInText(Game& g, std::string question, int kind) {
   ClearInputLine(g);
   const char a = answer.empty() ? '\0' : answer[0];
   switch (kind) {
-    case 1:
+    case question::kYesNo:
       return a == 'Y' ? 1 : 0;
-    case 2:
+    case question::kDigit:
       return a >= '0' && a <= '9' ? a - '0' : 0;
-    case 3: {
-      constexpr std::string_view kMenu = "QURS";
+    case question::kDeathMenu: {
+      constexpr std::string_view kMenu = "QURS";  // in the order of death_choice
       const size_t choice = kMenu.find(a);
       return a != '\0' && choice != std::string_view::npos ? static_cast<int>(choice) + 1 : 0;
     }

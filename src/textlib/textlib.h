@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game.h"
+#include "textlib/question_kinds.h"
 
 namespace qv {
 

@@ -18,18 +18,9 @@ using namespace rows;
 
 namespace {
 
-constexpr int kGoggles = 8;
-constexpr int kLens = 9;
-constexpr int kTray = 10;
-constexpr int kSyringe = 12;
-constexpr int kKnife = 13;
-constexpr int kGear = 19;
-constexpr int kWrench = 21;
-constexpr int kEnteredDigits = 16;
-
 // The command holds a number as the classic number writer gives it: a blank, then the digits.
-bool SaysUpperFloor(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, 20))) != std::string::npos; }
-bool SaysDoorNumber(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, 26))) != std::string::npos; }
+bool SaysUpperFloor(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, state::kUpperFloorNumber))) != std::string::npos; }
+bool SaysDoorNumber(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, state::kShockDoorNumber))) != std::string::npos; }
 
 bool SaysFloorOne(Ctx& c) {
   const std::string& u = c.upper;
@@ -43,9 +34,9 @@ bool NamesButtonColour(Ctx& c) { return MentionedColour(c.g, c.upper) > 0; }
 // The sixth right digit brings out the glass lens.
 std::string PressCodeButton(Ctx& c, std::string_view, int) {
   Game& g = c.g;
-  const std::string code = StateDigits(g, 11);
+  const std::string code = StateDigits(g, state::kDoorCode);
   const int pressed = MentionedColour(g, c.upper);
-  std::string entered = StateValue(g, kEnteredDigits) < 1.0F ? "" : StateDigits(g, kEnteredDigits);
+  std::string entered = StateValue(g, state::kDigitsPressed) < 1.0F ? "" : StateDigits(g, state::kDigitsPressed);
   entered += static_cast<char>('0' + pressed);
   if (CodeDigit(code, static_cast<int>(entered.size())) != pressed) {
     if (pressed == CodeDigit(code, 1)) {
@@ -54,10 +45,10 @@ std::string PressCodeButton(Ctx& c, std::string_view, int) {
       entered = "0";
     }
   }
-  SetStateValue(g, kEnteredDigits, static_cast<float>(ReadNumber(entered)));
+  SetStateValue(g, state::kDigitsPressed, static_cast<float>(ReadNumber(entered)));
   if (entered.size() >= 6) {
-    SetObjectLocation(g, kLens, CurrentRoom(g));
-    SetStateValue(g, kEnteredDigits, 0);
+    SetObjectLocation(g, obj::kLens, CurrentRoom(g));
+    SetStateValue(g, state::kDigitsPressed, 0);
     return Message(c, "CODEDONE", kRoomSection);
   }
   return Message(c, "TOUCH" + std::to_string(pressed), kRoomSection);
@@ -67,109 +58,109 @@ const Cond kButtonOrNumber = AnyOf({Names("BUTTON"), Names("#")});
 
 const Table kPress = {
     // The elevator: floor 1 and the upper floor whose number is in the duffel bag.
-    {{InRoom({20}), Names("PANEL")}, "PUSHPANEL", kRoomSection, {}, {MoveIfAt(kGear, loc::kNotInPlay)}},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysUpperFloor), StateIs(21, 2)}, "FLOOR2"},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysUpperFloor)},
+    {{InRoom({room::kElevator}), Names("PANEL")}, "PUSHPANEL", kRoomSection, {}, {MoveIfAt(obj::kGear, loc::kNotInPlay)}},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor), StateIs(state::kElevatorFloor, elevator::kUpperFloor)}, "FLOOR2"},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor)},
      "GOFLOOR2",
      kRoomSection,
-     {SetState(21, 2), SetExits()}},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysFloorOne), StateIs(21, 1)}, "FLOOR1"},
-    {{InRoom({20}), kButtonOrNumber, Test(SaysFloorOne)},
+     {SetState(state::kElevatorFloor, elevator::kUpperFloor), SetExits()}},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne), StateIs(state::kElevatorFloor, elevator::kFloorOne)}, "FLOOR1"},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne)},
      "GOFLOOR1",
      kRoomSection,
-     {SetState(21, 1), SetExits()}},
-    {{InRoom({20}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
-    {{InRoom({20}), Names("BUTTON")}, "NOFLOOR2"},
+     {SetState(state::kElevatorFloor, elevator::kFloorOne), SetExits()}},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
+    {{InRoom({room::kElevator}), Names("BUTTON")}, "NOFLOOR2"},
     // The shock therapy room door opens to the napkin's number, once the napkin has been read.
-    {{InRoom({24}), kButtonOrNumber, StateIs(27, 0), Test(SaysDoorNumber), StateIs(43, 1)},
+    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0), Test(SaysDoorNumber), StateIs(state::kNapkinRead, 1)},
      "ODOOR1",
      kRoomSection,
-     {SetState(27, 1), SetExits(), RoomPicture()}},
-    {{InRoom({24}), kButtonOrNumber, StateIs(27, 0)}, "ODOOR3"},
-    {{InRoom({24}), kButtonOrNumber}, "ODOOR2"},
+     {SetState(state::kShockDoorUnlocked, 1), SetExits(), RoomPicture()}},
+    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0)}, "ODOOR3"},
+    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber}, "ODOOR2"},
     // Cell #126's Closet: the coloured buttons take the note's code.
-    {{InRoom({30}), Test(NamesButtonColour), ObjectAt(kLens, loc::kNotInPlay)},
+    {{InRoom({room::kCell126Closet}), Test(NamesButtonColour), ObjectAt(obj::kLens, loc::kNotInPlay)},
      "",
      kRoomSection,
      {},
      {},
      PressCodeButton},
-    {{InRoom({30}), Test(NamesButtonColour)}, "NOTOUCH"},
+    {{InRoom({room::kCell126Closet}), Test(NamesButtonColour)}, "NOTOUCH"},
 };
 
 // The bomb in the heating room cabinet: the six wires must be cut in Xavier's order.
 bool WiresAre(Ctx& c, int result) { return WireOrderIn(c.g, c.command) == result; }
 
-const std::vector<Cond> kAtTheBomb = {InRoom({1}), Names("WIRE"), StateAbove(36, 0)};
+const std::vector<Cond> kAtTheBomb = {InRoom({room::kCentralHeatingRoom}), Names("WIRE"), StateAbove(state::kCabinet, cabinet::kClosed)};
 
 const Table kCut = {
-    {With(kAtTheBomb, {StateIs(36, 2)}), "NOCUT1"},
-    {With(kAtTheBomb, {Not(Carried(kKnife))}), "NOCUT2"},
+    {With(kAtTheBomb, {StateIs(state::kCabinet, cabinet::kWiresCut)}), "NOCUT1"},
+    {With(kAtTheBomb, {Not(Carried(obj::kKnife))}), "NOCUT2"},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 0); })}), "CUT0"},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 1); })}), "CUT1", kRoomSection, {}, {Death()}},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 2); })}), "CUT2", kRoomSection, {}, {Death()}},
     {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 3); })}),
      "CUT3",
      kRoomSection,
-     {SetState(36, 2)}},
+     {SetState(state::kCabinet, cabinet::kWiresCut)}},
 };
 
 // The cooling room's fans: the dial needs the wrench.
-const std::vector<Cond> kFanDial = {InRoom({6}),
+const std::vector<Cond> kFanDial = {InRoom({room::kCentralCoolingRoom}),
                                     AnyOf({Names("DIAL"), AllOf({Names("FAN"), Contains(" OFF")})})};
 
 const Table kTurn = {
-    {With(kFanDial, {StateAbove(35, 0)}), "TURNDIAL1"},
-    {With(kFanDial, {AnyOf({Not(Carried(kWrench)), Not(NamesObject(kWrench))})}), "TURNDIAL2"},
-    {kFanDial, "TURNDIAL3", kRoomSection, {SetState(35, 1)}},
+    {With(kFanDial, {StateAbove(state::kFansOff, 0)}), "TURNDIAL1"},
+    {With(kFanDial, {AnyOf({Not(Carried(obj::kWrench)), Not(NamesObject(obj::kWrench))})}), "TURNDIAL2"},
+    {kFanDial, "TURNDIAL3", kRoomSection, {SetState(state::kFansOff, 1)}},
     // The shock chair's dial makes the chair safe.
-    {{InRoom({25}), Names("DIAL"), StateIs(28, 0)}, "TURNDIAL1", kRoomSection, {SetState(28, 1)}},
-    {{InRoom({25}), Names("DIAL")}, "TURNDIAL2"},
+    {{InRoom({room::kShockTherapyRoom}), Names("DIAL"), StateIs(state::kShockChairSafe, 0)}, "TURNDIAL1", kRoomSection, {SetState(state::kShockChairSafe, 1)}},
+    {{InRoom({room::kShockTherapyRoom}), Names("DIAL")}, "TURNDIAL2"},
 };
 
 const Table kSit = {
-    {{InRoom({25}), Names("SHOCK"), StateIs(28, 0)}, "SITCHAIR1", kRoomSection, {}, {Death()}},
-    {{InRoom({25}), Names("SHOCK"), StateIs(29, 0)}, "SITCHAIR2", kRoomSection, {SetState(29, 1)}},
-    {{InRoom({25}), Names("SHOCK")}, "SITCHAIR3"},
+    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kShockChairSafe, 0)}, "SITCHAIR1", kRoomSection, {}, {Death()}},
+    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kSatInShockChair, 0)}, "SITCHAIR2", kRoomSection, {SetState(state::kSatInShockChair, 1)}},
+    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK")}, "SITCHAIR3"},
 };
 
 const Table kUnplug = {
-    {{InRoom({22}), Names("FRIDGE"), StateNot(3, 0)}, "UNPLUG1"},
-    {{InRoom({22}), Names("FRIDGE")}, "UNPLUG2", kRoomSection, {SetState(3, 1)}},
+    {{InRoom({room::kYourOffice}), Names("FRIDGE"), StateNot(state::kFridgeUnplugged, 0)}, "UNPLUG1"},
+    {{InRoom({room::kYourOffice}), Names("FRIDGE")}, "UNPLUG2", kRoomSection, {SetState(state::kFridgeUnplugged, 1)}},
 };
 
 const Table kSpray = {
-    {{InRoom({8}), Names("BUGS"), StateIs(34, 0), Not(Carried(22))}, "NOSPRAY1"},
-    {{InRoom({8}), Names("BUGS"), StateIs(34, 0)},
+    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0), Not(Carried(obj::kSpray))}, "NOSPRAY1"},
+    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0)},
      "SPRAY1",
      kRoomSection,
      {},
-     {SetState(34, 1), RoomPicture()}},
+     {SetState(state::kBugsSprayed, 1), RoomPicture()}},
 };
 
 const Table kThrow = {
-    {{InRoom({11}), NamesObject(kWrench), Carried(kWrench)}, "THROWIT", kRoomSection, {Move(kWrench, kHere)}},
+    {{InRoom({room::kStaffLounge}), NamesObject(obj::kWrench), Carried(obj::kWrench)}, "THROWIT", kRoomSection, {Move(obj::kWrench, kHere)}},
 };
 
-const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(kSyringe)}),
-                                         Carried(kSyringe)};
+const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(obj::kSyringe)}),
+                                         Carried(obj::kSyringe)};
 
 const Table kInject = {
-    {With(kSyringeReady, {StateIs(15, 0)}), "NOINJECT", section::kShared},
-    {With(kSyringeReady, {InRoom({34}), Names("CHUCK"), StateIs(15, 1), StateIs(14, 0)}),
+    {With(kSyringeReady, {StateIs(state::kSyringeFull, 0)}), "NOINJECT", section::kShared},
+    {With(kSyringeReady, {InRoom({room::kCell127}), Names("CHUCK"), StateIs(state::kSyringeFull, 1), StateIs(state::kChuckInjected, 0)}),
      "INJECTION",
      kRoomSection,
-     {SetState(15, 0), SetState(14, 1)}},
+     {SetState(state::kSyringeFull, 0), SetState(state::kChuckInjected, 1)}},
 };
 
 // Fitting the lens into the goggles; the glass knife is glass too, but it does not fit.
 const Table kFitLens = {
-    {{NamesObject(kLens), NamesObject(kGoggles), Carried(kLens), Carried(kGoggles)},
+    {{NamesObject(obj::kLens), NamesObject(obj::kGoggles), Carried(obj::kLens), Carried(obj::kGoggles)},
      "FIXGOG",
      section::kShared,
-     {Move(kLens, kUsedUp)}},
-    {{NamesObject(kKnife), NamesObject(kGoggles), Carried(kKnife), Carried(kGoggles),
-      Not(ObjectAt(kLens, kUsedUp))},
+     {Move(obj::kLens, loc::kUsedUp)}},
+    {{NamesObject(obj::kKnife), NamesObject(obj::kGoggles), Carried(obj::kKnife), Carried(obj::kGoggles),
+      Not(ObjectAt(obj::kLens, loc::kUsedUp))},
      "NOFIXGOG",
      section::kShared},
 };
@@ -177,25 +168,25 @@ const Table kFitLens = {
 // Repairing also fits the gear into the laboratory apparatus.
 const Table kRepair = [] {
   Table t = kFitLens;
-  t.push_back({{InRoom({17}), NamesObject(kGear), Carried(kGear), Names("APPARATUS")},
+  t.push_back({{InRoom({room::kLaboratory}), NamesObject(obj::kGear), Carried(obj::kGear), Names("APPARATUS")},
                "FIXAPP",
                kRoomSection,
-               {Move(kGear, kUsedUp)}});
+               {Move(obj::kGear, loc::kUsedUp)}});
   return t;
 }();
 
 const Table kWear = {
-    {{NamesObject(kTray), Carried(kTray), StateIs(13, 0)}, "WEARTRAY1", section::kShared, {SetState(13, 1)}},
-    {{NamesObject(kTray), Carried(kTray)}, "WEARTRAY2", section::kShared},
-    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0), Not(ObjectAt(kLens, kUsedUp))},
+    {{NamesObject(obj::kTray), Carried(obj::kTray), StateIs(state::kTrayWorn, 0)}, "WEARTRAY1", section::kShared, {SetState(state::kTrayWorn, 1)}},
+    {{NamesObject(obj::kTray), Carried(obj::kTray)}, "WEARTRAY2", section::kShared},
+    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0), Not(ObjectAt(obj::kLens, loc::kUsedUp))},
      "WEARGOG1",
      section::kShared},
-    {{NamesObject(kGoggles), Carried(kGoggles), StateIs(12, 0)},
+    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0)},
      "WEARGOG2",
      section::kShared,
      {},
-     {SetState(12, 1)}},
-    {{NamesObject(kGoggles), Carried(kGoggles)}, "WEARGOG3", section::kShared},
+     {SetState(state::kGogglesWorn, 1)}},
+    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles)}, "WEARGOG3", section::kShared},
 };
 
 }  // namespace
@@ -215,7 +206,7 @@ int WireOrderIn(Game& g, std::string command) {
   if (named < 6) return 1;
   // Every colour must come after the one before it in the order; an order that is not six
   // digits 1 to 6 (an edited saved game) matches no command.
-  const std::string order = StateDigits(g, 33);
+  const std::string order = StateDigits(g, state::kWireOrder);
   int previous = 0;
   for (int p = 1; p <= 6; ++p) {
     const int colour = CodeDigit(order, p);
@@ -246,8 +237,8 @@ void rows::AddDeviceMessages(std::vector<MessageRef>& list) {
   for (const Table* table :
        {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
     ListReplies(*table, list);
-  list.push_back({30, "CODEDONE"});
-  for (int colour = 1; colour <= 6; ++colour) list.push_back({30, "TOUCH" + std::to_string(colour)});
+  list.push_back({room::kCell126Closet, "CODEDONE"});
+  for (int colour = 1; colour <= 6; ++colour) list.push_back({room::kCell126Closet, "TOUCH" + std::to_string(colour)});
 }
 
 }  // namespace qv

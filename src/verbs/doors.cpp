@@ -10,10 +10,9 @@
 namespace qv {
 
 using namespace rows;
+using namespace direction;
 
 namespace {
-
-constexpr int kUmbrella = 23;
 
 // In room 21 a door counts as named by its own words as well.
 const Cond kEntranceDoorNamed = AnyOf({Names("DOOR"), Contains({" OFFICE", " ENTRAN", " EXIT"})});
@@ -26,10 +25,10 @@ int DoorDirection(Ctx& c, bool unlocking) {
   int direction = MentionedDirection(c.g, c.command);
   auto says = [&c](std::string_view word) { return c.upper.find(word) != std::string::npos; };
   switch (CurrentRoom(c.g)) {
-    case 18:
+    case room::kHallway2:
       if (says(" LAB")) direction = kWest;
       break;
-    case 21: {
+    case room::kEntrance: {
       const bool exit = says(" EXIT") || says(" ENTRAN");
       const bool office = says(" OFFICE");
       if (unlocking) {
@@ -48,130 +47,130 @@ int DoorDirection(Ctx& c, bool unlocking) {
 }
 
 // Named and carried: what every umbrella row asks first.
-const std::vector<Cond> kUmbrellaInHand = {NamesObject(kUmbrella), Carried(kUmbrella)};
+const std::vector<Cond> kUmbrellaInHand = {NamesObject(obj::kUmbrella), Carried(obj::kUmbrella)};
 
 std::string UmbrellaDeath(Ctx& c, std::string_view, int) {
   return Message(c, "UMBRELLA1", section::kShared) + " " + Message(c, "UMBRELLA2", section::kShared);
 }
 
 Table OpenTable() {
-  const std::vector<Cond> trunk = {InRoom({8}), Names("TRUNK")};
-  const std::vector<Cond> oddCell = {InRoom({8}), Names("CELLDOOR"), Not(Names("CAR"))};
-  const std::vector<Cond> conference = {InRoom({13}), kConferenceDoorNamed};
-  const std::vector<Cond> lab = {InRoom({18}), Names("DOOR")};
-  const std::vector<Cond> exit = {InRoom({21}), kEntranceDoorNamed};
-  const std::vector<Cond> office = {InRoom({22}), Names("DOOR")};
-  const std::vector<Cond> guarded = {InRoom({28}), Names("CELLDOOR")};
+  const std::vector<Cond> trunk = {InRoom({room::kOddWard}), Names("TRUNK")};
+  const std::vector<Cond> oddCell = {InRoom({room::kOddWard}), Names("CELLDOOR"), Not(Names("CAR"))};
+  const std::vector<Cond> conference = {InRoom({room::kHallway3}), kConferenceDoorNamed};
+  const std::vector<Cond> lab = {InRoom({room::kHallway2}), Names("DOOR")};
+  const std::vector<Cond> exit = {InRoom({room::kEntrance}), kEntranceDoorNamed};
+  const std::vector<Cond> office = {InRoom({room::kYourOffice}), Names("DOOR")};
+  const std::vector<Cond> guarded = {InRoom({room::kGuardedCellDoors}), Names("CELLDOOR")};
   return {
       // The Central Heating Room's cabinet, where the bomb is.
-      {{InRoom({1}), Names("CABINET"), StateIs(36, 0)}, "OPEN1", kRoomSection, {SetState(36, 1)}},
-      {{InRoom({1}), Names("CABINET")}, "NOOPEN1"},
+      {{InRoom({room::kCentralHeatingRoom}), Names("CABINET"), StateIs(state::kCabinet, cabinet::kClosed)}, "OPEN1", kRoomSection, {SetState(state::kCabinet, cabinet::kOpen)}},
+      {{InRoom({room::kCentralHeatingRoom}), Names("CABINET")}, "NOOPEN1"},
       // The Odd Ward: the car trunk and three cell doors without locks.
-      {With(trunk, {StateIs(34, 0)}), "LOOKCAR4"},
-      {With(trunk, {ObjectAt(kUmbrella, loc::kNotInPlay)}),
+      {With(trunk, {StateIs(state::kBugsSprayed, 0)}), "LOOKCAR4"},
+      {With(trunk, {ObjectAt(obj::kUmbrella, loc::kNotInPlay)}),
        "LOOKTRUNK1",
        kRoomSection,
-       {Move(kUmbrella, kHere)}},
+       {Move(obj::kUmbrella, kHere)}},
       {trunk, "LOOKTRUNK2"},
-      {With(oddCell, {NoDirection()}), "NOOPEN1", 22},
-      {With(oddCell, {Not(Toward({kNorth, kNorthEast, kNorthWest}))}), "NOUNLOCK2", 22},
-      {With(oddCell, {Toward({kNorth}), StateAbove(31, 0)}), "OPEN2"},
-      {With(oddCell, {Toward({kNorthWest}), StateAbove(30, 0)}), "OPEN2"},
-      {With(oddCell, {Toward({kNorthEast}), StateAbove(32, 0)}), "OPEN2"},
-      {With(oddCell, {StateIs(34, 0)}), "OPEN3"},
-      {With(oddCell, {Toward({kNorthWest})}), "OPEN1", kRoomSection, {SetState(30, 1), SetExits()}},
-      {With(oddCell, {Toward({kNorth})}), "OPEN1", kRoomSection, {SetState(31, 1), SetExits()}},
-      {With(oddCell, {Toward({kNorthEast})}), "OPEN1", kRoomSection, {SetState(32, 1), SetExits()}},
+      {With(oddCell, {NoDirection()}), "NOOPEN1", room::kYourOffice},
+      {With(oddCell, {Not(Toward({kNorth, kNorthEast, kNorthWest}))}), "NOUNLOCK2", room::kYourOffice},
+      {With(oddCell, {Toward({kNorth}), StateAbove(state::kOddCellNorth, latch::kClosed)}), "OPEN2"},
+      {With(oddCell, {Toward({kNorthWest}), StateAbove(state::kOddCellNorthWest, latch::kClosed)}), "OPEN2"},
+      {With(oddCell, {Toward({kNorthEast}), StateAbove(state::kOddCellNorthEast, latch::kClosed)}), "OPEN2"},
+      {With(oddCell, {StateIs(state::kBugsSprayed, 0)}), "OPEN3"},
+      {With(oddCell, {Toward({kNorthWest})}), "OPEN1", kRoomSection, {SetState(state::kOddCellNorthWest, latch::kOpen), SetExits()}},
+      {With(oddCell, {Toward({kNorth})}), "OPEN1", kRoomSection, {SetState(state::kOddCellNorth, latch::kOpen), SetExits()}},
+      {With(oddCell, {Toward({kNorthEast})}), "OPEN1", kRoomSection, {SetState(state::kOddCellNorthEast, latch::kOpen), SetExits()}},
       // Employee's Hallway #3: the conference room door.
-      {With(conference, {StateIs(23, 2)}), "NOOPEN1"},
-      {With(conference, {StateIs(23, 0)}), "NOOPEN2"},
-      {conference, "OPENDOOR", kRoomSection, {SetState(23, 2), SetExits()}},
-      {{InRoom({16}), Names("CAR")}, "ENTERCAR1"},
+      {With(conference, {StateIs(state::kConferenceDoor, door::kOpen)}), "NOOPEN1"},
+      {With(conference, {StateIs(state::kConferenceDoor, door::kLocked)}), "NOOPEN2"},
+      {conference, "OPENDOOR", kRoomSection, {SetState(state::kConferenceDoor, door::kOpen), SetExits()}},
+      {{InRoom({room::kOutside}), Names("CAR")}, "ENTERCAR1"},
       // Employee's Hallway #2: the laboratory door, behind the squid.
-      {With(lab, {NoDirection()}), "NOOPEN1", 22},
-      {With(lab, {Not(Toward({kEast, kWest, kNorth}))}), "NOUNLOCK2", 22},
-      {With(lab, {AnyOf({Not(Toward({kWest})), StateAbove(19, 1)})}), "NOOPEN3", 22},
-      {With(lab, {StateIs(8, 0)}), "NOPT1"},
-      {With(lab, {StateBelow(19, 1)}), "NOOPEN4", 22},
-      {lab, "OPEN1", kRoomSection, {SetState(19, 2), SetExits()}},
+      {With(lab, {NoDirection()}), "NOOPEN1", room::kYourOffice},
+      {With(lab, {Not(Toward({kEast, kWest, kNorth}))}), "NOUNLOCK2", room::kYourOffice},
+      {With(lab, {AnyOf({Not(Toward({kWest})), StateAbove(state::kLabDoor, door::kUnlocked)})}), "NOOPEN3", room::kYourOffice},
+      {With(lab, {StateIs(state::kSquidSalted, 0)}), "NOPT1"},
+      {With(lab, {StateBelow(state::kLabDoor, door::kUnlocked)}), "NOOPEN4", room::kYourOffice},
+      {lab, "OPEN1", kRoomSection, {SetState(state::kLabDoor, door::kOpen), SetExits()}},
       // The Asylum Entrance: the exit door north, the office door east.
-      {With(exit, {NoDirection()}), "NOOPEN1", 22},
+      {With(exit, {NoDirection()}), "NOOPEN1", room::kYourOffice},
       {With(exit, {Toward({kEast})}), "NOOPEN3"},
-      {With(exit, {Toward({kNorth}), StateIs(42, 2)}), "NOOPEN1"},
-      {With(exit, {Toward({kNorth}), StateIs(42, 0)}), "NOOPEN2"},
+      {With(exit, {Toward({kNorth}), StateIs(state::kExitDoor, door::kOpen)}), "NOOPEN1"},
+      {With(exit, {Toward({kNorth}), StateIs(state::kExitDoor, door::kLocked)}), "NOOPEN2"},
       {With(exit, {Toward({kNorth})}),
        "OPENDOOR",
        kRoomSection,
-       {SetState(42, 2), SetExits(), RoomPicture()}},
+       {SetState(state::kExitDoor, door::kOpen), SetExits(), RoomPicture()}},
       {exit, "NOOPEN4"},
       // Your Office.
       {With(office, {NoDirection()}), "NOOPEN1"},
       {With(office, {Not(Toward({kEast, kWest, kSouth}))}), "NOUNLOCK2"},
-      {With(office, {AnyOf({Not(Toward({kEast})), StateAbove(4, 1)})}), "NOOPEN3"},
-      {With(office, {StateBelow(4, 1)}), "NOOPEN4"},
-      {office, "OPEN1", kRoomSection, {SetState(4, 2), SetExits()}},
+      {With(office, {AnyOf({Not(Toward({kEast})), StateAbove(state::kOfficeDoor, door::kUnlocked)})}), "NOOPEN3"},
+      {With(office, {StateBelow(state::kOfficeDoor, door::kUnlocked)}), "NOOPEN4"},
+      {office, "OPEN1", kRoomSection, {SetState(state::kOfficeDoor, door::kOpen), SetExits()}},
       // The shock therapy room door opens by its code only.
-      {{InRoom({24}), Names("DOOR"), StateIs(27, 0)}, "NOOPEN1"},
-      {{InRoom({24}), Names("DOOR")}, "NOOPEN2"},
+      {{InRoom({room::kShockTherapyDoor}), Names("DOOR"), StateIs(state::kShockDoorUnlocked, 0)}, "NOOPEN1"},
+      {{InRoom({room::kShockTherapyDoor}), Names("DOOR")}, "NOOPEN2"},
       // The Guarded Cell Doors: three locked by the guards, one east without a lock.
-      {With(guarded, {NoDirection()}), "NOOPEN1", 22},
-      {With(guarded, {Not(Toward({kEast, kSouthEast, kSouthWest, kSouth}))}), "NOUNLOCK2", 22},
-      {With(guarded, {Toward({kSouthWest}), StateAbove(5, 1)}), "NOOPEN3", 22},
-      {With(guarded, {Toward({kSouth}), StateAbove(6, 1)}), "NOOPEN3", 22},
-      {With(guarded, {Toward({kSouthEast}), StateAbove(7, 1)}), "NOOPEN3", 22},
-      {With(guarded, {Toward({kEast}), StateAbove(9, 0)}), "NOOPEN3", 22},
-      {With(guarded, {Toward({kSouthWest}), StateIs(5, 0)}), "NOOPEN1"},
-      {With(guarded, {Toward({kSouth}), StateIs(6, 0)}), "NOOPEN1"},
-      {With(guarded, {Toward({kSouthEast}), StateIs(7, 0)}), "NOOPEN1"},
-      {With(guarded, {Toward({kSouthWest})}), "OPEN1", kRoomSection, {SetState(5, 2), SetExits()}},
-      {With(guarded, {Toward({kSouth})}), "OPEN1", kRoomSection, {SetState(6, 2), SetExits()}},
-      {With(guarded, {Toward({kSouthEast})}), "OPEN1", kRoomSection, {SetState(7, 2), SetExits()}},
-      {With(guarded, {Toward({kEast})}), "OPEN1", kRoomSection, {SetState(9, 1), SetExits()}},
+      {With(guarded, {NoDirection()}), "NOOPEN1", room::kYourOffice},
+      {With(guarded, {Not(Toward({kEast, kSouthEast, kSouthWest, kSouth}))}), "NOUNLOCK2", room::kYourOffice},
+      {With(guarded, {Toward({kSouthWest}), StateAbove(state::kCellDoorSouthWest, door::kUnlocked)}), "NOOPEN3", room::kYourOffice},
+      {With(guarded, {Toward({kSouth}), StateAbove(state::kCellDoorSouth, door::kUnlocked)}), "NOOPEN3", room::kYourOffice},
+      {With(guarded, {Toward({kSouthEast}), StateAbove(state::kCellDoorSouthEast, door::kUnlocked)}), "NOOPEN3", room::kYourOffice},
+      {With(guarded, {Toward({kEast}), StateAbove(state::kCellDoorEast, latch::kClosed)}), "NOOPEN3", room::kYourOffice},
+      {With(guarded, {Toward({kSouthWest}), StateIs(state::kCellDoorSouthWest, door::kLocked)}), "NOOPEN1"},
+      {With(guarded, {Toward({kSouth}), StateIs(state::kCellDoorSouth, door::kLocked)}), "NOOPEN1"},
+      {With(guarded, {Toward({kSouthEast}), StateIs(state::kCellDoorSouthEast, door::kLocked)}), "NOOPEN1"},
+      {With(guarded, {Toward({kSouthWest})}), "OPEN1", kRoomSection, {SetState(state::kCellDoorSouthWest, door::kOpen), SetExits()}},
+      {With(guarded, {Toward({kSouth})}), "OPEN1", kRoomSection, {SetState(state::kCellDoorSouth, door::kOpen), SetExits()}},
+      {With(guarded, {Toward({kSouthEast})}), "OPEN1", kRoomSection, {SetState(state::kCellDoorSouthEast, door::kOpen), SetExits()}},
+      {With(guarded, {Toward({kEast})}), "OPEN1", kRoomSection, {SetState(state::kCellDoorEast, latch::kOpen), SetExits()}},
       // The umbrella, in any room: opened indoors it brings bad luck of the deadly kind. Outside
       // the institution, and in front of the goats, it is safe.
-      {With(kUmbrellaInHand, {Not(AnyOf({InRoom({16}), AllOf({InRoom({26}), StateIs(37, 0)})}))}),
+      {With(kUmbrellaInHand, {Not(AnyOf({InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})}))}),
        "",
        kRoomSection,
        {},
        {Death()},
        UmbrellaDeath},
-      {With(kUmbrellaInHand, {StateIs(38, 1)}), "UMBRELLA4", section::kShared},
-      {kUmbrellaInHand, "UMBRELLA3", section::kShared, {}, {SetState(38, 1)}},
+      {With(kUmbrellaInHand, {StateIs(state::kUmbrellaOpen, 1)}), "UMBRELLA4", section::kShared},
+      {kUmbrellaInHand, "UMBRELLA3", section::kShared, {}, {SetState(state::kUmbrellaOpen, 1)}},
   };
 }
 
 Table UnlockTable() {
-  const std::vector<Cond> conference = {InRoom({13}), kConferenceDoorNamed};
-  const std::vector<Cond> lab = {InRoom({18}), Names("DOOR")};
-  const std::vector<Cond> exit = {InRoom({21}), kEntranceDoorNamed};
-  const std::vector<Cond> office = {InRoom({22}), Names("DOOR")};
+  const std::vector<Cond> conference = {InRoom({room::kHallway3}), kConferenceDoorNamed};
+  const std::vector<Cond> lab = {InRoom({room::kHallway2}), Names("DOOR")};
+  const std::vector<Cond> exit = {InRoom({room::kEntrance}), kEntranceDoorNamed};
+  const std::vector<Cond> office = {InRoom({room::kYourOffice}), Names("DOOR")};
   return {
       // The passcard opens the conference room door.
-      {With(conference, {StateNot(23, 0)}), "NOUNLOCK1"},
-      {With(conference, {Not(Carried(18))}), "NOUNLOCK2"},
-      {conference, "UNLOCK", kRoomSection, {SetState(23, 1)}},
+      {With(conference, {StateNot(state::kConferenceDoor, door::kLocked)}), "NOUNLOCK1"},
+      {With(conference, {Not(Carried(obj::kPasscard))}), "NOUNLOCK2"},
+      {conference, "UNLOCK", kRoomSection, {SetState(state::kConferenceDoor, door::kUnlocked)}},
       // The office key opens the laboratory door, once the squid is dealt with.
-      {With(lab, {NoDirection()}), "NOUNLOCK1", 22},
-      {With(lab, {Not(Toward({kEast, kWest, kNorth}))}), "NOUNLOCK2", 22},
-      {With(lab, {Not(Toward({kWest}))}), "NOUNLOCK3", 22},
-      {With(lab, {StateIs(8, 0)}), "NOPT1"},
-      {With(lab, {StateAbove(19, 0)}), "NOUNLOCK1"},
-      {With(lab, {Not(Carried(4))}), "NOUNLOCK4", 22},
-      {lab, "UNLOCK1", kRoomSection, {SetState(19, 1)}},
+      {With(lab, {NoDirection()}), "NOUNLOCK1", room::kYourOffice},
+      {With(lab, {Not(Toward({kEast, kWest, kNorth}))}), "NOUNLOCK2", room::kYourOffice},
+      {With(lab, {Not(Toward({kWest}))}), "NOUNLOCK3", room::kYourOffice},
+      {With(lab, {StateIs(state::kSquidSalted, 0)}), "NOPT1"},
+      {With(lab, {StateAbove(state::kLabDoor, door::kLocked)}), "NOUNLOCK1"},
+      {With(lab, {Not(Carried(obj::kOfficeKey))}), "NOUNLOCK4", room::kYourOffice},
+      {lab, "UNLOCK1", kRoomSection, {SetState(state::kLabDoor, door::kUnlocked)}},
       // The master key opens the way out.
-      {With(exit, {NoDirection()}), "NOUNLOCK1", 22},
+      {With(exit, {NoDirection()}), "NOUNLOCK1", room::kYourOffice},
       {With(exit, {Toward({kEast})}), "NOUNLOCK3"},
-      {With(exit, {Toward({kNorth}), StateNot(42, 0)}), "NOUNLOCK1"},
-      {With(exit, {Toward({kNorth}), Not(Carried(25))}), "NOUNLOCK2"},
-      {With(exit, {Toward({kNorth})}), "UNLOCK", kRoomSection, {SetState(42, 1)}},
-      {exit, "NOUNLOCK2", 22},
+      {With(exit, {Toward({kNorth}), StateNot(state::kExitDoor, door::kLocked)}), "NOUNLOCK1"},
+      {With(exit, {Toward({kNorth}), Not(Carried(obj::kMasterKey))}), "NOUNLOCK2"},
+      {With(exit, {Toward({kNorth})}), "UNLOCK", kRoomSection, {SetState(state::kExitDoor, door::kUnlocked)}},
+      {exit, "NOUNLOCK2", room::kYourOffice},
       // The office key opens the office door.
       {With(office, {NoDirection()}), "NOUNLOCK1"},
       {With(office, {Not(Toward({kEast, kWest, kSouth}))}), "NOUNLOCK2"},
       {With(office, {Not(Toward({kEast}))}), "NOUNLOCK3"},
-      {With(office, {StateAbove(4, 0)}), "NOUNLOCK5"},
-      {With(office, {Not(Carried(4))}), "NOUNLOCK4"},
-      {office, "UNLOCK1", kRoomSection, {SetState(4, 1)}},
+      {With(office, {StateAbove(state::kOfficeDoor, door::kLocked)}), "NOUNLOCK5"},
+      {With(office, {Not(Carried(obj::kOfficeKey))}), "NOUNLOCK4"},
+      {office, "UNLOCK1", kRoomSection, {SetState(state::kOfficeDoor, door::kUnlocked)}},
   };
 }
 
@@ -179,18 +178,18 @@ const Table kOpen = OpenTable();
 const Table kUnlock = UnlockTable();
 
 const Table kClose = {
-    {With(kUmbrellaInHand, {StateIs(38, 0)}), "CLOSEUM1", section::kShared},
-    {kUmbrellaInHand, "CLOSEUM2", section::kShared, {}, {SetState(38, 0)}},
+    {With(kUmbrellaInHand, {StateIs(state::kUmbrellaOpen, 0)}), "CLOSEUM1", section::kShared},
+    {kUmbrellaInHand, "CLOSEUM2", section::kShared, {}, {SetState(state::kUmbrellaOpen, 0)}},
 };
 
 // Behind the statue of Employee's Hallway #3 lies a hidden way, which gives only to someone
 // who has sat in the shock chair.
 const Table kMove = {
-    {{InRoom({13}), Names("STATUE"), StateIs(24, 0), StateIs(29, 1)},
+    {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0), StateIs(state::kSatInShockChair, 1)},
      "OPENWALL1",
      kRoomSection,
-     {SetState(24, 1), SetExits(), RoomPicture()}},
-    {{InRoom({13}), Names("STATUE"), StateIs(24, 0)}, "OPENWALL2"},
+     {SetState(state::kStatueWallOpen, 1), SetExits(), RoomPicture()}},
+    {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0)}, "OPENWALL2"},
 };
 
 int RunDoorVerb(Game& g, const std::string& command, std::string_view verb, bool unlocking,

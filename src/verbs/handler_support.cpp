@@ -6,11 +6,7 @@
 
 namespace qv {
 
-namespace {
-constexpr int kResponsePane = 2;
-}  // namespace
-
-void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, kResponsePane, text, fresh); }
+void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, pane::kMessages, text, fresh); }
 
 void Reply(Game& g, const std::string& key) { Reply(g, key, CurrentRoom(g)); }
 

@@ -12,115 +12,105 @@ using namespace rows;
 
 namespace {
 
-constexpr int kCup = 1;
-constexpr int kSalt = 11;
-constexpr int kButter = 17;
-constexpr int kContent = 1;
-constexpr int kEmpty = 0;
-constexpr int kHotWater = 1;
-constexpr int kColdWater = 2;
-constexpr int kIce = 3;
-constexpr int kSaltWater = 4;
-
-Cond ContentIs(int content) { return StateIs(kContent, content); }
+Cond ContentIs(int content) { return StateIs(state::kCupContents, content); }
 
 const Table kEat = {
-    {{NamesObject(kSalt), Carried(kSalt)}, "EATSALT", section::kShared},
-    {{NamesObject(15), Carried(15)}, "EATSOUP", section::kShared, {}, {Death()}},
-    {{NamesObject(16), Carried(16)}, "EATPOTATO", section::kShared, {}, {Death()}},
-    {{NamesObject(3), Carried(3), Not(InRoom({21}))}, "NOEATPILL", section::kShared},
-    {{NamesObject(3), Carried(3), InRoom({21}), AnyOf({Not(Carried(kCup)), Not(ContentIs(kColdWater))})},
+    {{NamesObject(obj::kSalt), Carried(obj::kSalt)}, "EATSALT", section::kShared},
+    {{NamesObject(obj::kSoup), Carried(obj::kSoup)}, "EATSOUP", section::kShared, {}, {Death()}},
+    {{NamesObject(obj::kPotato), Carried(obj::kPotato)}, "EATPOTATO", section::kShared, {}, {Death()}},
+    {{NamesObject(obj::kPill), Carried(obj::kPill), Not(InRoom({room::kEntrance}))}, "NOEATPILL", section::kShared},
+    {{NamesObject(obj::kPill), Carried(obj::kPill), InRoom({room::kEntrance}), AnyOf({Not(Carried(obj::kCup)), Not(ContentIs(cup::kColdWater))})},
      "CHOKEONPILL",
      kRoomSection,
      {},
      {Death()}},
     // Swallowed with cold water in front of the man, the pill earns the office key.
-    {{NamesObject(3), Carried(3), InRoom({21})},
+    {{NamesObject(obj::kPill), Carried(obj::kPill), InRoom({room::kEntrance})},
      "EATPILL",
      kRoomSection,
      {},
-     {SetState(kContent, kEmpty), Move(4, loc::kCarried), Move(3, kUsedUp), SetState(2, 3)}},
+     {SetState(state::kCupContents, cup::kEmpty), Move(obj::kOfficeKey, loc::kCarried), Move(obj::kPill, loc::kUsedUp), SetState(state::kEntranceManTalk, entrance_man::kPillSwallowed)}},
 };
 
 // Drinking needs the cup in hand, named, or water named while the cup holds something.
 const std::vector<Cond> kDrinkFromCup = {
-    Carried(kCup), AnyOf({NamesObject(kCup), AllOf({Names("WATER"), StateAbove(kContent, kEmpty)})})};
+    Carried(obj::kCup), AnyOf({NamesObject(obj::kCup), AllOf({Names("WATER"), StateAbove(state::kCupContents, cup::kEmpty)})})};
 
 const Table kDrink = {
-    {With(kDrinkFromCup, {ContentIs(kEmpty)}), "DRINKWATER0", section::kShared},
-    {With(kDrinkFromCup, {ContentIs(kHotWater)}), "DRINKWATER1", section::kShared, {}, {Death()}},
-    {With(kDrinkFromCup, {ContentIs(kColdWater)}),
+    {With(kDrinkFromCup, {ContentIs(cup::kEmpty)}), "DRINKWATER0", section::kShared},
+    {With(kDrinkFromCup, {ContentIs(cup::kHotWater)}), "DRINKWATER1", section::kShared, {}, {Death()}},
+    {With(kDrinkFromCup, {ContentIs(cup::kColdWater)}),
      "DRINKWATER2",
      section::kShared,
-     {SetState(kContent, kEmpty)}},
-    {With(kDrinkFromCup, {ContentIs(kIce)}), "DRINKWATER3", section::kShared},
-    {With(kDrinkFromCup, {ContentIs(kSaltWater)}),
+     {SetState(state::kCupContents, cup::kEmpty)}},
+    {With(kDrinkFromCup, {ContentIs(cup::kIce)}), "DRINKWATER3", section::kShared},
+    {With(kDrinkFromCup, {ContentIs(cup::kSaltWater)}),
      "DRINKWATER4",
      section::kShared,
-     {SetState(kContent, kEmpty)}},
+     {SetState(state::kCupContents, cup::kEmpty)}},
 };
 
-const std::vector<Cond> kCupInHand = {AnyOf({NamesObject(kCup), Names("WATER")}), Carried(kCup)};
-const std::vector<Cond> kCupInFridge = With(kCupInHand, {InRoom({22}), Names("FRIDGE"), Prep("INSIDE")});
-const std::vector<Cond> kSaltInCup = With(kCupInHand, {NamesObject(kSalt), Carried(kSalt)});
+const std::vector<Cond> kCupInHand = {AnyOf({NamesObject(obj::kCup), Names("WATER")}), Carried(obj::kCup)};
+const std::vector<Cond> kCupInFridge = With(kCupInHand, {InRoom({room::kYourOffice}), Names("FRIDGE"), Prep("INSIDE")});
+const std::vector<Cond> kSaltInCup = With(kCupInHand, {NamesObject(obj::kSalt), Carried(obj::kSalt)});
 
 const Table kPut = {
     // The office fridge: running, it freezes what it gets; unplugged, it only cools.
-    {With(kCupInFridge, {ContentIs(kEmpty)}), "PUTCUP1"},
-    {With(kCupInFridge, {ContentIs(kSaltWater)}), "PUTCUP6"},
-    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 1)}),
+    {With(kCupInFridge, {ContentIs(cup::kEmpty)}), "PUTCUP1"},
+    {With(kCupInFridge, {ContentIs(cup::kSaltWater)}), "PUTCUP6"},
+    {With(kCupInFridge, {ContentIs(cup::kHotWater), StateIs(state::kFridgeUnplugged, 1)}),
      "PUTCUP2",
      kRoomSection,
-     {SetState(kContent, kColdWater)}},
-    {With(kCupInFridge, {ContentIs(kHotWater), StateIs(3, 0)}),
+     {SetState(state::kCupContents, cup::kColdWater)}},
+    {With(kCupInFridge, {ContentIs(cup::kHotWater), StateIs(state::kFridgeUnplugged, 0)}),
      "PUTCUP3",
      kRoomSection,
-     {SetState(kContent, kIce)}},
-    {With(kCupInFridge, {ContentIs(kColdWater)}), "PUTCUP4", kRoomSection, {SetState(kContent, kIce)}},
-    {With(kCupInFridge, {ContentIs(kIce)}), "PUTCUP5"},
+     {SetState(state::kCupContents, cup::kIce)}},
+    {With(kCupInFridge, {ContentIs(cup::kColdWater)}), "PUTCUP4", kRoomSection, {SetState(state::kCupContents, cup::kIce)}},
+    {With(kCupInFridge, {ContentIs(cup::kIce)}), "PUTCUP5"},
     // Salt dissolves only in hot water.
-    {With(kSaltInCup, {ContentIs(kEmpty)}), "NOMIX1", section::kShared},
-    {With(kSaltInCup, {ContentIs(kIce)}), "NOMIX2", section::kShared},
-    {With(kSaltInCup, {ContentIs(kSaltWater)}), "NOMIX3", section::kShared},
-    {With(kSaltInCup, {ContentIs(kHotWater)}),
+    {With(kSaltInCup, {ContentIs(cup::kEmpty)}), "NOMIX1", section::kShared},
+    {With(kSaltInCup, {ContentIs(cup::kIce)}), "NOMIX2", section::kShared},
+    {With(kSaltInCup, {ContentIs(cup::kSaltWater)}), "NOMIX3", section::kShared},
+    {With(kSaltInCup, {ContentIs(cup::kHotWater)}),
      "SALTMIX1",
      section::kShared,
-     {SetState(kContent, kSaltWater)}},
-    {With(kSaltInCup, {ContentIs(kColdWater)}), "NOMIX4", section::kShared},
+     {SetState(state::kCupContents, cup::kSaltWater)}},
+    {With(kSaltInCup, {ContentIs(cup::kColdWater)}), "NOMIX4", section::kShared},
 };
 
 const std::vector<Cond> kIntoApparatus = {
-    InRoom({17}), Names("APPARATUS"), Carried(kCup),
-    AnyOf({Contains("WATER"), NamesObject(kCup), AllOf({Contains("SALT"), ContentIs(kSaltWater)})})};
+    InRoom({room::kLaboratory}), Names("APPARATUS"), Carried(obj::kCup),
+    AnyOf({Contains("WATER"), NamesObject(obj::kCup), AllOf({Contains("SALT"), ContentIs(cup::kSaltWater)})})};
 const std::vector<Cond> kPourCup = {
-    Carried(kCup), AnyOf({NamesObject(kCup),
-                          AllOf({Contains("WATER"), AnyOf({ContentIs(kHotWater), ContentIs(kColdWater),
-                                                           ContentIs(kSaltWater)})}),
-                          AllOf({Contains("ICE"), ContentIs(kIce)})})};
-const std::vector<Cond> kPourSalt = {NamesObject(kSalt), Carried(kSalt)};
+    Carried(obj::kCup), AnyOf({NamesObject(obj::kCup),
+                          AllOf({Contains("WATER"), AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater),
+                                                           ContentIs(cup::kSaltWater)})}),
+                          AllOf({Contains("ICE"), ContentIs(cup::kIce)})})};
+const std::vector<Cond> kPourSalt = {NamesObject(obj::kSalt), Carried(obj::kSalt)};
 
 const Table kPour = {
     // The laboratory apparatus turns salt water into a glob of butter, once its gear is fitted.
-    {With(kIntoApparatus, {Not(ObjectAt(19, kUsedUp))}), "NOPOUR2"},
-    {With(kIntoApparatus, {StateAbove(22, 0)}), "NOPOUR1"},
-    {With(kIntoApparatus, {Not(ContentIs(kSaltWater))}), "NOPOUR3"},
-    {kIntoApparatus, "POUR1", kRoomSection, {}, {SetState(22, 1), SetState(kContent, kEmpty)}},
+    {With(kIntoApparatus, {Not(ObjectAt(obj::kGear, loc::kUsedUp))}), "NOPOUR2"},
+    {With(kIntoApparatus, {StateAbove(state::kButterWaiting, 0)}), "NOPOUR1"},
+    {With(kIntoApparatus, {Not(ContentIs(cup::kSaltWater))}), "NOPOUR3"},
+    {kIntoApparatus, "POUR1", kRoomSection, {}, {SetState(state::kButterWaiting, 1), SetState(state::kCupContents, cup::kEmpty)}},
     // Pouring the cup out.
-    {With(kPourCup, {ContentIs(kEmpty)}), "POURCUP1", section::kShared},
-    {With(kPourCup, {AnyOf({ContentIs(kHotWater), ContentIs(kColdWater), ContentIs(kSaltWater)})}),
+    {With(kPourCup, {ContentIs(cup::kEmpty)}), "POURCUP1", section::kShared},
+    {With(kPourCup, {AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater), ContentIs(cup::kSaltWater)})}),
      "POURCUP2",
      section::kShared,
-     {SetState(kContent, kEmpty)}},
-    {With(kPourCup, {ContentIs(kIce), Carried(kButter)}),
+     {SetState(state::kCupContents, cup::kEmpty)}},
+    {With(kPourCup, {ContentIs(cup::kIce), Carried(obj::kButter)}),
      "POURCUP4",
      section::kShared,
-     {SetState(kContent, kEmpty), Move(kButter, loc::kNotInPlay)}},
-    {With(kPourCup, {ContentIs(kIce)}), "POURCUP3", section::kShared, {SetState(kContent, kEmpty)}},
+     {SetState(state::kCupContents, cup::kEmpty), Move(obj::kButter, loc::kNotInPlay)}},
+    {With(kPourCup, {ContentIs(cup::kIce)}), "POURCUP3", section::kShared, {SetState(state::kCupContents, cup::kEmpty)}},
     // Salt on the squid of Employee's Hallway #2 clears the way to the laboratory.
-    {With(kPourSalt, {InRoom({18}), Names("SQUID"), StateIs(8, 0)}),
+    {With(kPourSalt, {InRoom({room::kHallway2}), Names("SQUID"), StateIs(state::kSquidSalted, 0)}),
      "POURSALT",
      kRoomSection,
-     {SetState(8, 1), SetExits(), RoomPicture()}},
+     {SetState(state::kSquidSalted, 1), SetExits(), RoomPicture()}},
     {kPourSalt, "WASTESALT", section::kShared},
 };
 

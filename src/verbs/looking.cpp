@@ -5,6 +5,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "parser/vocabulary.h"
 #include "verbs/handler_support.h"
 #include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
@@ -13,13 +14,9 @@
 namespace qv {
 
 using namespace rows;
+using namespace direction;
 
 namespace {
-
-constexpr int kNote = 6;
-constexpr int kNapkin = 20;
-constexpr int kSaltBag = 11;
-constexpr int kResearchLab = 17;
 
 // The note spells the door code out: "One then two then three you'll press. Four then five
 // then six, no less." with the code's digits in place of the numbers.
@@ -28,7 +25,7 @@ std::string NoteWords(Game& g) {
   static constexpr std::array<std::string_view, 6> kSmall = {"one", "two", "three", "four", "five", "six"};
   static constexpr std::array<std::string_view, 6> kAfter = {" then ", " then ", " you'll press. ",
                                                              " then ", " then ", ", no less."};
-  const std::string code = StateDigits(g, 11);
+  const std::string code = StateDigits(g, state::kDoorCode);
   std::string text;
   for (int p = 1; p <= 6; ++p) {
     const int d = CodeDigit(code, p);
@@ -55,105 +52,104 @@ int ExaminedObject(Game& g, const std::string& upper) {
 
 // The paper in the duffel bag carries the number of the upper elevator floor.
 std::string DuffelText(Ctx& c, std::string_view, int) {
-  return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, 20) + "\x94. " +
+  return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, state::kUpperFloorNumber) + "\x94. " +
          Message(c, "LOOKBAG2", kRoomSection);
 }
 
-const std::vector<Cond> kBedRooms = {InRoom({2, 3, 4, 29, 32, 33, 34})};
+const std::vector<Cond> kBedRooms = {InRoom({room::kCell156, room::kCell157, room::kCell158, room::kCell126, room::kCell129, room::kCell128, room::kCell127})};
 
 const Table kScenery = {
     // The Odd Ward: the car and its trunk.
-    {{InRoom({8}), Names("TRUNK"), Prep("INSIDE"), StateIs(34, 0)}, "LOOKCAR4"},
-    {{InRoom({8}), Names("TRUNK"), Prep("INSIDE"), ObjectAt(23, loc::kNotInPlay)},
+    {{InRoom({room::kOddWard}), Names("TRUNK"), Prep("INSIDE"), StateIs(state::kBugsSprayed, 0)}, "LOOKCAR4"},
+    {{InRoom({room::kOddWard}), Names("TRUNK"), Prep("INSIDE"), ObjectAt(obj::kUmbrella, loc::kNotInPlay)},
      "LOOKTRUNK1",
      kRoomSection,
-     {Move(23, kHere)}},
-    {{InRoom({8}), Names("TRUNK"), Prep("INSIDE")}, "LOOKTRUNK2"},
-    {{InRoom({8}), Names("TRUNK")}, "LOOKTRUNK3"},
-    {{InRoom({8}), Names("CAR"), Prep("UNDER"), ObjectAt(22, loc::kNotInPlay)},
+     {Move(obj::kUmbrella, kHere)}},
+    {{InRoom({room::kOddWard}), Names("TRUNK"), Prep("INSIDE")}, "LOOKTRUNK2"},
+    {{InRoom({room::kOddWard}), Names("TRUNK")}, "LOOKTRUNK3"},
+    {{InRoom({room::kOddWard}), Names("CAR"), Prep("UNDER"), ObjectAt(obj::kSpray, loc::kNotInPlay)},
      "LOOKCAR1",
      kRoomSection,
-     {Move(22, kHere)}},
-    {{InRoom({8}), Names("CAR"), Prep("UNDER")}, "LOOKCAR2"},
-    {{InRoom({8}), Names("CAR")}, "LOOKCAR3"},
+     {Move(obj::kSpray, kHere)}},
+    {{InRoom({room::kOddWard}), Names("CAR"), Prep("UNDER")}, "LOOKCAR2"},
+    {{InRoom({room::kOddWard}), Names("CAR")}, "LOOKCAR3"},
     // The table that hides the book.
-    {{InRoom({12}), Names("TABLE"), Prep("UNDER"), ObjectAt(24, loc::kNotInPlay)},
+    {{InRoom({room::kConferenceRoom}), Names("TABLE"), Prep("UNDER"), ObjectAt(obj::kBook, loc::kNotInPlay)},
      "LOOKTABLE1",
      kRoomSection,
-     {Move(24, kHere)}},
-    {{InRoom({12}), Names("TABLE"), Prep("UNDER")}, "LOOKTABLE2"},
+     {Move(obj::kBook, kHere)}},
+    {{InRoom({room::kConferenceRoom}), Names("TABLE"), Prep("UNDER")}, "LOOKTABLE2"},
     // Outside the institution: a look at the grass ends the game.
-    {{InRoom({16}), Names("GRASS")}, "", kRoomSection, {Ending()}},
-    {{InRoom({17}), Names("DUFFEL"), Not(Prep("INSIDE"))}, "", kRoomSection, {}, {}, DuffelText},
+    {{InRoom({room::kOutside}), Names("GRASS")}, "", kRoomSection, {Ending()}},
+    {{InRoom({room::kLaboratory}), Names("DUFFEL"), Not(Prep("INSIDE"))}, "", kRoomSection, {}, {}, DuffelText},
     // The Asylum Entrance: the man and the chairs.
-    {{InRoom({21}), Names("JESUS"), StateIs(17, 0)}, "LOOKMAN"},
-    {{InRoom({21}), Names("CHAIR"), NoDirection()}, "LOOKCHAIRS"},
-    {{InRoom({21}), Names("CHAIR"), Not(Toward({kEast, kWest}))}, "NOCHAIR"},
-    {{InRoom({21}), Names("CHAIR"), Toward({kEast})}, "LOOKCHAIR2"},
-    {{InRoom({21}), Names("CHAIR"), Toward({kWest})},
+    {{InRoom({room::kEntrance}), Names("JESUS"), StateIs(state::kEntranceManGone, 0)}, "LOOKMAN"},
+    {{InRoom({room::kEntrance}), Names("CHAIR"), NoDirection()}, "LOOKCHAIRS"},
+    {{InRoom({room::kEntrance}), Names("CHAIR"), Not(Toward({kEast, kWest}))}, "NOCHAIR"},
+    {{InRoom({room::kEntrance}), Names("CHAIR"), Toward({kEast})}, "LOOKCHAIR2"},
+    {{InRoom({room::kEntrance}), Names("CHAIR"), Toward({kWest})},
      "LOOKCHAIR1",
      kRoomSection,
      {},
-     {MoveIfAt(10, loc::kNotInPlay)}},
+     {MoveIfAt(obj::kTray, loc::kNotInPlay)}},
     // Your Office.
-    {{InRoom({22}), Names("DESK"), ObjectAt(1, loc::kNotInPlay), Not(Prep("UNDER"))},
+    {{InRoom({room::kYourOffice}), Names("DESK"), ObjectAt(obj::kCup, loc::kNotInPlay), Not(Prep("UNDER"))},
      "FINDCUPCIG",
      kRoomSection,
      {},
-     {Move(1, kHere), Move(2, kHere)}},
-    {{InRoom({22}), Names("DOOR"), Toward({kEast})}, "LOOKDOOR2"},
-    {{InRoom({22}), Names("DOOR")}, "LOOKDOOR1"},
-    {{InRoom({26}), Names("GOAT"), StateIs(37, 0)}, "LOOKGOATS"},
+     {Move(obj::kCup, kHere), Move(obj::kCigarettes, kHere)}},
+    {{InRoom({room::kYourOffice}), Names("DOOR"), Toward({kEast})}, "LOOKDOOR2"},
+    {{InRoom({room::kYourOffice}), Names("DOOR")}, "LOOKDOOR1"},
+    {{InRoom({room::kFrenzyRing}), Names("GOAT"), StateIs(state::kGoatsGone, 0)}, "LOOKGOATS"},
     // The Guarded Cell Doors.
-    {{InRoom({28}), Names("CELLDOOR"), NoDirection()}, "WHICHDOOR"},
-    {{InRoom({28}), Names("CELLDOOR"), Not(Toward({kEast, kSouthEast, kSouth, kSouthWest}))},
-     "NOUNLOCK2",
-     22},
-    {{InRoom({28}), Names("CELLDOOR"), Toward({kSouthEast}), StateBelow(7, 2)}, "LOOKDOOR1"},
-    {{InRoom({28}), Names("CELLDOOR"), Toward({kSouthWest}), StateBelow(5, 2)}, "LOOKDOOR1"},
-    {{InRoom({28}), Names("CELLDOOR"), Toward({kSouth}), StateBelow(6, 2)}, "LOOKDOOR1"},
-    {{InRoom({28}), Names("CELLDOOR"), Toward({kEast}), StateBelow(9, 1)}, "LOOKDOOR1"},
-    {{InRoom({28}), Names("CELLDOOR")}, "LOOKDOOR2"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), NoDirection()}, "WHICHDOOR"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Not(Toward({kEast, kSouthEast, kSouth, kSouthWest}))},
+     "NOUNLOCK2", room::kYourOffice},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthEast}), StateBelow(state::kCellDoorSouthEast, door::kOpen)}, "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthWest}), StateBelow(state::kCellDoorSouthWest, door::kOpen)}, "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouth}), StateBelow(state::kCellDoorSouth, door::kOpen)}, "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kEast}), StateBelow(state::kCellDoorEast, latch::kOpen)}, "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR")}, "LOOKDOOR2"},
     // The patient cells and what lies under their beds, mattresses and rugs.
-    {{InRoom({29}), Names("BED"), Prep("UNDER"), ObjectAt(12, loc::kNotInPlay)},
+    {{InRoom({room::kCell126}), Names("BED"), Prep("UNDER"), ObjectAt(obj::kSyringe, loc::kNotInPlay)},
      "LOOKBED1",
      kRoomSection,
-     {Move(12, kHere), SetState(15, 1)}},
-    {{InRoom({32}), Names("BED"), Not(Prep("UNDER"))}, "LOOKBED1"},
-    {{InRoom({32}), Names("MATTRESS"), Prep("UNDER"), ObjectAt(5, loc::kNotInPlay)},
+     {Move(obj::kSyringe, kHere), SetState(state::kSyringeFull, 1)}},
+    {{InRoom({room::kCell129}), Names("BED"), Not(Prep("UNDER"))}, "LOOKBED1"},
+    {{InRoom({room::kCell129}), Names("MATTRESS"), Prep("UNDER"), ObjectAt(obj::kCash, loc::kNotInPlay)},
      "LOOKUNDERMAT1",
      kRoomSection,
-     {Move(5, kHere), SetState(10, 100)}},
-    {{InRoom({33}), Names("BED"), Prep("UNDER")}, "LOOKBED2", 32},
-    {{InRoom({33}), Names("MATTRESS"), Prep("UNDER"), ObjectAt(7, loc::kNotInPlay)},
+     {Move(obj::kCash, kHere), SetState(state::kCashAmount, 100)}},
+    {{InRoom({room::kCell128}), Names("BED"), Prep("UNDER")}, "LOOKBED2", room::kCell129},
+    {{InRoom({room::kCell128}), Names("MATTRESS"), Prep("UNDER"), ObjectAt(obj::kValentine, loc::kNotInPlay)},
      "UNDERMAT2",
      kRoomSection,
-     {Move(7, kHere)}},
-    {{InRoom({33}), Names("RUG"), Prep("UNDER"), StateBelow(10, 200), ObjectAt(5, kUsedUp)},
+     {Move(obj::kValentine, kHere)}},
+    {{InRoom({room::kCell128}), Names("RUG"), Prep("UNDER"), StateBelow(state::kCashAmount, 200), ObjectAt(obj::kCash, loc::kUsedUp)},
      "LOOKRUG1",
      kRoomSection,
-     {SetState(10, 200), Move(5, kHere)}},
-    {{InRoom({33}), Names("RUG"), Prep("UNDER")}, "LOOKRUG2"},
-    {{InRoom({33}), Names("RUG")}, "LOOKRUG3"},
-    {{InRoom({34}), Names("CHUCK"), ObjectAt(13, loc::kNotInPlay), StateIs(14, 1)},
+     {SetState(state::kCashAmount, 200), Move(obj::kCash, kHere)}},
+    {{InRoom({room::kCell128}), Names("RUG"), Prep("UNDER")}, "LOOKRUG2"},
+    {{InRoom({room::kCell128}), Names("RUG")}, "LOOKRUG3"},
+    {{InRoom({room::kCell127}), Names("CHUCK"), ObjectAt(obj::kKnife, loc::kNotInPlay), StateIs(state::kChuckInjected, 1)},
      "LOOKMAN1",
      kRoomSection,
      {},
-     {Move(13, kHere)}},
-    {{InRoom({34}), Names("CHUCK")}, "LOOKMAN1"},
-    {{InRoom({34}), Names("BED"), Prep("UNDER"), ObjectAt(8, loc::kNotInPlay)},
+     {Move(obj::kKnife, kHere)}},
+    {{InRoom({room::kCell127}), Names("CHUCK")}, "LOOKMAN1"},
+    {{InRoom({room::kCell127}), Names("BED"), Prep("UNDER"), ObjectAt(obj::kGoggles, loc::kNotInPlay)},
      "UNDERBED",
      kRoomSection,
-     {Move(8, kHere)}},
+     {Move(obj::kGoggles, kHere)}},
     // Any room with a bed, when nothing of the room's own answered.
     {With(kBedRooms, {Names("BEDPOST")}), "LOOKPOST", section::kNotes},
-    {With(kBedRooms, {Names("BED"), Prep("UNDER")}), "LOOKBED2", 32},
-    {{InRoom({2, 3, 4}), Names("BED")}, "LOOKBED2"},
-    {{InRoom({29, 32, 33, 34}), Names("BED")}, "LOOKBED2", 29},
-    {With(kBedRooms, {Names("MATTRESS"), Prep("UNDER")}), "UNDERMAT1", 33},
-    {{InRoom({2, 3, 4}), Names("MATTRESS")}, "LOOKMATTR"},
-    {{InRoom({29, 32, 33, 34}), Names("MATTRESS")}, "LOOKMATTR", 33},
-    {{InRoom({36}), Names("PLANT")}, "LOOKPLANT", kRoomSection, {}, {MoveIfAt(14, loc::kNotInPlay)}},
+    {With(kBedRooms, {Names("BED"), Prep("UNDER")}), "LOOKBED2", room::kCell129},
+    {{InRoom({room::kCell156, room::kCell157, room::kCell158}), Names("BED")}, "LOOKBED2"},
+    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("BED")}, "LOOKBED2", room::kCell126},
+    {With(kBedRooms, {Names("MATTRESS"), Prep("UNDER")}), "UNDERMAT1", room::kCell128},
+    {{InRoom({room::kCell156, room::kCell157, room::kCell158}), Names("MATTRESS")}, "LOOKMATTR"},
+    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("MATTRESS")}, "LOOKMATTR", room::kCell128},
+    {{InRoom({room::kHotTub}), Names("PLANT")}, "LOOKPLANT", kRoomSection, {}, {MoveIfAt(obj::kWaterGun, loc::kNotInPlay)}},
 };
 
 }  // namespace
@@ -163,16 +159,21 @@ int VerbLookItem(Game& g, std::string command) {
   Ctx c = MakeCtx(g, command);
   int object = ExaminedObject(g, c.upper);
   // In the laboratory "bag" means the duffel bag of the room, never the bag of salt.
-  if (CurrentRoom(g) == kResearchLab && object == kSaltBag && c.upper.find("BAG") != std::string::npos) {
+  if (CurrentRoom(g) == room::kLaboratory && object == obj::kSalt && c.upper.find("BAG") != std::string::npos) {
     object = 0;
   }
+  // At the guard post "keys" and "bunch" mean the guards' bunch of keys, never a key of the player's.
+  const bool guardsKeys =
+      c.upper.find("KEYS") != std::string::npos || c.upper.find("BUNCH") != std::string::npos;
+  if (CurrentRoom(g) == room::kGuardedCellDoors && (object == obj::kOfficeKey || object == obj::kMasterKey) && guardsKeys)
+    object = 0;
   if (object == 0) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
-  if (object == kNote) {
+  if (object == obj::kNote) {
     ShowReply(g, Message(c, "ITEM6", section::kNotes) + " " + NoteWords(g) + "\x94");
-  } else if (object == kNapkin) {
-    ShowReply(g, Message(c, "ITEM20", section::kNotes) + NumberText(StateValue(g, 26)) + ".");
-    SetStateValue(g, 43, 1);
+  } else if (object == obj::kNapkin) {
+    ShowReply(g, Message(c, "ITEM20", section::kNotes) + NumberText(StateValue(g, state::kShockDoorNumber)) + ".");
+    SetStateValue(g, state::kNapkinRead, 1);
   } else {
     ShowReply(g, Message(c, "ITEM" + std::to_string(object), section::kNotes));
   }
@@ -190,7 +191,7 @@ void rows::AddLookingMessages(std::vector<MessageRef>& list) {
   ListReplies(kScenery, list);
   for (int object = 1; object <= kObjectCount; ++object)
     list.push_back({section::kNotes, "ITEM" + std::to_string(object)});
-  for (const char* key : {"LOOKBAG1", "LOOKBAG2"}) list.push_back({kResearchLab, key});
+  for (const char* key : {"LOOKBAG1", "LOOKBAG2"}) list.push_back({room::kLaboratory, key});
 }
 
 }  // namespace qv

@@ -15,8 +15,6 @@ using namespace rows;
 
 namespace {
 
-constexpr int kCigarettes = 2;
-constexpr int kBook = 24;
 // The caption under the credit picture, in the graphic display mode.
 constexpr std::string_view kCreditCaptionKey = "AUTHOR2";
 
@@ -28,14 +26,14 @@ int CreditWordsSaid(Ctx& c) {
   return said;
 }
 
-bool InGraphicMode(Game& g) { return g.settings.DisplayMode == 0; }
+bool InGraphicMode(Game& g) { return g.settings.DisplayMode == display::kGraphic; }
 
 void ShowCreditPicture(Ctx& c) {
-  if (InGraphicMode(c.g)) ShowPicture(c.g, "AUTHOR", 1);
+  if (InGraphicMode(c.g)) ShowPicture(c.g, "AUTHOR", room::kCentralHeatingRoom);
 }
 
 void ShowCreditCaption(Ctx& c) {
-  if (InGraphicMode(c.g)) AskQuestion(c.g, Message(c, kCreditCaptionKey, section::kRefusals), 4);
+  if (InGraphicMode(c.g)) AskQuestion(c.g, Message(c, kCreditCaptionKey, section::kRefusals), question::kAcknowledge);
 }
 
 bool HintFileExists(Ctx& c) { return FileExists(c.g, "QUORVEX.SOL") != 0; }
@@ -50,25 +48,25 @@ const Table kMisc = {
      {Run(ShowCreditPicture)},
      {Run(ShowCreditCaption), RoomPicture()}},
     {{Test([](Ctx& c) { return CreditWordsSaid(c) == 1; })}, "NOAUTHOR", section::kRefusals},
-    {{Verb("ENTER"), Names("TUB"), InRoom({27, 36})}, "ENTERTUB"},
-    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(kCigarettes), Carried(kCigarettes)},
+    {{Verb("ENTER"), Names("TUB"), InRoom({room::kBathroom, room::kHotTub})}, "ENTERTUB"},
+    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
      "SMOKECIGS",
      section::kNotes},
-    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(kBook)}), Carried(kBook)},
+    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(obj::kBook)}), Carried(obj::kBook)},
      "STUDYBOOK",
      section::kNotes,
      {},
      {Run([](Ctx& c) {
-       if (StateValue(c.g, 40) == 0.0F) SetStateValue(c.g, 40, 1);
+       if (StateValue(c.g, state::kHypnosisLearned) == 0.0F) SetStateValue(c.g, state::kHypnosisLearned, 1);
      })}},
-    {{InRoom({21, 12, 22, 14, 17}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
+    {{InRoom({room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
      "SITDOWN",
      section::kNotes},
     {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
     {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
     {{kAsksForHint}, "HINT3", section::kShared},
     {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
-    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) { RunDeathMenu(c.g, c.command, 2); })}},
+    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) { RunDeathMenu(c.g, c.command, death_menu::kRestartAsked); })}},
 };
 
 }  // namespace

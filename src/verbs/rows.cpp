@@ -132,10 +132,10 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
         ShowRoomPicture(g, CurrentRoom(g));
         break;
       case ActKind::kShowRoomVga:
-        if (g.settings.DisplayMode == 0) ShowRoom(g, CurrentRoom(g));
+        if (g.settings.DisplayMode == display::kGraphic) ShowRoom(g, CurrentRoom(g));
         break;
       case ActKind::kDeath:
-        RunDeathMenu(g, c.command, 1);
+        RunDeathMenu(g, c.command, death_menu::kDied);
         return false;
       case ActKind::kEnding:
         ShowEnding(g);
@@ -200,7 +200,7 @@ Cond Toward(std::initializer_list<int> directions) {
   return c;
 }
 
-Cond NoDirection() { return Toward({kNoDirection}); }
+Cond NoDirection() { return Toward({direction::kNone}); }
 Cond Prep(std::string_view prepositionKey) { return WithWords(CondKind::kPreposition, {prepositionKey}); }
 
 Cond AnyOf(std::vector<Cond> inner) {

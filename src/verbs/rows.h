@@ -14,37 +14,20 @@
 #include "game.h"
 #include "getdata/required_messages.h"
 #include "parser/parser_state.h"
+#include "parser/world.h"
 
 namespace qv::rows {
 
 // A location meaning "the room the player is in", and a section meaning "the current room's".
 inline constexpr int kHere = -1;
 inline constexpr int kRoomSection = -1;
-// Location codes of objects a handler takes out of play (loc::kCarried and loc::kNotInPlay are the
-// parser's): used up or handed over for good, and the two codes that remember who received it.
-inline constexpr int kUsedUp = 101;
-inline constexpr int kHandedOver2 = 102;
-inline constexpr int kHandedOver3 = 103;
-
-// Direction numbers as the recognisers give them; kNoDirection when the command names none.
-enum Direction : int {
-  kNoDirection = 0,
-  kNorth = 1,
-  kSouth = 2,
-  kEast = 3,
-  kWest = 4,
-  kNorthEast = 7,
-  kSouthEast = 8,
-  kSouthWest = 9,
-  kNorthWest = 10,
-};
 
 // What a row is judged against: one command, upper-cased once, and the direction it names.
 struct Ctx {
   Game& g;
   std::string command;  // as the handler received it (passed on to the death menu)
   std::string upper;    // upper-cased copy that every test reads
-  int direction = kNoDirection;
+  int direction = direction::kNone;
 };
 
 Ctx MakeCtx(Game& g, const std::string& command);
@@ -60,7 +43,7 @@ enum class CondKind {
   kStartsWith,   // ... begins with one of the words
   kWhole,        // ... is exactly one of the words
   kVerb,         // the command counts as a verb key
-  kDirection,    // the command's direction is one of a set (kNoDirection included)
+  kDirection,    // the command's direction is one of a set (direction::kNone included)
   kPreposition,  // the command holds a preposition key
   kAnyOf,        // one of the inner conditions holds
   kAllOf,        // all of the inner conditions hold

@@ -16,42 +16,19 @@ namespace qv {
 
 namespace {
 
-constexpr int kLaboratory = 17;
-constexpr int kBathroom = 27;
-constexpr int kHotTub = 36;
-constexpr int kBrightRoom = 31;    // where the goggles must stay on
-constexpr int kStabbingRoom = 34;  // where the tray must stay under the shirt
-
-// State values these handlers read and write.
-constexpr int kCupContent = 1;  // 0 empty, 1 hot water, 2 cold water, 3 ice, 4 salt water
-constexpr int kCashAmount = 10;
-constexpr int kGogglesWorn = 12;
-constexpr int kTrayWorn = 13;
-constexpr int kChuckInjected = 14;
-constexpr int kSyringeFull = 15;
-constexpr int kTapRunsCold = 18;
-constexpr int kButterWaiting = 22;
-constexpr int kUmbrellaOpen = 38;
-
-constexpr int kEmpty = 0;
-constexpr int kHotWater = 1;
-constexpr int kColdWater = 2;
-constexpr int kIce = 3;
-constexpr int kSaltWater = 4;
-
 // ---- VerbGetSpecial ----
 
 // The glob of butter waiting in the laboratory apparatus only keeps in a cup of ice.
 int GetButter(Game& g) {
   if (IsCarried(g, obj::kButter)) {
     Reply(g, "GETGLOB1");
-  } else if (IsCarried(g, obj::kCup) && StateValue(g, kCupContent) == kIce) {
+  } else if (IsCarried(g, obj::kCup) && StateValue(g, state::kCupContents) == cup::kIce) {
     Reply(g, "GETGLOB2");
-    SetStateValue(g, kButterWaiting, 0);
+    SetStateValue(g, state::kButterWaiting, 0);
     SetObjectLocation(g, obj::kButter, loc::kCarried);
   } else {
     Reply(g, IsCarried(g, obj::kCup) ? "GETGLOB3" : "GETGLOB4");
-    SetStateValue(g, kButterWaiting, 0);
+    SetStateValue(g, state::kButterWaiting, 0);
   }
   return 1;
 }
@@ -67,16 +44,16 @@ int GetWater(Game& g, const std::string& upper, const char* filledKey, bool alwa
   if (!container) {
     Reply(g, "GETWATER1");
   } else if (tool != obj::kCup || !IsCarried(g, obj::kCup)) {
-    Reply(g, "GETWATER2", kBathroom);
-  } else if (StateValue(g, kCupContent) == kEmpty) {
+    Reply(g, "GETWATER2", room::kBathroom);
+  } else if (StateValue(g, state::kCupContents) == cup::kEmpty) {
     Reply(g, filledKey);
-    if (alwaysHot || StateValue(g, kTapRunsCold) == 0) {
-      SetStateValue(g, kCupContent, kHotWater);
-    } else if (StateValue(g, kTapRunsCold) == 1) {
-      SetStateValue(g, kCupContent, kColdWater);
+    if (alwaysHot || StateValue(g, state::kTapRunsCold) == 0) {
+      SetStateValue(g, state::kCupContents, cup::kHotWater);
+    } else if (StateValue(g, state::kTapRunsCold) == 1) {
+      SetStateValue(g, state::kCupContents, cup::kColdWater);
     }
   } else {
-    Reply(g, "GETWATER4", kBathroom);
+    Reply(g, "GETWATER4", room::kBathroom);
   }
   return 1;
 }
@@ -114,11 +91,11 @@ void TryToTake(Game& g, Haul& h, int object, const std::string& word) {
 // it guards the player's back while Chuck is still about. Answers true when the drop is refused.
 bool DropRefused(Game& g, Haul& h, int object) {
   auto refusal = [&] { return GetMessage(g, section::kRefusals, "NODROPX1") + ObjectName(g, object); };
-  if (CurrentRoom(g) == kBrightRoom && object == obj::kGoggles) {
+  if (CurrentRoom(g) == room::kCell129Closet && object == obj::kGoggles) {
     Say(g, h, refusal() + "`2 here.");
     return true;
   }
-  if (CurrentRoom(g) == kStabbingRoom && object == obj::kTray && StateValue(g, kChuckInjected) == 0) {
+  if (CurrentRoom(g) == room::kCell127 && object == obj::kTray && StateValue(g, state::kChuckInjected) == 0) {
     Say(g, h, refusal() + "`2 here. " + GetMessage(g, section::kRefusals, "NODROPX2"));
     return true;
   }
@@ -129,12 +106,12 @@ void Drop(Game& g, Haul& h, int object, const std::string& word) {
   SetPronounReferent(g, word);
   std::string reply = "`2You drop the `0" + ObjectName(g, object) + "`2 here.";
   if (object == obj::kCup) {
-    const float content = StateValue(g, kCupContent);
-    if (content == kHotWater || content == kColdWater || content == kSaltWater) {
-      SetStateValue(g, kCupContent, kEmpty);
+    const float content = StateValue(g, state::kCupContents);
+    if (content == cup::kHotWater || content == cup::kColdWater || content == cup::kSaltWater) {
+      SetStateValue(g, state::kCupContents, cup::kEmpty);
       reply += " It spills.";
-    } else if (content == kIce) {
-      SetStateValue(g, kCupContent, kEmpty);
+    } else if (content == cup::kIce) {
+      SetStateValue(g, state::kCupContents, cup::kEmpty);
       if (IsCarried(g, obj::kButter)) {
         SetObjectLocation(g, obj::kButter, loc::kNotInPlay);
         reply += " The ice spills out and the butter melts.";
@@ -143,8 +120,8 @@ void Drop(Game& g, Haul& h, int object, const std::string& word) {
       }
     }
   }
-  if (object == obj::kTray) SetStateValue(g, kTrayWorn, 0);
-  if (object == obj::kGoggles) SetStateValue(g, kGogglesWorn, 0);
+  if (object == obj::kTray) SetStateValue(g, state::kTrayWorn, 0);
+  if (object == obj::kGoggles) SetStateValue(g, state::kGogglesWorn, 0);
   if (object == obj::kButter) reply += " It melts away.";
   Say(g, h, reply);
   SetObjectLocation(g, object, CurrentRoom(g));
@@ -168,28 +145,28 @@ std::vector<std::string> OfferedAs(Game& g, const std::string& upper, bool allFo
 std::string Annotation(Game& g, int object) {
   switch (object) {
     case obj::kCup: {
-      const float content = StateValue(g, kCupContent);
-      if (content == kEmpty) return " (empty)";
-      if (content == kHotWater) return " (filled with hot water)";
-      if (content == kColdWater) return " (filled with cold water)";
-      if (content == kIce) return " (filled with ice)";
-      if (content == kSaltWater) return " (filled with salt water)";
+      const float content = StateValue(g, state::kCupContents);
+      if (content == cup::kEmpty) return " (empty)";
+      if (content == cup::kHotWater) return " (filled with hot water)";
+      if (content == cup::kColdWater) return " (filled with cold water)";
+      if (content == cup::kIce) return " (filled with ice)";
+      if (content == cup::kSaltWater) return " (filled with salt water)";
       return "";
     }
     case obj::kCash:
-      return " ($" + NumberTextTrimmed(StateValue(g, kCashAmount)) + ")";
+      return " ($" + NumberTextTrimmed(StateValue(g, state::kCashAmount)) + ")";
     case obj::kGoggles:
-      return StateValue(g, kGogglesWorn) > 0 ? " (being worn)" : "";
+      return StateValue(g, state::kGogglesWorn) > 0 ? " (being worn)" : "";
     case obj::kTray:
-      return StateValue(g, kTrayWorn) > 0 ? " (being worn under your shirt)" : "";
+      return StateValue(g, state::kTrayWorn) > 0 ? " (being worn under your shirt)" : "";
     case obj::kSyringe: {
-      const float full = StateValue(g, kSyringeFull);
+      const float full = StateValue(g, state::kSyringeFull);
       if (full == 0) return " (empty)";
       if (full == 1) return " (full)";
       return "";
     }
     case obj::kUmbrella:
-      return StateValue(g, kUmbrellaOpen) > 0 ? " (opened)" : "";
+      return StateValue(g, state::kUmbrellaOpen) > 0 ? " (opened)" : "";
     default:
       return "";
   }
@@ -206,12 +183,12 @@ int VerbGetSpecial(Game& g, std::string command) {
   if (IsVerb(g, command, "GET") == 0) return 0;
   const std::string upper = UpperCase(command);
   const int room = CurrentRoom(g);
-  if (room == kLaboratory && StateValue(g, kButterWaiting) == 1 && MentionsObject(g, upper, obj::kButter))
+  if (room == room::kLaboratory && StateValue(g, state::kButterWaiting) == 1 && MentionsObject(g, upper, obj::kButter))
     return GetButter(g);
-  const bool water = (room == kBathroom || room == kHotTub) && MentionsFixture(g, upper, "WATER") != 0 &&
+  const bool water = (room == room::kBathroom || room == room::kHotTub) && MentionsFixture(g, upper, "WATER") != 0 &&
                      IsVerb(g, upper, "ENTER") == 0;
   if (!water) return 0;
-  if (room == kBathroom) return GetWater(g, upper, "GETWATER3", false);
+  if (room == room::kBathroom) return GetWater(g, upper, "GETWATER3", false);
   return GetWater(g, upper, "GETWATER2", true);
 }
 

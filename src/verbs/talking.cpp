@@ -15,13 +15,6 @@ using namespace rows;
 
 namespace {
 
-// Bits of state value 25: what Sandy the cook has received.
-constexpr int kGotButter = 1;
-constexpr int kGotSalt = 2;
-constexpr int kGotPotato = 4;
-constexpr int kGotMoney = 8;
-constexpr int kGotEverything = 15;
-
 bool SaysTopic1(Ctx& c) { return c.upper.find(" " + words::XavierTopic(1)) != std::string::npos; }
 bool SaysTopic2(Ctx& c) { return c.upper.find(" " + words::XavierTopic(2)) != std::string::npos; }
 
@@ -34,7 +27,7 @@ bool SaysPassWord(Ctx& c) {
 
 // Xavier names the wire order as a list of colour words, one per digit of state value 33.
 std::string ColourList(Ctx& c, std::string_view, int) {
-  const std::string order = StateDigits(c.g, 33);
+  const std::string order = StateDigits(c.g, state::kWireOrder);
   std::string list = " ";
   for (int p = 1; p <= 6; ++p) {
     if (p > 1) list += ", ";
@@ -45,7 +38,7 @@ std::string ColourList(Ctx& c, std::string_view, int) {
 }
 
 int Gifts(Game& g) {
-  const float v = StateValue(g, 25);
+  const float v = StateValue(g, state::kSandyReceived);
   return v >= 0.0F && v < 65536.0F ? static_cast<int>(v) : 0;
 }
 
@@ -57,12 +50,12 @@ std::string SoupRequest(Ctx& c, std::string_view, int) {
     if (!got.empty()) got += " and ";
     got += what;
   };
-  if (gifts & kGotButter) add("butter");
-  if (gifts & kGotSalt) add("salt");
-  if (gifts & kGotPotato) add("a potato");
-  if (gifts & kGotMoney) add("$300 crazy bucks");
-  const int items = ((gifts & kGotButter) != 0) + ((gifts & kGotSalt) != 0) + ((gifts & kGotPotato) != 0);
-  std::string moneyPart = (gifts & kGotMoney) ? "" : " " + Message(c, "GETSOUP5", kRoomSection);
+  if (gifts & sandy::kButter) add("butter");
+  if (gifts & sandy::kSalt) add("salt");
+  if (gifts & sandy::kPotato) add("a potato");
+  if (gifts & sandy::kMoney) add("$300 crazy bucks");
+  const int items = ((gifts & sandy::kButter) != 0) + ((gifts & sandy::kSalt) != 0) + ((gifts & sandy::kPotato) != 0);
+  std::string moneyPart = (gifts & sandy::kMoney) ? "" : " " + Message(c, "GETSOUP5", kRoomSection);
   if (!got.empty()) got = " You have already brought me " + got + ".";
   std::string askPart;
   if (items < 3) askPart = " " + Message(c, "GETSOUP" + std::to_string(items + 1), kRoomSection);
@@ -73,8 +66,8 @@ std::string SoupRequest(Ctx& c, std::string_view, int) {
 // Sandy thanks for a gift; the gift that completes all four brings the soup.
 std::string SandyThanks(Ctx& c, std::string_view key, int section) {
   std::string text = Message(c, key, section);
-  if (Gifts(c.g) >= kGotEverything) {
-    SetObjectLocation(c.g, 15, loc::kCarried);
+  if (Gifts(c.g) >= sandy::kEverything) {
+    SetObjectLocation(c.g, obj::kSoup, loc::kCarried);
     text += " " + Message(c, "GETSOUP", kRoomSection);
   }
   return text;
@@ -90,51 +83,55 @@ bool NamesNoObject(Ctx& c) { return FindMentionedObject(c.g, c.upper) == 0; }
 
 // Asking Kandi or Todd about the passcard: whoever got the valentine card hands it over once.
 Table PasscardRows(std::string_view person, int room, int cardGivenTo) {
-  const std::vector<Cond> asked = {Names(person), InRoom({room}), AnyOf({NamesObject(18), Contains(" KEY")})};
+  const std::vector<Cond> asked = {Names(person), InRoom({room}), AnyOf({NamesObject(obj::kPasscard), Contains(" KEY")})};
   return {
-      {With(asked, {ObjectAt(7, cardGivenTo), ObjectAt(18, loc::kNotInPlay)}),
+      {With(asked, {ObjectAt(obj::kValentine, cardGivenTo), ObjectAt(obj::kPasscard, loc::kNotInPlay)}),
        "ASKPASS2",
        kRoomSection,
-       {Move(18, loc::kCarried)}},
-      {With(asked, {ObjectAt(7, cardGivenTo)}), "ASKPASS3"},
+       {Move(obj::kPasscard, loc::kCarried)}},
+      {With(asked, {ObjectAt(obj::kValentine, cardGivenTo)}), "ASKPASS3"},
       {asked, "ASKPASS1"},
   };
 }
 
 Table TalkTable() {
-  const std::vector<Cond> xavier = {Names("XAVIER"), InRoom({3})};
-  const std::vector<Cond> sandy = {Names("SANDY"), InRoom({15})};
-  const std::vector<Cond> goats = {Names("GOAT"), InRoom({26}), StateIs(37, 0)};
-  const std::vector<Cond> man = {Names("JESUS"), InRoom({21}), StateIs(17, 0)};
+  const std::vector<Cond> xavier = {Names("XAVIER"), InRoom({room::kCell157})};
+  const std::vector<Cond> sandy = {Names("SANDY"), InRoom({room::kKitchen})};
+  const std::vector<Cond> goats = {Names("GOAT"), InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)};
+  const std::vector<Cond> man = {Names("JESUS"), InRoom({room::kEntrance}), StateIs(state::kEntranceManGone, 0)};
   Table t = {
       {With(xavier, {Test(SaysTopic1)}), "", kRoomSection, {}, {}, ColourList},
       {With(xavier, {Test(SaysTopic2)}), "ASKRING"},
       {xavier, "TALKMAN1"},
   };
-  for (Table part : {PasscardRows("KANDI", 5, kHandedOver2), PasscardRows("TODD", 7, kUsedUp)}) {
+  for (Table part : {PasscardRows("KANDI", room::kCell158Closet, loc::kWithKandiOrGordon), PasscardRows("TODD", room::kCell156Closet, loc::kUsedUp)}) {
     t.insert(t.end(), part.begin(), part.end());
   }
   const Table rest = {
-      {{Names("ROB"), InRoom({11}), ObjectAt(21, loc::kNotInPlay), Test(SaysPassWord)},
+      {{Names("ROB"), InRoom({room::kStaffLounge}), ObjectAt(obj::kWrench, loc::kNotInPlay), Test(SaysPassWord)},
        "NOTALK1",
        kRoomSection,
-       {Move(21, kHere)}},
-      {With(sandy, {Names("ARSENIC"), ObjectAt(15, loc::kNotInPlay)}), "ARSENIC1"},
+       {Move(obj::kWrench, kHere)}},
+      {With(sandy, {Names("ARSENIC"), ObjectAt(obj::kSoup, loc::kNotInPlay)}), "ARSENIC1"},
       {With(sandy, {Names("ARSENIC")}), "ARSENIC2"},
-      {With(sandy, {NamesObject(15), ObjectAt(15, loc::kNotInPlay)}), "", kRoomSection, {}, {}, SoupRequest},
-      {With(sandy, {NamesObject(15)}), "SOUP2"},
-      {With(goats, {StateIs(41, 0)}), "GOATKILL", kRoomSection, {}, {Death()}},
-      {With(goats, {NamesObject(25), ObjectAt(25, loc::kNotInPlay)}),
+      {With(sandy, {NamesObject(obj::kSoup), ObjectAt(obj::kSoup, loc::kNotInPlay)}), "", kRoomSection, {}, {}, SoupRequest},
+      {With(sandy, {NamesObject(obj::kSoup)}), "SOUP2"},
+      {With(goats, {StateIs(state::kGoatsHypnotised, 0)}), "GOATKILL", kRoomSection, {}, {Death()}},
+      {With(goats, {NamesObject(obj::kMasterKey), ObjectAt(obj::kMasterKey, loc::kNotInPlay)}),
        "GETKEY1",
        kRoomSection,
-       {Move(25, kHere), SetState(37, 1)},
+       {Move(obj::kMasterKey, kHere), SetState(state::kGoatsGone, 1)},
        {ShowRoomVga()}},
-      {With(man, {StateIs(2, 0)}), "TALK0", kRoomSection, {SetState(2, 1)}},
-      {With(man, {StateIs(2, 1)}), "TALK1", kRoomSection, {SetState(2, 2)}},
-      {With(man, {NamesObject(4)}), "TALK2A", kRoomSection, {}, {MoveIfAt(3, loc::kNotInPlay)}},
-      {With(man, {NamesObject(3), Carried(3)}), "TALK2C"},
-      {With(man, {Contains(" RING")}), "TALK2D"},
+      // Harold answers a question about a topic he raised at once; only plain talk walks through
+      // his greeting and his sermon first.
+      {With(man, {NamesObject(obj::kOfficeKey)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
+      {With(man, {NamesObject(obj::kPill), Carried(obj::kPill)}), "TALK2C"},
+      {With(man, {NamesObject(obj::kPill)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
+      {With(man, {Contains({" RING", " GOAT", " PAGAN", " DRUID"})}), "TALK2D"},
       {With(man, {Names("SQUID")}), "SQUID"},
+      {With(man, {Contains({" END", " ALARM", " CLOCK", " WORLD", " HEAVEN"})}), "TALKEND"},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}), "TALK0", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedOnce)}},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kTalkedOnce)}), "TALK1", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedTwice)}},
       {man, "NOTALK"},
   };
   t.insert(t.end(), rest.begin(), rest.end());
@@ -143,89 +140,89 @@ Table TalkTable() {
 
 const Table kTalk = TalkTable();
 
-const std::vector<Cond> kSandyGift = {InRoom({15}), Names("SANDY")};
-const std::vector<Cond> kEnoughCash = {NamesObject(5), Carried(5), StateAtLeast(10, 300)};
+const std::vector<Cond> kSandyGift = {InRoom({room::kKitchen}), Names("SANDY")};
+const std::vector<Cond> kEnoughCash = {NamesObject(obj::kCash), Carried(obj::kCash), StateAtLeast(state::kCashAmount, 300)};
 
 const Table kGive = {
-    {{InRoom({5}), Names("KANDI"), NamesObject(7), Carried(7)},
+    {{InRoom({room::kCell158Closet}), Names("KANDI"), NamesObject(obj::kValentine), Carried(obj::kValentine)},
      "GIVEVAL",
      kRoomSection,
-     {Move(7, kHandedOver2)}},
-    {{InRoom({7}), Names("TODD"), NamesObject(7), Carried(7)}, "GIVEVAL", kRoomSection, {Move(7, kUsedUp)}},
-    {{InRoom({9}), Names("SOCRATES"), NamesObject(14), Carried(14)},
+     {Move(obj::kValentine, loc::kWithKandiOrGordon)}},
+    {{InRoom({room::kCell156Closet}), Names("TODD"), NamesObject(obj::kValentine), Carried(obj::kValentine)}, "GIVEVAL", kRoomSection, {Move(obj::kValentine, loc::kUsedUp)}},
+    {{InRoom({room::kWeaponsDealer}), Names("SOCRATES"), NamesObject(obj::kWaterGun), Carried(obj::kWaterGun)},
      "GIVEGUN",
      kRoomSection,
-     {Move(14, kUsedUp), Move(16, loc::kCarried)}},
-    {{InRoom({10}), Names("NAPOLEON"), NamesObject(10), Carried(10)},
+     {Move(obj::kWaterGun, loc::kUsedUp), Move(obj::kPotato, loc::kCarried)}},
+    {{InRoom({room::kDefenseDealer}), Names("NAPOLEON"), NamesObject(obj::kTray), Carried(obj::kTray)},
      "GIVETRAY",
      kRoomSection,
-     {Move(10, kUsedUp), Move(5, loc::kCarried), SetState(10, 300)}},
+     {Move(obj::kTray, loc::kUsedUp), Move(obj::kCash, loc::kCarried), SetState(state::kCashAmount, 300)}},
     // Sandy collects salt, butter, a potato and money, in whatever order they come.
-    {With(kSandyGift, {NamesObject(11), Carried(11), StateHasBit(25, kGotSalt)}), "GAVESALT"},
-    {With(kSandyGift, {NamesObject(11), Carried(11)}),
+    {With(kSandyGift, {NamesObject(obj::kSalt), Carried(obj::kSalt), StateHasBit(state::kSandyReceived, sandy::kSalt)}), "GAVESALT"},
+    {With(kSandyGift, {NamesObject(obj::kSalt), Carried(obj::kSalt)}),
      "GIVESALT",
      kRoomSection,
-     {AddState(25, kGotSalt)},
+     {AddState(state::kSandyReceived, sandy::kSalt)},
      {},
      SandyThanks},
-    {With(kSandyGift, {NamesObject(17), Carried(17), StateHasBit(25, kGotButter)}), "GAVEBUTTER"},
-    {With(kSandyGift, {NamesObject(17), Carried(17)}),
+    {With(kSandyGift, {NamesObject(obj::kButter), Carried(obj::kButter), StateHasBit(state::kSandyReceived, sandy::kButter)}), "GAVEBUTTER"},
+    {With(kSandyGift, {NamesObject(obj::kButter), Carried(obj::kButter)}),
      "GIVEBUTTER",
      kRoomSection,
-     {AddState(25, kGotButter), Move(17, loc::kNotInPlay)},
+     {AddState(state::kSandyReceived, sandy::kButter), Move(obj::kButter, loc::kNotInPlay)},
      {},
      SandyThanks},
-    {With(kSandyGift, {NamesObject(16), Carried(16), StateHasBit(25, kGotPotato)}), "GAVEPOTATO"},
-    {With(kSandyGift, {NamesObject(16), Carried(16)}),
+    {With(kSandyGift, {NamesObject(obj::kPotato), Carried(obj::kPotato), StateHasBit(state::kSandyReceived, sandy::kPotato)}), "GAVEPOTATO"},
+    {With(kSandyGift, {NamesObject(obj::kPotato), Carried(obj::kPotato)}),
      "GIVEPOTATO",
      kRoomSection,
-     {AddState(25, kGotPotato), Move(16, kUsedUp)},
+     {AddState(state::kSandyReceived, sandy::kPotato), Move(obj::kPotato, loc::kUsedUp)},
      {},
      SandyThanks},
-    {With(With(kSandyGift, kEnoughCash), {StateHasBit(25, kGotMoney)}), "GAVEMONEY"},
+    {With(With(kSandyGift, kEnoughCash), {StateHasBit(state::kSandyReceived, sandy::kMoney)}), "GAVEMONEY"},
     {With(kSandyGift, kEnoughCash),
      "GIVEMONEY",
      kRoomSection,
-     {AddState(25, kGotMoney), Move(5, kHandedOver3), SetState(10, 0)},
+     {AddState(state::kSandyReceived, sandy::kMoney), Move(obj::kCash, loc::kWithSandy), SetState(state::kCashAmount, 0)},
      {},
      SandyThanks},
-    {{InRoom({21}), Names("JESUS"), StateIs(17, 0), NamesObject(15), Carried(15)},
+    {{InRoom({room::kEntrance}), Names("JESUS"), StateIs(state::kEntranceManGone, 0), NamesObject(obj::kSoup), Carried(obj::kSoup)},
      "DROPNAPKIN",
      kRoomSection,
-     {Move(15, kUsedUp), Move(20, kHere)}},
+     {Move(obj::kSoup, loc::kUsedUp), Move(obj::kNapkin, kHere)}},
     // The Guarded Cell Doors: cigarettes for one guard, cash for the other.
-    {{InRoom({28}), Names("GORDON"), NamesObject(2), Carried(2)}, "CIGTOMAN"},
-    {{InRoom({28}), Names("JENKINS"), NamesObject(2), Carried(2)},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)}, "CIGTOMAN"},
+    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
      "CIGTOWOMAN",
      kRoomSection,
      {},
-     {SetState(5, 1), Move(2, kUsedUp)}},
-    {{InRoom({28}), Names("GUARD"), NamesObject(2), Carried(2)}, "WHICHGUARD"},
-    {{InRoom({28}), Names("JENKINS"), NamesObject(5), Carried(5), StateAbove(10, 0)}, "CBNOWOMAN"},
-    {{InRoom({28}), Names("GORDON"), NamesObject(5), Carried(5), StateIs(10, 100)},
+     {SetState(state::kCellDoorSouthWest, door::kUnlocked), Move(obj::kCigarettes, loc::kUsedUp)}},
+    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)}, "WHICHGUARD"},
+    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCash), Carried(obj::kCash), StateAbove(state::kCashAmount, 0)}, "CBNOWOMAN"},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash), StateIs(state::kCashAmount, 100)},
      "CBTOMAN1",
      kRoomSection,
      {},
-     {SetState(10, 0), Move(5, kUsedUp), SetState(6, 1)}},
-    {{InRoom({28}), Names("GORDON"), NamesObject(5), Carried(5), StateIs(10, 200)},
+     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kUsedUp), SetState(state::kCellDoorSouth, door::kUnlocked)}},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash), StateIs(state::kCashAmount, 200)},
      "CBTOMAN2",
      kRoomSection,
      {},
-     {SetState(10, 0), Move(5, kHandedOver2), SetState(7, 1)}},
-    {{InRoom({28}), Names("GUARD"), NamesObject(5), Carried(5), StateAbove(10, 0)}, "WHICHGUARD"},
+     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kWithKandiOrGordon), SetState(state::kCellDoorSouthEast, door::kUnlocked)}},
+    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCash), Carried(obj::kCash), StateAbove(state::kCashAmount, 0)}, "WHICHGUARD"},
 };
 
-const Table kBuy = {{{InRoom({9, 10})}, "NOBUY"}};
+const Table kBuy = {{{InRoom({room::kWeaponsDealer, room::kDefenseDealer})}, "NOBUY"}};
 
-const std::vector<Cond> kFacingGoats = {Names("GOAT"), InRoom({26}), StateIs(37, 0)};
+const std::vector<Cond> kFacingGoats = {Names("GOAT"), InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)};
 
 const Table kHypnotize = {
-    {{StateNot(40, 1)}, "NOHYPNO1", section::kNotes},
-    {With(kFacingGoats, {StateNot(41, 0)}), "HYPNO1"},
-    {With(kFacingGoats, {NamesObject(23), Carried(23), StateIs(38, 1)}),
+    {{StateNot(state::kHypnosisLearned, 1)}, "NOHYPNO1", section::kNotes},
+    {With(kFacingGoats, {StateNot(state::kGoatsHypnotised, 0)}), "HYPNO1"},
+    {With(kFacingGoats, {NamesObject(obj::kUmbrella), Carried(obj::kUmbrella), StateIs(state::kUmbrellaOpen, 1)}),
      "HYPNO2",
      kRoomSection,
-     {SetState(41, 1)}},
+     {SetState(state::kGoatsHypnotised, 1)}},
     {With(kFacingGoats, {Test(NamesNoObject)}), "HYPNO3"},
     {kFacingGoats, "", kRoomSection, {}, {}, HypnoWithObject},
 };
@@ -239,10 +236,10 @@ int VerbHypnotize(Game& g, std::string command) { return RunVerb(g, command, "HY
 
 void rows::AddTalkingMessages(std::vector<MessageRef>& list) {
   for (const Table* table : {&kTalk, &kGive, &kBuy, &kHypnotize}) ListReplies(*table, list);
-  for (const char* key : {"TALKMAN2A", "TALKMAN2B"}) list.push_back({3, key});
+  for (const char* key : {"TALKMAN2A", "TALKMAN2B"}) list.push_back({room::kCell157, key});
   for (const char* key : {"SOUP1", "GETSOUP", "GETSOUP1", "GETSOUP2", "GETSOUP3", "GETSOUP4", "GETSOUP5"})
-    list.push_back({15, key});
-  for (const char* key : {"HYPNO4", "HYPNO5"}) list.push_back({26, key});
+    list.push_back({room::kKitchen, key});
+  for (const char* key : {"HYPNO4", "HYPNO5"}) list.push_back({room::kFrenzyRing, key});
 }
 
 }  // namespace qv

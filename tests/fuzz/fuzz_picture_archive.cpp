@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::fuzz::FuzzGame f;
   f.pc.SetDisplayAvailable(true);
   if (!f.pc.SetVgaMode()) __builtin_trap();
-  f.g.settings.DisplayMode = 0;
+  f.g.settings.DisplayMode = qv::display::kGraphic;
   qv::fuzz::WriteFile(f.Path("QUORVEX2.DAT"), archive);
   qv::LoadFont(f.g);
   qv::ShowPicture(f.g, name, kind);

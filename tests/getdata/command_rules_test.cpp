@@ -61,7 +61,7 @@ class CommandRulesTest : public ::testing::Test {
         {42, {":SUPPORT", "SIT X CHAIR X X SITCHAIR", ":SITCHAIR", "You sit down."}},
     });
     StartNewGame(t.g);
-    t.g.settings.DisplayMode = 1;
+    t.g.settings.DisplayMode = display::kText;
     t.g.settings.MsgWidth = 79;
   }
 
@@ -113,7 +113,7 @@ TEST_F(CommandRulesTest, FirstRuleWhoseWordsAllMatchGivesTheReply) {
 }
 
 TEST_F(CommandRulesTest, ObjectWordNeedsTheObjectNamedAndCarried) {
-  SetObjectLocation(t.g, obj::kCup, 5);
+  SetObjectLocation(t.g, obj::kCup, room::kCell158Closet);
   EXPECT_EQ(ApplyCommandRules(t.g, 5, "open cup"), 0) << "the cup lies in the room";
   SetObjectLocation(t.g, obj::kCup, loc::kCarried);
   EXPECT_EQ(ApplyCommandRules(t.g, 5, "open door"), 0) << "the command names no cup";

@@ -68,7 +68,7 @@ TEST(GetMessage, FindsKeysAndLabelsAndJoinsTheirLines) {
       {3, "LATER", "found beyond the section"},  // the search runs on through later sections
       {5, "SHARED", ""},                         // but never back to an earlier one
       {3, "MISSING", ""},                        //
-      {43, "K", ""},                             // sections outside 0..42
+      {44, "K", ""},                             // sections outside 0..43
       {-1, "K", ""},                             //
   };
   for (const Case& c : cases)

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "getdata/getdata.h"
-#include "getdata/rooms.h"
 #include "parser/parser.h"
+#include "parser/world.h"
 #include "support/test_game.h"
 
 namespace qv {
@@ -18,8 +18,22 @@ using namespace direction;
 
 // Every state value an exit depends on, at the value that opens its way.
 const std::vector<std::pair<int, float>> kAllOpen = {
-    {30, 1}, {31, 1}, {32, 1}, {23, 2}, {24, 1}, {8, 1}, {19, 2}, {21, 1},
-    {17, 1}, {42, 2}, {4, 2},  {27, 1}, {5, 2},  {6, 2}, {7, 2},  {9, 1},
+    {state::kOddCellNorthWest, latch::kOpen},
+    {state::kOddCellNorth, latch::kOpen},
+    {state::kOddCellNorthEast, latch::kOpen},
+    {state::kConferenceDoor, door::kOpen},
+    {state::kStatueWallOpen, 1},
+    {state::kSquidSalted, 1},
+    {state::kLabDoor, door::kOpen},
+    {state::kElevatorFloor, elevator::kFloorOne},
+    {state::kEntranceManGone, 1},
+    {state::kExitDoor, door::kOpen},
+    {state::kOfficeDoor, door::kOpen},
+    {state::kShockDoorUnlocked, 1},
+    {state::kCellDoorSouthWest, door::kOpen},
+    {state::kCellDoorSouth, door::kOpen},
+    {state::kCellDoorSouthEast, door::kOpen},
+    {state::kCellDoorEast, latch::kOpen},
 };
 
 int Opposite(int d) {
@@ -53,9 +67,9 @@ class MovementTest : public ::testing::Test {
   void SetUp() override {
     std::map<int, std::vector<std::string>> sections;
     sections[0] = {":NODIR1", "0 NODIR1", ":NODIR2", "0 NODIR2", ":NODIR3", "0 NODIR3"};
-    for (int room : {16, 18, 20, 21, 22, 26, 27, 28, 36}) {
+    for (int room : {8, 13, 16, 18, 20, 21, 22, 24, 26, 27, 28, 36}) {
       for (const char* key : {"NODIR", "NODIR1", "NODIR2", "BLOCKED", "NOGOW", "NOGOSOUTH", "NOGOE", "NOGOSW",
-                              "NOGOS", "NOGOSE"}) {
+                              "NOGOS", "NOGOSE", "NOGON", "NOGONE", "NOGONW"}) {
         sections[room].push_back(std::string(":") + key);
         sections[room].push_back(std::to_string(room) + " " + key);
       }
@@ -100,39 +114,39 @@ TEST_F(MovementTest, StateValuesOpenAndCloseWays) {
     int expected;
   };
   const Case cases[] = {
-      {"odd ward south always open", 8, {}, kSouth, 13},
-      {"odd ward north closed", 8, {}, kNorth, 0},
-      {"odd ward north open", 8, {{31, 1}}, kNorth, 3},
-      {"odd ward northeast open", 8, {{32, 1}}, kNorthEast, 4},
-      {"odd ward northwest open", 8, {{30, 1}}, kNorthWest, 2},
-      {"hallway 3 west needs 2", 13, {{23, 1}}, kWest, 0},
-      {"hallway 3 west open", 13, {{23, 2}}, kWest, 12},
-      {"hallway 3 north open", 13, {{24, 1}}, kNorth, 8},
-      {"hallway 2 south always open", 18, {}, kSouth, 23},
-      {"hallway 2 east closed by 8", 18, {{19, 2}}, kEast, 0},
-      {"hallway 2 east open", 18, {{8, 1}}, kEast, 19},
-      {"hallway 2 west also needs 19", 18, {{8, 1}, {19, 1}}, kWest, 0},
-      {"hallway 2 west open", 18, {{8, 1}, {19, 2}}, kWest, 17},
-      {"elevator at floor 1", 20, {{21, 1}}, kWest, 19},
-      {"elevator at floor 2", 20, {{21, 2}}, kWest, 36},
-      {"elevator at floor 3", 20, {{21, 3}}, kWest, 19},
-      {"entrance south closed at 0", 21, {}, kSouth, 0},
-      {"entrance south open", 21, {{17, 1}}, kSouth, 26},
-      {"entrance north needs the door open", 21, {{42, 1}}, kNorth, 0},
-      {"entrance north open", 21, {{42, 2}}, kNorth, 16},
-      {"office east closed", 22, {{4, 1}}, kEast, 0},
-      {"office east open", 22, {{4, 2}}, kEast, 23},
-      {"office south", 22, {}, kSouth, 27},
-      {"shock door east open", 24, {{27, 1}}, kEast, 25},
-      {"guarded cells southwest", 28, {{5, 2}}, kSouthWest, 32},
-      {"guarded cells south", 28, {{6, 2}}, kSouth, 33},
-      {"guarded cells southeast", 28, {{7, 2}}, kSouthEast, 34},
-      {"guarded cells east closed", 28, {{5, 2}, {6, 2}, {7, 2}}, kEast, 0},
-      {"guarded cells east", 28, {{9, 1}}, kEast, 29},
-      {"heating room down", 1, {}, kDown, 6},
-      {"cooling room southeast", 6, {}, kSouthEast, 12},
-      {"no such direction", 22, {}, 0, 0},
-      {"direction past the last", 22, {}, 11, 0},
+      {"odd ward south always open", room::kOddWard, {}, kSouth, room::kHallway3},
+      {"odd ward north closed", room::kOddWard, {}, kNorth, 0},
+      {"odd ward north open", room::kOddWard, {{state::kOddCellNorth, latch::kOpen}}, kNorth, room::kCell157},
+      {"odd ward northeast open", room::kOddWard, {{state::kOddCellNorthEast, latch::kOpen}}, kNorthEast, room::kCell158},
+      {"odd ward northwest open", room::kOddWard, {{state::kOddCellNorthWest, latch::kOpen}}, kNorthWest, room::kCell156},
+      {"hallway 3 west needs 2", room::kHallway3, {{state::kConferenceDoor, door::kUnlocked}}, kWest, 0},
+      {"hallway 3 west open", room::kHallway3, {{state::kConferenceDoor, door::kOpen}}, kWest, room::kConferenceRoom},
+      {"hallway 3 north open", room::kHallway3, {{state::kStatueWallOpen, 1}}, kNorth, room::kOddWard},
+      {"hallway 2 south always open", room::kHallway2, {}, kSouth, room::kHallway1},
+      {"hallway 2 east closed by 8", room::kHallway2, {{state::kLabDoor, door::kOpen}}, kEast, 0},
+      {"hallway 2 east open", room::kHallway2, {{state::kSquidSalted, 1}}, kEast, room::kPatientAccessHallway},
+      {"hallway 2 west also needs 19", room::kHallway2, {{state::kSquidSalted, 1}, {state::kLabDoor, door::kUnlocked}}, kWest, 0},
+      {"hallway 2 west open", room::kHallway2, {{state::kSquidSalted, 1}, {state::kLabDoor, door::kOpen}}, kWest, room::kLaboratory},
+      {"elevator at floor 1", room::kElevator, {{state::kElevatorFloor, elevator::kFloorOne}}, kWest, room::kPatientAccessHallway},
+      {"elevator at floor 2", room::kElevator, {{state::kElevatorFloor, elevator::kUpperFloor}}, kWest, room::kHotTub},
+      {"elevator at floor 3", room::kElevator, {{state::kElevatorFloor, 3}}, kWest, room::kPatientAccessHallway},
+      {"entrance south closed at 0", room::kEntrance, {}, kSouth, 0},
+      {"entrance south open", room::kEntrance, {{state::kEntranceManGone, 1}}, kSouth, room::kFrenzyRing},
+      {"entrance north needs the door open", room::kEntrance, {{state::kExitDoor, door::kUnlocked}}, kNorth, 0},
+      {"entrance north open", room::kEntrance, {{state::kExitDoor, door::kOpen}}, kNorth, room::kOutside},
+      {"office east closed", room::kYourOffice, {{state::kOfficeDoor, door::kUnlocked}}, kEast, 0},
+      {"office east open", room::kYourOffice, {{state::kOfficeDoor, door::kOpen}}, kEast, room::kHallway1},
+      {"office south", room::kYourOffice, {}, kSouth, room::kBathroom},
+      {"shock door east open", room::kShockTherapyDoor, {{state::kShockDoorUnlocked, 1}}, kEast, room::kShockTherapyRoom},
+      {"guarded cells southwest", room::kGuardedCellDoors, {{state::kCellDoorSouthWest, door::kOpen}}, kSouthWest, room::kCell129},
+      {"guarded cells south", room::kGuardedCellDoors, {{state::kCellDoorSouth, door::kOpen}}, kSouth, room::kCell128},
+      {"guarded cells southeast", room::kGuardedCellDoors, {{state::kCellDoorSouthEast, door::kOpen}}, kSouthEast, room::kCell127},
+      {"guarded cells east closed", room::kGuardedCellDoors, {{state::kCellDoorSouthWest, door::kOpen}, {state::kCellDoorSouth, door::kOpen}, {state::kCellDoorSouthEast, door::kOpen}}, kEast, 0},
+      {"guarded cells east", room::kGuardedCellDoors, {{state::kCellDoorEast, latch::kOpen}}, kEast, room::kCell126},
+      {"heating room down", room::kCentralHeatingRoom, {}, kDown, room::kCentralCoolingRoom},
+      {"cooling room southeast", room::kCentralCoolingRoom, {}, kSouthEast, room::kConferenceRoom},
+      {"no such direction", room::kYourOffice, {}, 0, 0},
+      {"direction past the last", room::kYourOffice, {}, 11, 0},
   };
   for (const Case& c : cases) {
     for (int n = 1; n <= 50; ++n) SetStateValue(t.g, n, 0);
@@ -145,7 +159,7 @@ TEST_F(MovementTest, StateValuesOpenAndCloseWays) {
 TEST_F(MovementTest, ExitsChangeOnlyWhenRebuilt) {
   SetRoomExits(t.g, 28);
   EXPECT_EQ(RoomExit(t.g, kEast), 0);
-  SetStateValue(t.g, 9, 1);
+  SetStateValue(t.g, state::kCellDoorEast, latch::kOpen);
   EXPECT_EQ(RoomExit(t.g, kEast), 0);
   SetRoomExits(t.g, 28);
   EXPECT_EQ(RoomExit(t.g, kEast), 29);
@@ -167,8 +181,15 @@ TEST_F(MovementTest, RefusalTextFollowsRoomDirectionAndState) {
     const char* expected;
   };
   const Case cases[] = {
-      {8, {}, kNorth, "0 NODIR3"},
-      {8, {}, kNorthWest, "0 NODIR3"},
+      {8, {}, kNorth, "8 NOGON"},
+      {8, {}, kNorthWest, "8 NOGONW"},
+      {8, {}, kNorthEast, "8 NOGONE"},
+      {8, {}, kWest, "0 NODIR3"},
+      {13, {}, kWest, "13 NOGOW"},
+      {13, {}, kNorth, "13 NOGON"},
+      {13, {}, kEast, "0 NODIR3"},
+      {24, {}, kEast, "24 NOGOE"},
+      {24, {}, kSouth, "0 NODIR3"},
       {1, {}, kUp, "0 NODIR1"},
       {3, {}, kDown, "0 NODIR2"},
       {16, {}, kUp, "16 NODIR"},
@@ -180,7 +201,8 @@ TEST_F(MovementTest, RefusalTextFollowsRoomDirectionAndState) {
       {18, {}, kSouthEast, "0 NODIR3"},
       {20, {}, kDown, "20 NODIR"},
       {21, {}, kSouth, "21 NOGOSOUTH"},
-      {21, {}, kNorth, "0 NODIR3"},
+      {21, {}, kNorth, "21 NOGON"},
+      {21, {}, kWest, "0 NODIR3"},
       {22, {}, kEast, "22 NOGOE"},
       {22, {}, kNorth, "0 NODIR3"},
       {26, {}, kSouth, "26 NODIR1"},

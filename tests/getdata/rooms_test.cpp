@@ -73,16 +73,16 @@ TEST_F(RoomsTest, DescriptionIsFollowedByTheFloorListInObjectOrder) {
     std::string expected;
   };
   const Case cases[] = {
-      {"nothing on the floor", 5, {}, "A bare room."},
-      {"two objects, vowel and consonant",
+      {"nothing on the floor", room::kCell158Closet, {}, "A bare room."},
+      {"two objects joined by \"and\", vowel and consonant",
        5,
        {obj::kCup, obj::kOfficeKey},
-       "A bare room. On the floor, you see a cup, an office key."},
-      {"listed by number, not by drop order",
+       "A bare room. On the floor, you see a cup and an office key."},
+      {"listed by number, not by drop order, the last after \"and\"",
        5,
        {obj::kUmbrella, obj::kCup, obj::kCash},
-       "A bare room. On the floor, you see a cup, a stack of crazy bucks, an umbrella."},
-      {"no description of its own", 6, {obj::kCup}, " On the floor, you see a cup."},
+       "A bare room. On the floor, you see a cup, a stack of crazy bucks and an umbrella."},
+      {"no description of its own", room::kCentralCoolingRoom, {obj::kCup}, " On the floor, you see a cup."},
   };
   for (const Case& c : cases) {
     for (int object = 1; object <= ObjectCount(t.g); ++object)
@@ -94,9 +94,9 @@ TEST_F(RoomsTest, DescriptionIsFollowedByTheFloorListInObjectOrder) {
 
 TEST_F(RoomsTest, OnlyObjectsLyingInTheRoomItselfAreListed) {
   SetObjectLocation(t.g, obj::kCup, loc::kCarried);
-  SetObjectLocation(t.g, obj::kPill, 101);
-  SetObjectLocation(t.g, obj::kNote, 6);
-  SetObjectLocation(t.g, obj::kBook, 5);
+  SetObjectLocation(t.g, obj::kPill, loc::kUsedUp);
+  SetObjectLocation(t.g, obj::kNote, room::kCentralCoolingRoom);
+  SetObjectLocation(t.g, obj::kBook, room::kCell158Closet);
   EXPECT_EQ(DescribeRoom(t.g, 5), "A bare room. On the floor, you see a book.");
 }
 
@@ -114,7 +114,7 @@ TEST_F(RoomsTest, ArticleDependsOnTheFirstLetterOfTheTrimmedName) {
       {"yo-yo", "a yo-yo"},
       {"", "a "},
   };
-  SetObjectLocation(t.g, obj::kCup, 5);
+  SetObjectLocation(t.g, obj::kCup, room::kCell158Closet);
   for (const Case& c : cases) {
     // The display names are fixed by the object table; a test gives the cup other names.
     t.g.state.objectName[obj::kCup] = c.name;
@@ -124,7 +124,7 @@ TEST_F(RoomsTest, ArticleDependsOnTheFirstLetterOfTheTrimmedName) {
 }
 
 TEST_F(RoomsTest, IntroductionInTextModeWaitsForEnter) {
-  t.g.settings.DisplayMode = 1;
+  t.g.settings.DisplayMode = display::kText;
   t.g.settings.MsgWidth = 79;
   t.pc.Type("\r");
   ShowIntroduction(t.g);
@@ -137,7 +137,7 @@ TEST_F(RoomsTest, IntroductionInTextModeWaitsForEnter) {
 TEST_F(RoomsTest, IntroductionInVgaModeStaysInThePaneWithoutWaiting) {
   t.pc.SetDisplayAvailable(true);
   ASSERT_TRUE(t.pc.SetVgaMode());
-  t.g.settings.DisplayMode = 0;
+  t.g.settings.DisplayMode = display::kGraphic;
   t.pc.Type("\r");
   ShowIntroduction(t.g);
   EXPECT_EQ(t.pc.KeysPending(), 1u);
@@ -167,16 +167,16 @@ TEST_F(RoomsTest, PictureFollowsTheRoomAndItsState) {
 TEST_F(RoomsTest, ClosetOf129NeedsWornGogglesWithTheLensFitted) {
   auto fitted = [&] {
     SetObjectLocation(t.g, obj::kGoggles, loc::kCarried);
-    SetStateValue(t.g, 12, 1);
-    SetObjectLocation(t.g, obj::kLens, 101);
+    SetStateValue(t.g, state::kGogglesWorn, 1);
+    SetObjectLocation(t.g, obj::kLens, loc::kUsedUp);
   };
   fitted();
   EXPECT_EQ(RoomPictureName(t.g, 31), "closet");
   fitted();
-  SetObjectLocation(t.g, obj::kGoggles, 31);
+  SetObjectLocation(t.g, obj::kGoggles, room::kCell129Closet);
   EXPECT_EQ(RoomPictureName(t.g, 31), "closet3") << "goggles lying in the room";
   fitted();
-  SetStateValue(t.g, 12, 0);
+  SetStateValue(t.g, state::kGogglesWorn, 0);
   EXPECT_EQ(RoomPictureName(t.g, 31), "closet3") << "goggles not worn";
   fitted();
   SetObjectLocation(t.g, obj::kLens, loc::kCarried);
@@ -184,7 +184,7 @@ TEST_F(RoomsTest, ClosetOf129NeedsWornGogglesWithTheLensFitted) {
 }
 
 TEST_F(RoomsTest, TextModeDrawsNoPicture) {
-  t.g.settings.DisplayMode = 1;
+  t.g.settings.DisplayMode = display::kText;
   ShowRoomPicture(t.g, 22);
   EXPECT_FALSE(std::filesystem::exists(t.dir + "/temp.pic"));
   for (uint8_t pixel : t.pc.Vga()) ASSERT_EQ(pixel, 0);

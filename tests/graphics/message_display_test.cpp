@@ -17,7 +17,7 @@ using test::RowText;
 // A game in the text display mode with its widths.
 struct TextModeGame : test::TestGame {
   TextModeGame() {
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     g.settings.DescWidth = 79;
     g.settings.MsgWidth = 79;
   }
@@ -26,7 +26,7 @@ struct TextModeGame : test::TestGame {
 // A game in the VGA display mode with its widths.
 struct VgaModeGame : test::TestGame {
   VgaModeGame() {
-    g.settings.DisplayMode = 0;
+    g.settings.DisplayMode = display::kGraphic;
     g.settings.DescWidth = 26;
     g.settings.MsgWidth = 50;
   }
@@ -36,7 +36,7 @@ struct VgaModeGame : test::TestGame {
 
 TEST(ShowMessageText, PrintsWithColoursHonoured) {
   TextModeGame t;
-  ShowMessage(t.g, 2, "`2You pick up the `0cup.", 1);
+  ShowMessage(t.g, pane::kMessages, "`2You pick up the `0cup.", 1);
   EXPECT_EQ(RowText(t.pc.Text(), 1), "You pick up the cup.");
   EXPECT_EQ(CellFg(t.pc.Text(), 1, 1), 2);
   EXPECT_EQ(CellFg(t.pc.Text(), 1, 17), 10);
@@ -47,10 +47,10 @@ TEST(ShowMessageText, PrintsWithColoursHonoured) {
 
 TEST(ShowMessageText, WrapsToWidthAndShowsOnlyLatestText) {
   TextModeGame t;
-  ShowMessage(t.g, 2, "first message", 1);
+  ShowMessage(t.g, pane::kMessages, "first message", 1);
   std::string longText;
   for (int i = 0; i < 20; ++i) longText += "word" + std::to_string(i) + " ";
-  ShowMessage(t.g, 2, longText + "end", 1);
+  ShowMessage(t.g, pane::kMessages, longText + "end", 1);
   EXPECT_EQ(RowText(t.pc.Text(), 1), "first message");
   // "word12" would reach column 80: the line breaks at the blank before it.
   EXPECT_EQ(RowText(t.pc.Text(), 2),
@@ -75,9 +75,9 @@ TEST(ShowMessageText, OtherKindsShowNothing) {
 
 TEST(ShowMessageVga, ResponseIsHighlightedAndEarlierOnesDimmed) {
   VgaModeGame t;
-  ShowMessage(t.g, 2, "`2You pick up the `0cup.", 1);
-  ShowMessage(t.g, 2, "`!...LOOK", 1);
-  ShowMessage(t.g, 2, "`4It is `@dark.", 1);
+  ShowMessage(t.g, pane::kMessages, "`2You pick up the `0cup.", 1);
+  ShowMessage(t.g, pane::kMessages, "`!...LOOK", 1);
+  ShowMessage(t.g, pane::kMessages, "`4It is `@dark.", 1);
   ASSERT_EQ(t.Messages().lineCount, 3);
   EXPECT_EQ(t.Line(1), "`7`%You pick up the cup.");
   EXPECT_EQ(t.Line(2), "`!`!...LOOK");
@@ -88,17 +88,17 @@ TEST(ShowMessageVga, ResponseIsHighlightedAndEarlierOnesDimmed) {
 
 TEST(ShowMessageVga, ContinuationKeepsPreviousHighlight) {
   VgaModeGame t;
-  ShowMessage(t.g, 2, "first", 1);
-  ShowMessage(t.g, 2, "second", 0);
+  ShowMessage(t.g, pane::kMessages, "first", 1);
+  ShowMessage(t.g, pane::kMessages, "second", 0);
   EXPECT_EQ(t.Line(1), "`%`%first");
   EXPECT_EQ(t.Line(2), "`%`%second");
 }
 
 TEST(ShowMessageVga, ShowsTheLastLinesOfThePane) {
   VgaModeGame t;
-  ShowMessage(t.g, 2, "one", 1);
+  ShowMessage(t.g, pane::kMessages, "one", 1);
   EXPECT_EQ(t.Messages().firstVisible, 1);
-  for (int i = 0; i < 19; ++i) ShowMessage(t.g, 2, "line", 1);
+  for (int i = 0; i < 19; ++i) ShowMessage(t.g, pane::kMessages, "line", 1);
   EXPECT_EQ(t.Messages().firstVisible, 13);  // lines 13 to 20 of 20
   ShowMessage(t.g, 1, "a room description that wraps over more than one line", 1);
   EXPECT_EQ(t.g.gfx.panes[0].firstVisible, 1);
@@ -106,13 +106,13 @@ TEST(ShowMessageVga, ShowsTheLastLinesOfThePane) {
 
 TEST(ShowMessageVga, EchoWaitsUndrawnForTheResponse) {
   VgaModeGame t;
-  for (int i = 0; i < 20; ++i) ShowMessage(t.g, 2, "line", 1);
+  for (int i = 0; i < 20; ++i) ShowMessage(t.g, pane::kMessages, "line", 1);
   const int thumbBefore = ScrollThumbBottom(t.g, 2);
   t.g.gfx.panes[1].thumbBottom = -1;
-  ShowMessage(t.g, 2, "`!...GO NORTH", 1);
+  ShowMessage(t.g, pane::kMessages, "`!...GO NORTH", 1);
   EXPECT_EQ(ScrollThumbBottom(t.g, 2), -1);  // no redraw happened
   EXPECT_EQ(t.Messages().firstVisible, 14);
-  ShowMessage(t.g, 2, "You go north.", 1);
+  ShowMessage(t.g, pane::kMessages, "You go north.", 1);
   EXPECT_EQ(ScrollThumbBottom(t.g, 2), thumbBefore);
 }
 

@@ -26,7 +26,7 @@ class WrapIntoPaneCases : public ::testing::TestWithParam<WrapCase> {};
 TEST_P(WrapIntoPaneCases, BreaksTextIntoLines) {
   const WrapCase& c = GetParam();
   test::TestGame t;
-  WrapIntoPane(t.g, c.text, c.width, 2, 1);
+  WrapIntoPane(t.g, c.text, c.width, pane::kMessages, 1);
   EXPECT_EQ(PaneLines(t.g, 2), c.lines);
   EXPECT_EQ(t.g.gfx.panes[1].firstVisible, 1);
 }
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WrapIntoPane, KeepsLastSixtyLines) {
   test::TestGame t;
-  for (int i = 1; i <= 61; ++i) WrapIntoPane(t.g, "line " + std::to_string(i), 50, 2, 0);
+  for (int i = 1; i <= 61; ++i) WrapIntoPane(t.g, "line " + std::to_string(i), 50, pane::kMessages, 0);
   const std::vector<std::string> lines = PaneLines(t.g, 2);
   ASSERT_EQ(lines.size(), 60U);
   EXPECT_EQ(lines.front(), "line 2");
@@ -64,19 +64,19 @@ TEST(WrapIntoPane, KeepsLastSixtyLines) {
   // One text of many lines is trimmed the same way.
   std::string text;
   for (int i = 1; i <= 70; ++i) text += "row " + std::to_string(i) + "\r";
-  WrapIntoPane(t.g, text, 50, 1, 1);
+  WrapIntoPane(t.g, text, 50, pane::kDescription, 1);
   EXPECT_EQ(PaneLines(t.g, 1).front(), "row 11");
   EXPECT_EQ(PaneLines(t.g, 1).back(), "row 70");
 }
 
 TEST(WrapIntoPane, ClearFlagEmptiesThePane) {
   test::TestGame t;
-  WrapIntoPane(t.g, "first\rsecond", 50, 1, 0);
-  WrapIntoPane(t.g, "third", 50, 1, 0);
+  WrapIntoPane(t.g, "first\rsecond", 50, pane::kDescription, 0);
+  WrapIntoPane(t.g, "third", 50, pane::kDescription, 0);
   EXPECT_EQ(PaneLines(t.g, 1).size(), 3U);
-  WrapIntoPane(t.g, "fourth", 50, 1, 1);
+  WrapIntoPane(t.g, "fourth", 50, pane::kDescription, 1);
   EXPECT_EQ(PaneLines(t.g, 1), std::vector<std::string>{"fourth"});
-  WrapIntoPane(t.g, "", 50, 1, 1);
+  WrapIntoPane(t.g, "", 50, pane::kDescription, 1);
   EXPECT_TRUE(PaneLines(t.g, 1).empty());
 }
 
@@ -85,12 +85,12 @@ TEST(WrapIntoPane, OtherPanesAreIgnored) {
   for (const int pane : {0, 3, -1}) WrapIntoPane(t.g, "text", 50, pane, 1);
   EXPECT_TRUE(PaneLines(t.g, 1).empty());
   EXPECT_TRUE(PaneLines(t.g, 2).empty());
-  EXPECT_EQ(ShowPane(t.g, 0, 3), 0);
+  EXPECT_EQ(ShowPane(t.g, pane_action::kRedraw, pane::kCommandLine), 0);
 }
 
 // Fills pane 2 with n lines and puts its first visible line at top.
 void FillPane2(Game& g, int n, int top) {
-  for (int i = 1; i <= n; ++i) WrapIntoPane(g, "line " + std::to_string(i), 50, 2, 0);
+  for (int i = 1; i <= n; ++i) WrapIntoPane(g, "line " + std::to_string(i), 50, pane::kMessages, 0);
   g.gfx.panes[1].firstVisible = top;
 }
 
@@ -105,7 +105,7 @@ class ShowPaneScrollCases : public ::testing::TestWithParam<ScrollCase> {};
 TEST_P(ShowPaneScrollCases, MovesFirstVisibleLine) {
   const ScrollCase& c = GetParam();
   test::TestGame t;
-  t.g.settings.DisplayMode = 0;
+  t.g.settings.DisplayMode = display::kGraphic;
   FillPane2(t.g, c.count, c.top);
   EXPECT_EQ(ShowPane(t.g, c.action, 2), c.result);
   EXPECT_EQ(t.g.gfx.panes[1].firstVisible, c.newTop);
@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShowPane, TextModeScrollingDoesNothing) {
   test::TestGame t;
-  t.g.settings.DisplayMode = 1;
+  t.g.settings.DisplayMode = display::kText;
   FillPane2(t.g, 20, 1);
-  EXPECT_EQ(ShowPane(t.g, 3, 2), 3);
+  EXPECT_EQ(ShowPane(t.g, pane_action::kPageForward, pane::kMessages), 3);
   EXPECT_EQ(t.g.gfx.panes[1].firstVisible, 1);
   EXPECT_EQ(t.pc.Text().Row(), 1);
 }
@@ -148,7 +148,7 @@ TEST(DrawScrollBar, ThumbFollowsPosition) {
   };
   for (const ThumbCase& c : cases) {
     test::TestGame t;
-    t.g.settings.DisplayMode = 0;
+    t.g.settings.DisplayMode = display::kGraphic;
     for (int i = 1; i <= c.count; ++i) WrapIntoPane(t.g, "x", 50, c.pane, 0);
     t.g.gfx.panes[static_cast<size_t>(c.pane - 1)].firstVisible = c.top;
     EXPECT_EQ(DrawScrollBar(t.g, c.pane), c.thumbBottom) << c.name;
@@ -159,9 +159,9 @@ TEST(DrawScrollBar, ThumbFollowsPosition) {
 
 TEST(ShowPane, RedrawRecordsThumb) {
   test::TestGame t;
-  t.g.settings.DisplayMode = 0;
+  t.g.settings.DisplayMode = display::kGraphic;
   FillPane2(t.g, 20, 1);
-  ShowPane(t.g, 3, 2);
+  ShowPane(t.g, pane_action::kPageForward, pane::kMessages);
   // Lines 9 to 16 of 20: thumb from 128 + round(17.6) = 146, 18 pixels long.
   EXPECT_EQ(ScrollThumbTop(t.g, 2), 144);
   EXPECT_EQ(ScrollThumbBottom(t.g, 2), 165);

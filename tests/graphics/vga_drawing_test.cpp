@@ -15,7 +15,7 @@ uint8_t At(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y * 3
 // A game in VGA mode whose font gives 'A' ink in its four corners and its centre.
 struct VgaGame {
   VgaGame() {
-    t.g.settings.DisplayMode = 0;
+    t.g.settings.DisplayMode = display::kGraphic;
     t.g.settings.DescWidth = 26;
     t.g.settings.MsgWidth = 50;
     for (const int at : {0, 4, 17, 30, 34}) t.g.gfx.pictures.font[static_cast<size_t>('A' * 35 + at)] = 1;
@@ -82,7 +82,7 @@ TEST(AreaFrame, DrawsOuterAndInnerOutlines) {
 TEST(ScrollBar, ThumbMarksTheVisibleLines) {
   VgaGame v;
   // Pane 2 holds 40 lines and shows 8 from line 9: track 128..172, d = 44.
-  for (int i = 0; i < 40; ++i) WrapIntoPane(v.g, "A", 50, 2, 0);
+  for (int i = 0; i < 40; ++i) WrapIntoPane(v.g, "A", 50, pane::kMessages, 0);
   v.g.gfx.panes[1].firstVisible = 9;
   const int bottom = DrawScrollBar(v.g, 2);
   const int m = 128 + 9, u = m + 9 - 1;  // round(44*8/40) = 9 (8.8), round(44*8/40) = 9
@@ -96,7 +96,7 @@ TEST(ScrollBar, ThumbMarksTheVisibleLines) {
   EXPECT_EQ(At(v.g, 316, m + 3), 248) << "thumb's shadow";
   EXPECT_EQ(At(v.g, 313, u + 1), 0) << "line below the thumb";
   v.g.gfx.panes[1].firstVisible = 1;
-  WrapIntoPane(v.g, "A", 50, 2, 1);
+  WrapIntoPane(v.g, "A", 50, pane::kMessages, 1);
   DrawScrollBar(v.g, 2);
   EXPECT_EQ(At(v.g, 313, 150), 7) << "one line fills the whole track";
 }
@@ -108,11 +108,11 @@ TEST(PaneScroll, OneLineEitherWayMatchesAFullRedraw) {
       for (int i = 0; i < 30; ++i) WrapIntoPane(v.g, std::string(static_cast<size_t>(i % 20 + 1), 'A'), 50, pane, 0);
       TextPane& p = v.g.gfx.panes[static_cast<size_t>(pane - 1)];
       p.firstVisible = 5;
-      ShowPane(v.g, 0, pane);
+      ShowPane(v.g, pane_action::kRedraw, pane);
       ShowPane(v.g, action, pane);
       EXPECT_EQ(p.firstVisible, action == 1 ? 6 : 4);
       const auto scrolled = v.g.pc->Vga();
-      ShowPane(v.g, 0, pane);
+      ShowPane(v.g, pane_action::kRedraw, pane);
       EXPECT_TRUE(scrolled == v.g.pc->Vga()) << "pane " << pane << " action " << action;
     }
   }
@@ -120,12 +120,12 @@ TEST(PaneScroll, OneLineEitherWayMatchesAFullRedraw) {
 
 TEST(PanePage, OnTheLastPageDrawsNothing) {
   VgaGame v;
-  for (int i = 0; i < 10; ++i) WrapIntoPane(v.g, "A", 50, 2, 0);
+  for (int i = 0; i < 10; ++i) WrapIntoPane(v.g, "A", 50, pane::kMessages, 0);
   v.g.gfx.panes[1].firstVisible = 3;
   v.g.pc->Vga().fill(9);
-  EXPECT_EQ(ShowPane(v.g, 3, 2), 3);
+  EXPECT_EQ(ShowPane(v.g, pane_action::kPageForward, pane::kMessages), 3);
   EXPECT_EQ(At(v.g, 5, 122), 9);
-  EXPECT_EQ(ShowPane(v.g, 4, 2), 0);
+  EXPECT_EQ(ShowPane(v.g, pane_action::kPageBack, pane::kMessages), 0);
   EXPECT_EQ(v.g.gfx.panes[1].firstVisible, 1);
 }
 

@@ -36,7 +36,7 @@ pack::PictureSet SmallSet() {
 struct ArchiveGame {
   explicit ArchiveGame(std::string bytes) {
     std::ofstream(t.dir + "/QUORVEX2.DAT", std::ios::binary) << bytes;
-    t.g.settings.DisplayMode = 0;
+    t.g.settings.DisplayMode = display::kGraphic;
   }
   test::TestGame t;
   Game& g = t.g;
@@ -111,7 +111,7 @@ TEST(FullScreen, StaysBlackUntilFadedInAndFadesBackExactly) {
 
 TEST(TextMode, PicturesDoNothing) {
   ArchiveGame a(pack::BuildPictureArchive(SmallSet()));
-  a.g.settings.DisplayMode = 1;
+  a.g.settings.DisplayMode = display::kText;
   a.g.pc->Vga().fill(77);
   ShowPicture(a.g, "hall5", 1);
   ShowPicture(a.g, "2", 2);

@@ -53,14 +53,14 @@ TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
     record.objectLocation = s.g.state.objectLocation;
     record.room = s.g.state.currentRoom;
     record.description = "record " + std::to_string(n);
-    ASSERT_TRUE(WriteSaveRecord(path, n, EncodeSaveRecord(record)));
+    ASSERT_TRUE(WriteSaveRecord(s.t.pc, path, n, EncodeSaveRecord(record)));
   }
   std::mt19937 random(2024);
   int torn = 0;
   for (int round = 0; round < Rounds(); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     std::array<std::string, kRecords + 1> before;
-    for (int n = 1; n <= kRecords; ++n) ASSERT_TRUE(ReadSaveRecord(path, n, before[n]));
+    for (int n = 1; n <= kRecords; ++n) ASSERT_TRUE(ReadSaveRecord(s.t.pc, path, n, before[n]));
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -80,12 +80,12 @@ TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
     int invalid = 0;
     for (int n = 1; n <= kRecords; ++n) {
       std::string bytes;
-      ASSERT_TRUE(ReadSaveRecord(path, n, bytes));
+      ASSERT_TRUE(ReadSaveRecord(s.t.pc, path, n, bytes));
       SaveRecord record;
       if (!DecodeSaveRecord(bytes, record)) {
         ++invalid;
         // The record being written when the kill came: put it back for the next round.
-        ASSERT_TRUE(WriteSaveRecord(path, n, before[n]));
+        ASSERT_TRUE(WriteSaveRecord(s.t.pc, path, n, before[n]));
       }
       if (n <= kSavePositions && n != kWrittenPosition) {
         EXPECT_EQ(bytes, before[n]) << "position " << n;

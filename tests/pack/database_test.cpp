@@ -66,7 +66,7 @@ TEST(BuildMessageDatabase, RefusesWhatItCannotWrite) {
     const char* what;
     std::map<int, std::vector<std::string>> sections;
   } cases[] = {
-      {"a section past 42", {{43, {":K"}}}},
+      {"a section past 43", {{44, {":K"}}}},
       {"a negative section", {{-1, {":K"}}}},
       {"a line holding a line feed", {{3, {":K", "two\nlines"}}}},
   };
@@ -92,6 +92,30 @@ TEST(UnpackMessageDatabase, GivesBackTheLinesOfEverySection) {
     EXPECT_EQ(lines, given == sections.end() ? std::vector<std::string>{} : given->second) << section;
   }
   EXPECT_EQ(BuildMessageDatabase(unpacked), bytes);
+}
+
+// The phrase section came later: a database without it keeps an index line of 43 fields, which
+// builds from before read, and unpacking gives it back without a phrase section.
+TEST(UnpackMessageDatabase, ADatabaseWithOrWithoutThePhraseSectionComesBackAsItWas) {
+  for (const bool phrases : {false, true}) {
+    SCOPED_TRACE(phrases ? "with phrases" : "without phrases");
+    std::map<int, std::vector<std::string>> sections = {{0, {":A"}}, {42, {":SUPPORT"}}};
+    if (phrases) sections[43] = {":PHRASES", "X is \"Z\" => \"WAIT\""};
+    const std::string bytes = BuildMessageDatabase(sections);
+    EXPECT_EQ(bytes.find("\r\n"), (phrases ? 44u : 43u) * 8);
+    SectionLines unpacked;
+    std::string error;
+    ASSERT_TRUE(UnpackMessageDatabase(bytes, unpacked, error)) << error;
+    EXPECT_EQ(unpacked.size(), phrases ? 44u : 43u);
+    EXPECT_EQ(BuildMessageDatabase(unpacked), bytes);
+    MessageDbState db;
+    LoadMessageDatabase(db, bytes);
+    EXPECT_EQ(SectionStart(db, 43).has_value(), phrases);
+    std::optional<size_t> pos = SectionStart(db, 42);
+    std::string_view stored;
+    ASSERT_TRUE(pos && ReadDatabaseLine(db, *pos, stored));
+    EXPECT_EQ(LineText(stored), ":SUPPORT");
+  }
 }
 
 TEST(UnpackMessageDatabase, RefusesFilesItCannotGiveBackExactly) {

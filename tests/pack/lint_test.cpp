@@ -26,6 +26,8 @@ MessageSources GoodSources() {
   add(40, {":LINE1", "The end.", ":END"});
   add(41, {"Go north.", "Take the cup."});
   add(42, {":SUPPORT", "JUMP X X X X JUMPED", ":JUMPED", "Boing."});
+  add(43, {":PHRASES", "# Waiting.",
+           "X (is \"Z\" or begins \"SNOOZE\") and carried CUP and IFS012>=5 => \"WAIT\" stop"});
   return sources;
 }
 
@@ -48,6 +50,18 @@ TEST(Lint, FindsFaults) {
     std::vector<std::string> lines;  // replace the section's lines
     std::vector<Expected> expected;  // every problem, in line order
   } cases[] = {
+      {"phrase rows the engine cannot read",
+       43,
+       {":PHRASES", "# a comment", "X begins \"GRAB \" => \"GET *\"", "", "99 is \"Z\" => \"WAIT\"",
+        "X verb FLY => \"JUMP\"", "X is \"z\" => \"WAIT\"", ":OTHER", "never read"},
+       {{5, "the rooms are X or room numbers"},
+        {6, "unknown verb key FLY"},
+        {7, "is takes a text in quotes"},
+        {8, "the phrase rows end at this key line"}}},
+      {"a phrase section without its key line",
+       43,
+       {":ROWS", "X is \"Z\" => \"WAIT\""},
+       {{1, "the phrase section opens with the key line :PHRASES"}}},
       {"a required text missing", 0, {":DESCRIPTION", "Hi.", ":SHARED", "x"}, {{0, "missing note"}}},
       {"a required text empty",
        0,

@@ -47,11 +47,11 @@ TEST(SectionFiles, NamesGiveTheirSection) {
     std::optional<int> section;
   } cases[] = {
       {"00-shared.txt", 0}, {"22-your-office.txt", 22}, {"42.txt", 42},        {"07-a.txt", 7},
-      {"43-extra.txt", {}}, {"7-short.txt", {}},        {"22_office.txt", {}}, {"22-.txt", {}},
+      {"44-extra.txt", {}}, {"7-short.txt", {}},        {"22_office.txt", {}}, {"22-.txt", {}},
       {"22-office.md", {}}, {"22office.txt", {}},       {"readme.txt", {}},    {".txt", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(SectionOfFileName(c.name), c.section) << c.name;
-  for (int section = 0; section < 43; ++section)
+  for (int section = 0; section < 44; ++section)
     EXPECT_EQ(SectionOfFileName(SectionFileName(section)), section) << SectionFileName(section);
   EXPECT_EQ(SectionFileName(22), "22-your-office.txt");
 }
@@ -79,7 +79,7 @@ TEST(MessageSources, ReportsFilesThatCannotBeSections) {
     std::string problem;  // "file:line: message" begins with this, after the folder
   } cases[] = {
       {"a name without a section number", {{"shared.txt", ":A"}}, "shared.txt: not a section file name"},
-      {"a section past 42", {{"43-more.txt", ":A"}}, "43-more.txt: not a section file name"},
+      {"a section past 43", {{"44-more.txt", ":A"}}, "44-more.txt: not a section file name"},
       {"two files for one section",
        {{"03-a.txt", ":A"}, {"03-b.txt", ":B"}},
        "03-b.txt: a second file for section 3"},

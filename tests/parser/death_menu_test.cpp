@@ -18,15 +18,15 @@ struct DyingGame {
                    {21, {":DESCRIPTION", "A long hallway."}},
                    {39, {":NT9", "Do you really want to start over?"}}});
     StartNewGame(g);
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     g.settings.MusicOn = 0;
     CopyStateForUndo(g);
-    SetObjectLocation(g, 6, 0);
+    SetObjectLocation(g, obj::kNote, loc::kCarried);
     Command("get note");
-    SetCurrentRoom(g, 21);
+    SetCurrentRoom(g, room::kEntrance);
     Command("north");
-    SetObjectLocation(g, 6, 101);
-    SetStateValue(g, 5, 3);
+    SetObjectLocation(g, obj::kNote, loc::kUsedUp);
+    SetStateValue(g, state::kCellDoorSouthWest, 3);
   }
   // What the dispatcher does after a command that changed the world.
   void Command(const std::string& raw) {
@@ -44,11 +44,11 @@ struct DyingGame {
     return shown.find(text) != std::string::npos;
   }
   void ExpectNewGame() {
-    EXPECT_EQ(CurrentRoom(g), 22);
-    EXPECT_EQ(ObjectLocation(g, 6), 35);
-    EXPECT_EQ(ObjectLocation(g, 11), 31);
-    EXPECT_EQ(StateValue(g, 5), 0);
-    EXPECT_EQ(StateValue(g, 21), 1);
+    EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
+    EXPECT_EQ(ObjectLocation(g, obj::kNote), room::kCell127Closet);
+    EXPECT_EQ(ObjectLocation(g, obj::kSalt), room::kCell129Closet);
+    EXPECT_EQ(StateValue(g, state::kCellDoorSouthWest), 0);
+    EXPECT_EQ(StateValue(g, state::kElevatorFloor), 1);
     EXPECT_EQ(g.state.undoCount, 0);
     EXPECT_EQ(g.state.undoRoom, 22);
     EXPECT_TRUE(
@@ -63,7 +63,7 @@ TEST(DeathMenu, QuitEndsTheProgram) {
   for (const std::string answer : {"q", "\x1b"}) {
     DyingGame d;
     d.Answer(answer);
-    EXPECT_THROW(RunDeathMenu(d.g, "eat note", 1), ProgramEnded);
+    EXPECT_THROW(RunDeathMenu(d.g, "eat note", death_menu::kDied), ProgramEnded);
     EXPECT_TRUE(d.g.state.deathMenuRan);
   }
 }
@@ -71,28 +71,28 @@ TEST(DeathMenu, QuitEndsTheProgram) {
 TEST(DeathMenu, UndoMoveGoesBackToBeforeTheFatalCommand) {
   DyingGame d;
   d.Answer("u");
-  RunDeathMenu(d.g, "eat note", 1);
+  RunDeathMenu(d.g, "eat note", death_menu::kDied);
   EXPECT_TRUE(d.g.state.deathMenuRan);
-  EXPECT_EQ(CurrentRoom(d.g), 21);
-  EXPECT_EQ(ObjectLocation(d.g, 6), 0);
-  EXPECT_EQ(StateValue(d.g, 5), 0);
+  EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
+  EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kCarried);
+  EXPECT_EQ(StateValue(d.g, state::kCellDoorSouthWest), 0);
   EXPECT_EQ(d.g.state.undoCount, 2);
   // The commands before it can still be taken back.
   EXPECT_EQ(UndoStep(d.g, "UNDO"), 1);
-  EXPECT_EQ(CurrentRoom(d.g), 22);
+  EXPECT_EQ(CurrentRoom(d.g), room::kYourOffice);
   EXPECT_EQ(UndoStep(d.g, "UNDO"), 1);
-  EXPECT_EQ(ObjectLocation(d.g, 6), 35);
+  EXPECT_EQ(ObjectLocation(d.g, obj::kNote), room::kCell127Closet);
   EXPECT_EQ(UndoStep(d.g, "UNDO"), 0);
 }
 
 TEST(DeathMenu, RestoreLoadsASavedGame) {
   DyingGame d;
   SaveGame(d.g, "save 2", "x");  // in the hallway, the note eaten
-  SetCurrentRoom(d.g, 22);
+  SetCurrentRoom(d.g, room::kYourOffice);
   d.Answer("r2y");
-  RunDeathMenu(d.g, "eat note", 1);
-  EXPECT_EQ(CurrentRoom(d.g), 21);
-  EXPECT_EQ(ObjectLocation(d.g, 6), 101);
+  RunDeathMenu(d.g, "eat note", death_menu::kDied);
+  EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
+  EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kUsedUp);
   EXPECT_EQ(d.g.state.undoCount, 0);
   EXPECT_TRUE(d.Said("Your saved game is now loaded. Thank you."));
 }
@@ -117,7 +117,7 @@ TEST(DeathMenu, ARestoreThatDoesNotHappenStartsOver) {
     if (c.file == kRemoved) std::filesystem::remove(d.t.dir + "/QuorVex.SGM");
     if (c.file == kPosition2Saved) SaveGame(d.g, "save 2", "x");
     d.Answer(c.keys);
-    RunDeathMenu(d.g, "eat note", 1);
+    RunDeathMenu(d.g, "eat note", death_menu::kDied);
     if (c.message != nullptr) {
       EXPECT_TRUE(d.Said(c.message)) << d.t.pc.Transcript();
     }
@@ -129,22 +129,22 @@ TEST(DeathMenu, ARestoreThatDoesNotHappenStartsOver) {
 TEST(DeathMenu, StartOverBeginsANewGame) {
   DyingGame d;
   d.Answer("s");
-  RunDeathMenu(d.g, "eat note", 1);
+  RunDeathMenu(d.g, "eat note", death_menu::kDied);
   d.ExpectNewGame();
 }
 
 TEST(DeathMenu, TheRestartQuestion) {
   DyingGame d;
   d.Answer("n");
-  RunDeathMenu(d.g, "restart", 2);
+  RunDeathMenu(d.g, "restart", death_menu::kRestartAsked);
   EXPECT_TRUE(d.g.state.deathMenuRan);
-  EXPECT_EQ(CurrentRoom(d.g), 21);
-  EXPECT_EQ(ObjectLocation(d.g, 6), 101);
+  EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
+  EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kUsedUp);
   EXPECT_EQ(d.g.state.undoCount, 2);
   EXPECT_FALSE(d.Said("You have started"));
 
   d.Answer("y");
-  RunDeathMenu(d.g, "restart", 2);
+  RunDeathMenu(d.g, "restart", death_menu::kRestartAsked);
   d.ExpectNewGame();
 }
 

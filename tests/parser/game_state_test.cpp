@@ -20,7 +20,7 @@ bool IsPermutationOf1To6(float code) {
 }
 
 TEST_F(GameStateTest, NewGameSetsUpTheStartingWorld) {
-  EXPECT_EQ(CurrentRoom(g), 22);
+  EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
   EXPECT_EQ(CarryLimit(g), 7);
   EXPECT_EQ(ObjectCount(g), 25);
   for (int object = 1; object <= 25; ++object) {
@@ -40,11 +40,11 @@ TEST_F(GameStateTest, PuzzleCodesStayInTheirRangesOverManySeeds) {
   for (uint32_t seed = 0; seed < 300; ++seed) {
     g.rng.Seed(seed);
     StartNewGame(g);
-    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, 11))) << StateValue(g, 11);
-    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, 33))) << StateValue(g, 33);
-    EXPECT_GE(StateValue(g, 20), 1001);
-    EXPECT_LE(StateValue(g, 20), 1998);
-    const std::string shock = std::to_string(static_cast<int>(StateValue(g, 26)));
+    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, state::kDoorCode))) << StateValue(g, state::kDoorCode);
+    EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, state::kWireOrder))) << StateValue(g, state::kWireOrder);
+    EXPECT_GE(StateValue(g, state::kUpperFloorNumber), 1001);
+    EXPECT_LE(StateValue(g, state::kUpperFloorNumber), 1998);
+    const std::string shock = std::to_string(static_cast<int>(StateValue(g, state::kShockDoorNumber)));
     EXPECT_EQ(shock.size(), 4U);
     EXPECT_EQ(shock[0], '1');
     EXPECT_EQ(shock.find_first_not_of("01"), std::string::npos) << shock;
@@ -55,18 +55,18 @@ TEST_F(GameStateTest, TheSeedMakesTheCodesReproducible) {
   auto codes = [&](uint32_t seed) {
     g.rng.Seed(seed);
     StartNewGame(g);
-    return std::vector<float>{StateValue(g, 11), StateValue(g, 20), StateValue(g, 26), StateValue(g, 33)};
+    return std::vector<float>{StateValue(g, state::kDoorCode), StateValue(g, state::kUpperFloorNumber), StateValue(g, state::kShockDoorNumber), StateValue(g, state::kWireOrder)};
   };
   EXPECT_EQ(codes(42), codes(42));
   EXPECT_NE(codes(42), codes(43));
 }
 
 TEST_F(GameStateTest, NewGameOverAPlayedGameResetsTheWorldOnly) {
-  SetCurrentRoom(g, 5);
-  SetObjectLocation(g, 1, 0);
-  SetObjectLocation(g, 6, 101);
-  SetStateValue(g, 4, 2);
-  SetStateValue(g, 21, 2);
+  SetCurrentRoom(g, room::kCell158Closet);
+  SetObjectLocation(g, obj::kCup, loc::kCarried);
+  SetObjectLocation(g, obj::kNote, loc::kUsedUp);
+  SetStateValue(g, state::kOfficeDoor, door::kOpen);
+  SetStateValue(g, state::kElevatorFloor, elevator::kUpperFloor);
   SetPronounReferent(g, "CUP");
   SetPersonReferent(g, "TODD", 1);
   g.state.undoRingIndex = 7;
@@ -74,11 +74,11 @@ TEST_F(GameStateTest, NewGameOverAPlayedGameResetsTheWorldOnly) {
 
   StartNewGame(g);
 
-  EXPECT_EQ(CurrentRoom(g), 22);
-  EXPECT_EQ(ObjectLocation(g, 1), 100);
-  EXPECT_EQ(ObjectLocation(g, 6), 35);
-  EXPECT_EQ(StateValue(g, 4), 0);
-  EXPECT_EQ(StateValue(g, 21), 1);
+  EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
+  EXPECT_EQ(ObjectLocation(g, obj::kCup), loc::kNotInPlay);
+  EXPECT_EQ(ObjectLocation(g, obj::kNote), room::kCell127Closet);
+  EXPECT_EQ(StateValue(g, state::kOfficeDoor), 0);
+  EXPECT_EQ(StateValue(g, state::kElevatorFloor), 1);
   EXPECT_EQ(g.state.pronounIt, "CUP");
   EXPECT_EQ(g.state.pronounThem, " CUP");
   EXPECT_EQ(g.state.pronounHim, "TODD");
@@ -95,14 +95,14 @@ struct WriteCase {
 
 TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
   const WriteCase cases[] = {
-      {"same room", [](Game& g) { SetCurrentRoom(g, 22); }, false},
-      {"other room", [](Game& g) { SetCurrentRoom(g, 23); }, true},
-      {"object where it is", [](Game& g) { SetObjectLocation(g, 6, 35); }, false},
-      {"object moved", [](Game& g) { SetObjectLocation(g, 6, 0); }, true},
+      {"same room", [](Game& g) { SetCurrentRoom(g, room::kYourOffice); }, false},
+      {"other room", [](Game& g) { SetCurrentRoom(g, room::kHallway1); }, true},
+      {"object where it is", [](Game& g) { SetObjectLocation(g, obj::kNote, room::kCell127Closet); }, false},
+      {"object moved", [](Game& g) { SetObjectLocation(g, obj::kNote, loc::kCarried); }, true},
       {"same state value", [](Game& g) { SetStateValue(g, 21, 1.0F); }, false},
       {"new state value", [](Game& g) { SetStateValue(g, 21, 2.0F); }, true},
       {"rounds to the stored value", [](Game& g) { SetStateValue(g, 21, 1.2F); }, true},
-      {"object number out of range", [](Game& g) { SetObjectLocation(g, 26, 0); }, false},
+      {"object number out of range", [](Game& g) { SetObjectLocation(g, 26, loc::kCarried); }, false},
       {"state number out of range", [](Game& g) { SetStateValue(g, 0, 5.0F); }, false},
   };
   for (const WriteCase& c : cases) {
@@ -121,13 +121,13 @@ TEST_F(GameStateTest, StateValuesAreStoredRoundedHalfToEven) {
   for (const auto& c : cases) {
     SetStateValue(g, 16, c.written);
     EXPECT_EQ(g.state.stateValue[16], c.stored) << c.written;
-    EXPECT_EQ(StateValue(g, 16), static_cast<float>(c.stored));
+    EXPECT_EQ(StateValue(g, state::kDigitsPressed), static_cast<float>(c.stored));
   }
 }
 
 TEST_F(GameStateTest, OutOfRangeNumbersReadAsNothingAndChangeNothing) {
   const GameState before = g.state;
-  SetObjectLocation(g, 0, 5);
+  SetObjectLocation(g, 0, room::kCell158Closet);
   SetObjectLocation(g, -3, 5);
   SetStateValue(g, 51, 9.0F);
   EXPECT_EQ(ObjectLocation(g, 26), 100);
@@ -148,14 +148,14 @@ TEST_F(GameStateTest, NamesAndWordsComeWithoutSurroundingBlanks) {
 }
 
 TEST_F(GameStateTest, CopyStateForUndoCommitsTheLiveWorld) {
-  SetCurrentRoom(g, 9);
-  SetObjectLocation(g, 12, 0);
-  SetStateValue(g, 40, 1);
+  SetCurrentRoom(g, room::kWeaponsDealer);
+  SetObjectLocation(g, obj::kSyringe, loc::kCarried);
+  SetStateValue(g, state::kHypnosisLearned, 1);
   CopyStateForUndo(g);
   EXPECT_EQ(g.state.undoRoom, 9);
   EXPECT_EQ(g.state.undoObjectLocation, g.state.objectLocation);
   EXPECT_EQ(g.state.undoStateValue, g.state.stateValue);
-  SetObjectLocation(g, 12, 9);
+  SetObjectLocation(g, obj::kSyringe, room::kWeaponsDealer);
   EXPECT_EQ(g.state.undoObjectLocation[12], 0);
 }
 

@@ -18,7 +18,7 @@ class NewGame : public ::testing::Test {
   // Puts the player in a room and the objects in their hands, as a starting point for a case.
   void Place(int room, std::initializer_list<int> carried = {}) {
     SetCurrentRoom(g, room);
-    for (int object : carried) SetObjectLocation(g, object, 0);
+    for (int object : carried) SetObjectLocation(g, object, loc::kCarried);
   }
 
   TestGame t;

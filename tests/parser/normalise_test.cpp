@@ -40,7 +40,7 @@ TEST_F(NormaliseTest, PronounsAreReplacedByTheirReferents) {
     g.state.pronounThem = c.them;
     g.state.pronounHim = c.him;
     g.state.pronounHer = c.her;
-    SetCurrentRoom(g, 22);
+    SetCurrentRoom(g, room::kYourOffice);
     EXPECT_EQ(NormaliseCommand(g, c.command), c.expected) << c.command;
   }
 }
@@ -96,7 +96,7 @@ TEST_F(NormaliseTest, PhraseRewrites) {
   for (const RewriteCase& c : cases) {
     StartNewGame(g);
     SetCurrentRoom(g, c.room);
-    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    for (int object : c.carried) SetObjectLocation(g, object, loc::kCarried);
     for (const auto& [n, value] : c.values) SetStateValue(g, n, value);
     EXPECT_EQ(NormaliseCommand(g, c.command), c.expected) << "room " << c.room << ": " << c.command;
   }
@@ -120,7 +120,7 @@ TEST_F(NormaliseTest, AddressingAPersonInTheRoomBecomesTalk) {
   };
   for (const RewriteCase& c : cases) {
     SetCurrentRoom(g, c.room);
-    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    for (int object : c.carried) SetObjectLocation(g, object, loc::kCarried);
     EXPECT_EQ(NormaliseCommand(g, c.command), c.expected) << "room " << c.room << ": " << c.command;
   }
 }

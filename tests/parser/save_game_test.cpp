@@ -122,22 +122,22 @@ TEST(SaveFile, WritingOneRecordLeavesTheOthersAlone) {
   const std::string path = t.dir + "/QuorVex.SGM";
   SaveRecord first = SampleRecord(), third = SampleRecord();
   third.room = 3;
-  ASSERT_TRUE(WriteSaveRecord(path, 3, EncodeSaveRecord(third)));
-  ASSERT_TRUE(WriteSaveRecord(path, 1, EncodeSaveRecord(first)));
+  ASSERT_TRUE(WriteSaveRecord(t.pc, path, 3, EncodeSaveRecord(third)));
+  ASSERT_TRUE(WriteSaveRecord(t.pc, path, 1, EncodeSaveRecord(first)));
   EXPECT_EQ(std::filesystem::file_size(path), 3 * kSaveRecordSize);
   std::string bytes;
   SaveRecord out;
-  ASSERT_TRUE(ReadSaveRecord(path, 3, bytes));
+  ASSERT_TRUE(ReadSaveRecord(t.pc, path, 3, bytes));
   ASSERT_TRUE(DecodeSaveRecord(bytes, out));
   EXPECT_EQ(out.room, 3);
   // A record never written inside the file, and one beyond its end, read as zero bytes.
   for (int n : {2, 50}) {
-    ASSERT_TRUE(ReadSaveRecord(path, n, bytes));
+    ASSERT_TRUE(ReadSaveRecord(t.pc, path, n, bytes));
     EXPECT_EQ(bytes, std::string(kSaveRecordSize, '\0'));
   }
-  EXPECT_FALSE(ReadSaveRecord(t.dir + "/missing.SGM", 1, bytes));
-  EXPECT_FALSE(ReadSaveRecord(t.dir, 1, bytes));
-  EXPECT_FALSE(WriteSaveRecord(t.dir, 1, EncodeSaveRecord(first)));
+  EXPECT_FALSE(ReadSaveRecord(t.pc, t.dir + "/missing.SGM", 1, bytes));
+  EXPECT_FALSE(ReadSaveRecord(t.pc, t.dir, 1, bytes));
+  EXPECT_FALSE(WriteSaveRecord(t.pc, t.dir, 1, EncodeSaveRecord(first)));
 }
 
 // Saving and restoring through the commands, in the text display with the music off.
@@ -145,20 +145,20 @@ class SaveGameTest : public NewGame {
  protected:
   SaveGameTest() {
     t.UseMessages({{22, {":DESCRIPTION", "A small office."}}});
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     g.settings.MusicOn = 0;
     CopyStateForUndo(g);
   }
   std::string SaveFile() const { return t.dir + "/QuorVex.SGM"; }
   // Moves the world away from where it was saved.
   void Disturb() {
-    SetCurrentRoom(g, 9);
-    SetObjectLocation(g, 1, 5);
-    SetStateValue(g, 12, 0);
+    SetCurrentRoom(g, room::kWeaponsDealer);
+    SetObjectLocation(g, obj::kCup, room::kCell158Closet);
+    SetStateValue(g, state::kGogglesWorn, 0);
   }
   void SetUpSavedWorld() {
     Place(14, {1});
-    SetStateValue(g, 12, 42);
+    SetStateValue(g, state::kGogglesWorn, 42);
   }
   bool Said(const std::string& text) const { return Shown(t.pc, text); }
 };
@@ -180,27 +180,27 @@ TEST_F(SaveGameTest, SaveThenLoadBringsThePositionBack) {
     TestGame fresh;
     Game& game = fresh.g;
     StartNewGame(game);
-    game.settings.DisplayMode = 1;
+    game.settings.DisplayMode = display::kText;
     game.settings.MusicOn = 0;
-    SetCurrentRoom(game, 14);
-    SetObjectLocation(game, 1, 0);
-    SetStateValue(game, 12, 42);
+    SetCurrentRoom(game, room::kCafeteria);
+    SetObjectLocation(game, obj::kCup, loc::kCarried);
+    SetStateValue(game, state::kGogglesWorn, 42);
     if (*c.saveAnswer != 0) fresh.pc.Type(std::string(c.saveAnswer) + "\r");
     EXPECT_EQ(SaveGame(game, c.save, "Staff Lounge.\rIt was saved at 14:05 on 1995-07-03"), 1);
     EXPECT_TRUE(Shown(fresh.pc, "Game Saved as #3. To restore later, type LOAD."));
     EXPECT_EQ(std::filesystem::file_size(fresh.dir + "/QuorVex.SGM"), 3 * kSaveRecordSize);
 
-    SetCurrentRoom(game, 9);
-    SetStateValue(game, 12, 0);
+    SetCurrentRoom(game, room::kWeaponsDealer);
+    SetStateValue(game, state::kGogglesWorn, 0);
     game.state.undoRingIndex = 7;
     game.state.undoCount = 7;
     game.state.worldChanged = false;
     if (*c.loadAnswer != 0) fresh.pc.Type(std::string(c.loadAnswer) + "\r");
     fresh.pc.Type("y\r");
     EXPECT_EQ(RestoreGame(game, c.load), 2);
-    EXPECT_EQ(CurrentRoom(game), 14);
-    EXPECT_EQ(ObjectLocation(game, 1), 0);
-    EXPECT_EQ(StateValue(game, 12), 42);
+    EXPECT_EQ(CurrentRoom(game), room::kCafeteria);
+    EXPECT_EQ(ObjectLocation(game, obj::kCup), loc::kCarried);
+    EXPECT_EQ(StateValue(game, state::kGogglesWorn), 42);
     EXPECT_FALSE(game.state.worldChanged);
     EXPECT_EQ(game.state.undoRoom, 14);  // committed, with no undo history
     EXPECT_EQ(game.state.undoCount, 0);
@@ -234,8 +234,8 @@ TEST_F(SaveGameTest, AnsweringNoToTheConfirmationKeepsTheWorld) {
   Disturb();
   t.pc.Type("n\r");
   EXPECT_EQ(RestoreGame(g, "load 2"), 1);
-  EXPECT_EQ(CurrentRoom(g), 9);
-  EXPECT_EQ(StateValue(g, 12), 0);
+  EXPECT_EQ(CurrentRoom(g), room::kWeaponsDealer);
+  EXPECT_EQ(StateValue(g, state::kGogglesWorn), 0);
 }
 
 TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
@@ -268,18 +268,18 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
     TestGame fresh;
     Game& game = fresh.g;
     StartNewGame(game);
-    game.settings.DisplayMode = 1;
+    game.settings.DisplayMode = display::kText;
     game.settings.MusicOn = 0;
-    SetStateValue(game, 12, 42);
+    SetStateValue(game, state::kGogglesWorn, 42);
     const std::string file = fresh.dir + "/QuorVex.SGM";
     c.prepare(game, file);
-    SetCurrentRoom(game, 9);
-    SetStateValue(game, 12, 7);
+    SetCurrentRoom(game, room::kWeaponsDealer);
+    SetStateValue(game, state::kGogglesWorn, 7);
     fresh.pc.Type("y\r");
     EXPECT_EQ(RestoreGame(game, "load 4"), 1);
     EXPECT_TRUE(Shown(fresh.pc, c.message)) << fresh.pc.Transcript();
-    EXPECT_EQ(CurrentRoom(game), 9);
-    EXPECT_EQ(StateValue(game, 12), 7);
+    EXPECT_EQ(CurrentRoom(game), room::kWeaponsDealer);
+    EXPECT_EQ(StateValue(game, state::kGogglesWorn), 7);
   }
 }
 
@@ -300,17 +300,17 @@ void Command(Game& g, const std::string& raw) {
 TEST_F(SaveGameTest, UndoTakesBackOneCommandAtATime) {
   Place(22);
   CopyStateForUndo(g);
-  SetObjectLocation(g, 6, 0);
+  SetObjectLocation(g, obj::kNote, loc::kCarried);
   Command(g, "get note");
-  SetCurrentRoom(g, 21);
+  SetCurrentRoom(g, room::kEntrance);
   Command(g, "north");
 
   EXPECT_EQ(UndoCommand(g, "undo 5"), 1);  // a number after UNDO is ignored
-  EXPECT_EQ(CurrentRoom(g), 22);
-  EXPECT_EQ(ObjectLocation(g, 6), 0);
+  EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
+  EXPECT_EQ(ObjectLocation(g, obj::kNote), loc::kCarried);
   EXPECT_TRUE(Said("NORTH") && Said(" is now undone.")) << t.pc.Transcript();
   EXPECT_EQ(UndoCommand(g, "undo"), 1);
-  EXPECT_EQ(ObjectLocation(g, 6), 35);
+  EXPECT_EQ(ObjectLocation(g, obj::kNote), room::kCell127Closet);
   EXPECT_FALSE(Said("No commands can be undone at this time."));
   EXPECT_EQ(UndoCommand(g, "UNDO"), 1);
   EXPECT_TRUE(Said("No commands can be undone at this time."));
@@ -328,20 +328,20 @@ TEST_F(SaveGameTest, TheUndoRingKeepsTheLatestHundredCommands) {
   EXPECT_EQ(std::filesystem::file_size(SaveFile()), (9 + 100) * kSaveRecordSize);
   for (int k = 1; k <= 100; ++k) {
     ASSERT_EQ(UndoStep(g, "UNDO"), 1) << k;
-    ASSERT_EQ(StateValue(g, 1), float(kCommands - k)) << k;
+    ASSERT_EQ(StateValue(g, state::kCupContents), float(kCommands - k)) << k;
   }
   EXPECT_EQ(UndoStep(g, "UNDO"), 0);
-  EXPECT_EQ(StateValue(g, 1), float(kCommands - 100));
+  EXPECT_EQ(StateValue(g, state::kCupContents), float(kCommands - 100));
   // A new command after undoing reuses the slot that was taken back.
-  SetStateValue(g, 1, 500);
+  SetStateValue(g, state::kCupContents, 500);
   Command(g, "turn again");
   EXPECT_EQ(g.state.undoCount, 1);
   ASSERT_EQ(UndoStep(g, "UNDO"), 1);
-  EXPECT_EQ(StateValue(g, 1), float(kCommands - 100));
+  EXPECT_EQ(StateValue(g, state::kCupContents), float(kCommands - 100));
 }
 
 TEST_F(SaveGameTest, ADamagedUndoRecordIsRefused) {
-  SetStateValue(g, 12, 5);
+  SetStateValue(g, state::kGogglesWorn, 5);
   Command(g, "push button");
   std::fstream file(SaveFile(), std::ios::in | std::ios::out | std::ios::binary);
   file.seekp((9 + 1 - 1) * kSaveRecordSize + 300);
@@ -349,7 +349,7 @@ TEST_F(SaveGameTest, ADamagedUndoRecordIsRefused) {
   file.close();
   EXPECT_EQ(UndoStep(g, "UNDO"), 0);
   EXPECT_TRUE(Said("Undo information is invalid. Cannot undo the last move."));
-  EXPECT_EQ(StateValue(g, 12), 5);
+  EXPECT_EQ(StateValue(g, state::kGogglesWorn), 5);
 
   std::filesystem::remove(SaveFile());
   EXPECT_EQ(UndoStep(g, "UNDO"), 0);

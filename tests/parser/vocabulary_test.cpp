@@ -122,6 +122,8 @@ TEST_F(VocabularyTest, MentionsFixtureMatchesItsPatterns) {
       {"open door", "DOOR", 1},
       {"door", "DOOR", 0},  // " DOOR" needs a word before it
       {"soak in hot tub", "TUB", 1},
+      {"look at the station wagon", "CAR", 1},
+      {"read the tag", "DUFFEL", 1},
       {"drink water", "WATER", 1},
       {"look at the freezer", "FRIDGE", 1},
       {"press button", "PANEL", 0},

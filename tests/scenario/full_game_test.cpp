@@ -154,24 +154,24 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   // 1. The key to your own office.
   p.Play("LOOK AT DESK. GET CUP. GET CIGARETTES");
   p.Play("S. FILL CUP. N. UNPLUG FRIDGE. PUT CUP IN FRIDGE");
-  p.Expect(22, "o1=0 o2=0 s1=2 s3=1");
+  p.Expect(room::kYourOffice, Place(obj::kCup, loc::kCarried) + Place(obj::kCigarettes, loc::kCarried) + Value(state::kCupContents, cup::kColdWater) + Value(state::kFridgeUnplugged, 1));
   p.Play("W. TALK TO MAN. TALK TO MAN. ASK MAN ABOUT KEY. GET PILL. EAT PILL");
-  p.Expect(21, "o4=0 o3=101 s1=0 s2=3");
+  p.Expect(room::kEntrance, Place(obj::kOfficeKey, loc::kCarried) + Place(obj::kPill, loc::kUsedUp) + Value(state::kCupContents, cup::kEmpty) + Value(state::kEntranceManTalk, entrance_man::kPillSwallowed));
   p.Play("LOOK AT WEST CHAIR. GET TRAY");
   p.Play("E. UNLOCK EAST DOOR. OPEN EAST DOOR. E. S");
-  p.Expect(28, "s4=2 o10=0");
+  p.Expect(room::kGuardedCellDoors, Value(state::kOfficeDoor, door::kOpen) + Place(obj::kTray, loc::kCarried));
 
   // 2. Bribing the guards; the blinding closet on the way.
   p.Play("GIVE CIGARETTES TO JENKINS. OPEN SOUTHWEST DOOR. SW");
   p.Play("LOOK UNDER MATTRESS. GET CASH");
-  p.Expect(32, "s5=2 o2=101 o5=0 s10=100");
+  p.Expect(room::kCell129, Value(state::kCellDoorSouthWest, door::kOpen) + Place(obj::kCigarettes, loc::kUsedUp) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 100));
   p.DieAndUndo("W");  // Cell #129's Closet blinds without goggles
   p.Play("NE. GIVE CASH TO GORDON. OPEN SOUTH DOOR. S");
   p.Play("LOOK UNDER RUG. GET CASH. LOOK UNDER MATTRESS. GET CARD. N");
-  p.Expect(28, "s6=2 o5=0 s10=200 o7=0");
+  p.Expect(room::kGuardedCellDoors, Value(state::kCellDoorSouth, door::kOpen) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 200) + Place(obj::kValentine, loc::kCarried));
   p.Play("GIVE CASH TO GORDON. OPEN SOUTHEAST DOOR. OPEN EAST DOOR");
   p.Play("E. LOOK UNDER BED. GET SYRINGE. W");
-  p.Expect(28, "o5=102 s7=2 s9=1 o12=0 s15=1");
+  p.Expect(room::kGuardedCellDoors, Place(obj::kCash, loc::kWithKandiOrGordon) + Value(state::kCellDoorSouthEast, door::kOpen) + Value(state::kCellDoorEast, latch::kOpen) + Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1));
 
   // 3. Chuck, the note and the colour code.
   p.DieAndUndo("SE");  // Chuck stabs whoever walks in without the tray under the shirt
@@ -179,101 +179,101 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.DieAndUndo("E");  // Chuck's closet, while Chuck is still on his feet
   p.Play("INJECT CHUCK WITH SYRINGE. DROP SYRINGE. LOOK AT CHUCK. GET KNIFE");
   p.Play("LOOK UNDER BED. GET GOGGLES. E. GET NOTE");
-  p.Expect(35, "s13=1 s14=1 o13=0 o8=0 o6=0");
+  p.Expect(room::kCell127Closet, Value(state::kTrayWorn, 1) + Value(state::kChuckInjected, 1) + Place(obj::kKnife, loc::kCarried) + Place(obj::kGoggles, loc::kCarried) + Place(obj::kNote, loc::kCarried));
   const std::vector<std::string> buttons = NoteColours(p.Play("READ NOTE"));
   p.Play("DROP NOTE. W. NW. E. E");
-  ASSERT_EQ(CurrentRoom(g), 30);
+  ASSERT_EQ(CurrentRoom(g), room::kCell126Closet);
   for (const std::string& colour : buttons) p.Play("PRESS " + colour + " BUTTON");
   p.Play("GET LENS. FIX GOGGLES WITH LENS. WEAR GOGGLES");
-  p.Expect(30, "o9=101 s12=1 s16=0");
+  p.Expect(room::kCell126Closet, Place(obj::kLens, loc::kUsedUp) + Value(state::kGogglesWorn, 1) + Value(state::kDigitsPressed, 0));
 
   // 4. Salt and the squid; the floor number in the laboratory.
   p.Play("W. W. SW. W. GET SALT");
-  p.Expect(31, "o11=0 s18=1");
+  p.Expect(room::kCell129Closet, Place(obj::kSalt, loc::kCarried) + Value(state::kTapRunsCold, 1));
   p.Play("E. DROP GOGGLES. NE. N. N");
   p.Play("POUR SALT ON SQUID. UNLOCK WEST DOOR. OPEN WEST DOOR. DROP OFFICE KEY. W");
-  p.Expect(17, "s8=1 s19=2 o11=0");
+  p.Expect(room::kLaboratory, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kOpen) + Place(obj::kSalt, loc::kCarried));
   const std::string floor = Capture(p.Play("LOOK AT BAG"), std::regex("\"(\\d+)\""));
-  EXPECT_EQ(floor, std::to_string(static_cast<int>(StateValue(g, 20))));
+  EXPECT_EQ(floor, std::to_string(static_cast<int>(StateValue(g, state::kUpperFloorNumber))));
 
   // 5. The gear, the water gun and the butter.
   p.Play("E. E. E. PUSH PANEL. GET GEAR");
   p.Play("PRESS " + floor);
-  p.Expect(20, "s21=2 o19=0");
+  p.Expect(room::kElevator, Value(state::kElevatorFloor, elevator::kUpperFloor) + Place(obj::kGear, loc::kCarried));
   p.Play("W. LOOK AT PLANT. GET GUN. GET WATER IN CUP. PUT SALT IN CUP");
-  p.Expect(36, "o14=0 s1=4");
+  p.Expect(room::kHotTub, Place(obj::kWaterGun, loc::kCarried) + Value(state::kCupContents, cup::kSaltWater));
   p.Play("E. PRESS 1. W. W. W");
   p.Play("REPAIR MACHINE WITH GEAR. POUR WATER INTO FUNNEL");
-  p.Expect(17, "o19=101 s22=1 s1=0");
+  p.Expect(room::kLaboratory, Place(obj::kGear, loc::kUsedUp) + Value(state::kButterWaiting, 1) + Value(state::kCupContents, cup::kEmpty));
   p.Play("E. S. W. S. FILL CUP. N. PUT CUP IN FRIDGE");
-  p.Expect(22, "s1=3");
+  p.Expect(room::kYourOffice, Value(state::kCupContents, cup::kIce));
   p.Play("E. N. W. GET BUTTER");
-  p.Expect(17, "o17=0 s22=0");
+  p.Expect(room::kLaboratory, Place(obj::kButter, loc::kCarried) + Value(state::kButterWaiting, 0));
 
   // 6. Sandy's soup and the napkin.
   p.Play("E. E. N. N. GIVE GUN TO SOCRATES. S");
   p.Play("NE. GIVE TRAY TO NAPOLEON. SW. E");
-  p.Expect(15, "o16=0 o10=101 o5=0 s10=300");
+  p.Expect(room::kKitchen, Place(obj::kPotato, loc::kCarried) + Place(obj::kTray, loc::kUsedUp) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 300));
   p.Play("GIVE BUTTER TO SANDY. GIVE SALT TO SANDY. GIVE POTATO TO SANDY");
   p.Play("GIVE CASH TO SANDY. DROP CUP. DROP SALT");
-  p.Expect(15, "s25=15 o15=0 o5=103");
+  p.Expect(room::kKitchen, Value(state::kSandyReceived, 15) + Place(obj::kSoup, loc::kCarried) + Place(obj::kCash, loc::kWithSandy));
   p.Play("W. S. W. S. W. W");
   p.Play("GIVE SOUP TO MAN. GET NAPKIN");
-  p.Expect(21, "o15=101 o20=0");
+  p.Expect(room::kEntrance, Place(obj::kSoup, loc::kUsedUp) + Place(obj::kNapkin, loc::kCarried));
   const std::string napkin = Capture(p.Play("READ NAPKIN"), std::regex("(1[01]{3})\\."));
-  EXPECT_EQ(napkin, std::to_string(static_cast<int>(StateValue(g, 26))));
+  EXPECT_EQ(napkin, std::to_string(static_cast<int>(StateValue(g, state::kShockDoorNumber))));
   p.Play("DROP NAPKIN");
 
   // 7. The shock chair and the statue.
   p.Play("E. E. N. E. S");
   p.Play("PRESS " + napkin);
-  p.Expect(24, "s27=1 s43=1");
+  p.Expect(room::kShockTherapyDoor, Value(state::kShockDoorUnlocked, 1) + Value(state::kNapkinRead, 1));
   p.Play("E");
   p.DieAndUndo("SIT IN CHAIR");  // the chair is live until its dial is turned
   p.Play("TURN DIAL. SIT IN CHAIR");
-  p.Expect(25, "s28=1 s29=1");
+  p.Expect(room::kShockTherapyRoom, Value(state::kShockChairSafe, 1) + Value(state::kSatInShockChair, 1));
   p.Play("W. N. W. N. MOVE STATUE. N");
-  p.Expect(8, "s24=1");
+  p.Expect(room::kOddWard, Value(state::kStatueWallOpen, 1));
 
   // 8. The Odd Ward: spray, umbrella, Xavier's wire colours and the passcard.
   p.Play("LOOK UNDER CAR. GET SPRAY. SPRAY BUGS. DROP SPRAY");
   p.Play("OPEN TRUNK. GET UMBRELLA");
-  p.Expect(8, "s34=1 o23=0");
+  p.Expect(room::kOddWard, Value(state::kBugsSprayed, 1) + Place(obj::kUmbrella, loc::kCarried));
   p.DieAndUndo("OPEN UMBRELLA");  // never indoors
   p.Play("OPEN NORTH DOOR. OPEN NORTHWEST DOOR. OPEN NORTHEAST DOOR");
-  p.Expect(8, "s30=1 s31=1 s32=1");
+  p.Expect(room::kOddWard, Value(state::kOddCellNorthWest, latch::kOpen) + Value(state::kOddCellNorth, latch::kOpen) + Value(state::kOddCellNorthEast, latch::kOpen));
   p.Play("N");
   const std::string wires = XavierWires(p.Play("ASK XAVIER ABOUT WIRES"));
   p.Play("S. NE. E. GIVE CARD TO KANDI. ASK KANDI FOR PASSCARD. W. SW. S");
-  p.Expect(13, "o7=102 o18=0");
+  p.Expect(room::kHallway3, Place(obj::kValentine, loc::kWithKandiOrGordon) + Place(obj::kPasscard, loc::kCarried));
 
   // 9. The conference room, the book and the wrench.
   p.Play("UNLOCK WEST DOOR. OPEN WEST DOOR. W");
   p.Play("LOOK UNDER TABLE. GET BOOK. STUDY BOOK. DROP BOOK");
-  p.Expect(12, "s23=2 s40=1 o24=12");
+  p.Expect(room::kConferenceRoom, Value(state::kConferenceDoor, door::kOpen) + Value(state::kHypnosisLearned, 1) + Place(obj::kBook, room::kConferenceRoom));
   p.Play("W. ASK ROB ABOUT GASKET. GET WRENCH. E");
-  p.Expect(12, "o21=0");
+  p.Expect(room::kConferenceRoom, Place(obj::kWrench, loc::kCarried));
 
   // 10. The bomb.
   p.Play("UP");
   p.DieAndUndo("UP");  // the heating room roasts whoever comes in while the fans run
   p.Play("TURN DIAL WITH WRENCH. UP. OPEN CABINET");
-  p.Expect(1, "s35=1 s36=1");
+  p.Expect(room::kCentralHeatingRoom, Value(state::kFansOff, 1) + Value(state::kCabinet, cabinet::kOpen));
   p.DieAndUndo("CUT " + Reversed(wires) + "WIRES");
   p.Play("CUT " + wires + "WIRES");
-  p.Expect(1, "s36=2");
+  p.Expect(room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kWiresCut));
   p.Play("DOWN. DOWN. E. S. S. W. W");
-  p.Expect(21, "s17=1");
+  p.Expect(room::kEntrance, Value(state::kEntranceManGone, 1));
 
   // 11. The goats and the way out.
   p.Play("S");
   p.DieAndUndo("TALK TO GOATS");  // not before they are hypnotised
   p.Play("OPEN UMBRELLA. HYPNOTIZE GOATS WITH UMBRELLA");
   p.Play("ASK GOATS FOR MASTER KEY. GET MASTER KEY");
-  p.Expect(26, "s41=1 s37=1 o25=0");
+  p.Expect(room::kFrenzyRing, Value(state::kGoatsHypnotised, 1) + Value(state::kGoatsGone, 1) + Place(obj::kMasterKey, loc::kCarried));
   p.DieAndUndo("N");  // an open umbrella under a roof again
   p.Play("CLOSE UMBRELLA. N. UNLOCK NORTH DOOR. OPEN NORTH DOOR. N");
-  p.Expect(16, "s42=2 s38=0");
+  p.Expect(room::kOutside, Value(state::kExitDoor, door::kOpen) + Value(state::kUmbrellaOpen, 0));
   EXPECT_THROW(DispatchCommand(g, "LOOK AT GRASS"), ProgramEnded);
 }
 

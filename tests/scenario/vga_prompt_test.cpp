@@ -24,7 +24,7 @@ std::string Right() { return key::Extended(key::kScanRight); }
 struct VgaPrompt {
   VgaPrompt() {
     Settings& s = t.g.settings;
-    s.DisplayMode = 0;
+    s.DisplayMode = display::kGraphic;
     s.DescWidth = 26;
     s.MsgWidth = 50;
     s.MousePresent = 1;
@@ -128,7 +128,7 @@ TEST(VgaCommandLine, FocusMovesWithTabAndToTheCommandLineWhenTyping) {
 // Holds the button on pane 2's line-down arrow for a while; the lines it scrolled.
 int ScrolledWhileHeld(double seconds) {
   VgaPrompt p;
-  for (int i = 0; i < 60; ++i) WrapIntoPane(p.t.g, "line", 50, 2, 0);
+  for (int i = 0; i < 60; ++i) WrapIntoPane(p.t.g, "line", 50, pane::kMessages, 0);
   p.t.g.gfx.panes[1].firstVisible = 1;
   p.t.pc.SetTypistPatience(0.01);  // the button is held for the wait alone
   p.t.pc.RunScript({{.kind = Kind::kMove, .x = 313, .y = 177},
@@ -190,7 +190,7 @@ TEST(VgaQuestion, ButtonHeldFromBeforeDoesNotAnswerAtOnce) {
 TEST(VgaQuestion, CursorPastTheRightEdgeIsClipped) {
   VgaPrompt p;
   p.Keys({"y"});
-  EXPECT_EQ(AskQuestion(p.t.g, "`%" + std::string(60, 'x'), 1), 1);
+  EXPECT_EQ(AskQuestion(p.t.g, "`%" + std::string(60, 'x'), question::kYesNo), 1);
 }
 
 }  // namespace

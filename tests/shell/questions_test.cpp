@@ -22,7 +22,7 @@ TEST(AskQuestion, TextModeAnswers) {
   };
   for (const Case& c : cases) {
     TestGame t;
-    t.g.settings.DisplayMode = 1;
+    t.g.settings.DisplayMode = display::kText;
     t.pc.Type(c.typed + "\r");
     EXPECT_EQ(AskQuestion(t.g, "`2Well?", c.kind), c.answer)
         << "kind " << c.kind << " typed '" << c.typed << "'";
@@ -31,9 +31,9 @@ TEST(AskQuestion, TextModeAnswers) {
 
 TEST(AskQuestion, EscapeAnswersNothing) {
   TestGame t;
-  t.g.settings.DisplayMode = 1;
+  t.g.settings.DisplayMode = display::kText;
   t.pc.Type("y\x1b");
-  EXPECT_EQ(AskQuestion(t.g, "Sure?", 1), 0);
+  EXPECT_EQ(AskQuestion(t.g, "Sure?", question::kYesNo), 0);
 }
 
 TEST(WaitKeyOrClick, WaitsUntilAKeyOrTheTimeIsUp) {
@@ -52,7 +52,7 @@ TEST(WaitKeyOrClick, WaitsUntilAKeyOrTheTimeIsUp) {
   for (const Case& c : cases) {
     ScheduledKeysPlatform pc;
     Game g(pc);
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     if (c.keyAt >= 0) pc.PressAt(c.keyAt, "x");
     WaitKeyOrClick(g, c.seconds);
     // The clock moves in ticks, so a wait ends on the first tick at or after its time.

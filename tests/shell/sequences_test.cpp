@@ -19,7 +19,7 @@ struct Sequence {
     pc.SetDataDir(data.dir);
     pc.SetSaveDir(data.dir);
     pc.PressAt(kKeyAt, "x");
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     g.settings.MsgWidth = g.settings.DescWidth = 79;
     InitMusic(g);
   }

@@ -56,7 +56,7 @@ class MusicTest : public ::testing::Test {
  protected:
   MusicTest() {
     t.UseMessages({{37, ShippedMusicLines()}});
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     InitMusic(g);
   }
 

@@ -7,7 +7,7 @@
 namespace qv::test {
 
 inline void UseQuietTextMode(Settings& s) {
-  s.DisplayMode = 1;
+  s.DisplayMode = display::kText;
   s.DescWidth = 79;
   s.MsgWidth = 79;
   s.MusicOn = 0;

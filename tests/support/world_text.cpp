@@ -57,4 +57,12 @@ void ExpectWorld(Game& g, std::string_view assignments) {
   }
 }
 
+std::string Value(int stateValue, int value) {
+  return "s" + std::to_string(stateValue) + "=" + std::to_string(value) + " ";
+}
+
+std::string Place(int object, int location) {
+  return "o" + std::to_string(object) + "=" + std::to_string(location) + " ";
+}
+
 }  // namespace qv::test

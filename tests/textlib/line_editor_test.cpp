@@ -223,8 +223,8 @@ TEST(AskInText, LineModeConsumesOneLine) {
   LinePc pc;
   Game g(pc);
   pc.lines = {"yes please", "n"};
-  EXPECT_EQ(AskInText(g, "Sure? ", 1), 1);
-  EXPECT_EQ(AskInText(g, "Sure? ", 1), 0);
+  EXPECT_EQ(AskInText(g, "Sure? ", question::kYesNo), 1);
+  EXPECT_EQ(AskInText(g, "Sure? ", question::kYesNo), 0);
   EXPECT_TRUE(pc.lines.empty());
 }
 
@@ -254,7 +254,7 @@ TEST(AskInText, AsksInGreenAndClearsTheLine) {
   g.settings.MsgWidth = 79;
   pc.Type("y\r");
   pc.Text().Locate(5, 1);
-  AskInText(g, "Quit? ", 1);
+  AskInText(g, "Quit? ", question::kYesNo);
   EXPECT_TRUE(pc.Printed("Quit? ", 2));
   EXPECT_TRUE(pc.Printed("y", 15));
   EXPECT_EQ(RowText(pc.Text(), 5), "");

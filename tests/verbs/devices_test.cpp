@@ -11,26 +11,26 @@ namespace {
 
 TEST(VerbPress, ElevatorButtons) {
   RunCases(VerbPress, {
-                          {"press 1", 20, "", "FLOOR1@20"},  // already there
-                          {"press button 1437", 20, "s20=1437", "GOFLOOR2@20", "s21=2"},
-                          {"press 1437", 20, "s20=1437 s21=2", "FLOOR2@20"},
-                          {"press button 1", 20, "s21=2", "GOFLOOR1@20", "s21=1"},
-                          {"press #1", 20, "s21=2", "GOFLOOR1@20", "s21=1"},
-                          {"press 1 button", 20, "s21=2", "GOFLOOR1@20", "s21=1"},
-                          {"press 14", 20, "s20=1437", "NOFLOOR1@20", "s21=1"},
-                          {"press button", 20, "", "NOFLOOR2@20"},
-                          {"press panel", 20, "", "PUSHPANEL@20", "o19=20"},
-                          {"press panel", 20, "o19=0", "PUSHPANEL@20", "o19=0"},
-                          {"press 1", 19, "", ""},
+                          {"press 1", room::kElevator, "", "FLOOR1@20"},  // already there
+                          {"press button 1437", room::kElevator, Value(state::kUpperFloorNumber, 1437), "GOFLOOR2@20", Value(state::kElevatorFloor, elevator::kUpperFloor)},
+                          {"press 1437", room::kElevator, Value(state::kUpperFloorNumber, 1437) + Value(state::kElevatorFloor, elevator::kUpperFloor), "FLOOR2@20"},
+                          {"press button 1", room::kElevator, Value(state::kElevatorFloor, elevator::kUpperFloor), "GOFLOOR1@20", Value(state::kElevatorFloor, elevator::kFloorOne)},
+                          {"press #1", room::kElevator, Value(state::kElevatorFloor, elevator::kUpperFloor), "GOFLOOR1@20", Value(state::kElevatorFloor, elevator::kFloorOne)},
+                          {"press 1 button", room::kElevator, Value(state::kElevatorFloor, elevator::kUpperFloor), "GOFLOOR1@20", Value(state::kElevatorFloor, elevator::kFloorOne)},
+                          {"press 14", room::kElevator, Value(state::kUpperFloorNumber, 1437), "NOFLOOR1@20", Value(state::kElevatorFloor, elevator::kFloorOne)},
+                          {"press button", room::kElevator, "", "NOFLOOR2@20"},
+                          {"press panel", room::kElevator, "", "PUSHPANEL@20", Place(obj::kGear, room::kElevator)},
+                          {"press panel", room::kElevator, Place(obj::kGear, loc::kCarried), "PUSHPANEL@20", Place(obj::kGear, loc::kCarried)},
+                          {"press 1", room::kPatientAccessHallway, "", ""},
                       });
 }
 
 TEST(VerbPress, ShockRoomDoorNeedsTheReadNapkin) {
   RunCases(VerbPress, {
-                          {"press 1011", 24, "s26=1011 s43=1", "ODOOR1@24", "s27=1"},
-                          {"press 1011", 24, "s26=1011", "ODOOR3@24", "s27=0"},
-                          {"press 1010", 24, "s26=1011 s43=1", "ODOOR3@24", "s27=0"},
-                          {"press 1011", 24, "s26=1011 s43=1 s27=1", "ODOOR2@24"},
+                          {"press 1011", room::kShockTherapyDoor, Value(state::kShockDoorNumber, 1011) + Value(state::kNapkinRead, 1), "ODOOR1@24", Value(state::kShockDoorUnlocked, 1)},
+                          {"press 1011", room::kShockTherapyDoor, Value(state::kShockDoorNumber, 1011), "ODOOR3@24", Value(state::kShockDoorUnlocked, 0)},
+                          {"press 1010", room::kShockTherapyDoor, Value(state::kShockDoorNumber, 1011) + Value(state::kNapkinRead, 1), "ODOOR3@24", Value(state::kShockDoorUnlocked, 0)},
+                          {"press 1011", room::kShockTherapyDoor, Value(state::kShockDoorNumber, 1011) + Value(state::kNapkinRead, 1) + Value(state::kShockDoorUnlocked, 1), "ODOOR2@24"},
                       });
 }
 
@@ -45,36 +45,36 @@ std::vector<std::string> PressColours(PuzzleGame& p, std::initializer_list<const
 TEST(VerbPress, ColourCodeOverSeveralCommands) {
   // The code 314256 in button colours: 1 red, 2 purple, 3 yellow, 4 blue, 5 green, 6 orange.
   PuzzleGame p;
-  p.Given(30, "s11=314256");
+  p.Given(room::kCell126Closet, Value(state::kDoorCode, 314256));
   EXPECT_EQ(PressColours(p, {"yellow", "red", "blue", "purple", "green"}),
             (std::vector<std::string>{"TOUCH3@30", "TOUCH1@30", "TOUCH4@30", "TOUCH2@30", "TOUCH5@30"}));
-  p.ExpectWorld("s16=31425 o9=100");
+  p.ExpectWorld(Value(state::kDigitsPressed, 31425) + Place(obj::kLens, loc::kNotInPlay));
   EXPECT_EQ(p.Run(VerbPress, "press orange").second, "CODEDONE@30");
-  p.ExpectWorld("s16=0 o9=30");
+  p.ExpectWorld(Value(state::kDigitsPressed, 0) + Place(obj::kLens, room::kCell126Closet));
   EXPECT_EQ(p.Run(VerbPress, "press yellow").second, "NOTOUCH@30");
 }
 
 TEST(VerbPress, WrongColourStartsTheCodeOver) {
   struct {
-    const char* given;
+    std::string given;
     const char* press;
-    const char* after;
+    std::string after;
   } cases[] = {
-      {"s11=314256", "yellow", "s16=3"},
-      {"s11=314256", "red", "s16=0"},            // not the first digit
-      {"s11=314256 s16=31", "green", "s16=0"},   // wrong, and not the first digit
-      {"s11=314256 s16=31", "yellow", "s16=3"},  // wrong, but the first digit: a new start
-      {"s11=314256 s16=3142", "purple", "s16=0"},
-      {"s11=9", "red", "s16=0"},  // a code from an edited saved game never matches
-      {"s11=314256 s16=9999999", "yellow", "s16=3"},
+      {Value(state::kDoorCode, 314256), "yellow", Value(state::kDigitsPressed, 3)},
+      {Value(state::kDoorCode, 314256), "red", Value(state::kDigitsPressed, 0)},            // not the first digit
+      {Value(state::kDoorCode, 314256) + Value(state::kDigitsPressed, 31), "green", Value(state::kDigitsPressed, 0)},   // wrong, and not the first digit
+      {Value(state::kDoorCode, 314256) + Value(state::kDigitsPressed, 31), "yellow", Value(state::kDigitsPressed, 3)},  // wrong, but the first digit: a new start
+      {Value(state::kDoorCode, 314256) + Value(state::kDigitsPressed, 3142), "purple", Value(state::kDigitsPressed, 0)},
+      {Value(state::kDoorCode, 9), "red", Value(state::kDigitsPressed, 0)},  // a code from an edited saved game never matches
+      {Value(state::kDoorCode, 314256) + Value(state::kDigitsPressed, 9999999), "yellow", Value(state::kDigitsPressed, 3)},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.given) + " press " + c.press);
+    SCOPED_TRACE(c.given + " press " + c.press);
     PuzzleGame p;
-    p.Given(30, c.given);
+    p.Given(room::kCell126Closet, c.given);
     EXPECT_EQ(p.Run(VerbPress, std::string("press ") + c.press).first, 1);
     p.ExpectWorld(c.after);
-    p.ExpectWorld("o9=100");
+    p.ExpectWorld(Place(obj::kLens, loc::kNotInPlay));
   }
 }
 
@@ -98,7 +98,7 @@ TEST(WireOrderIn, ComparesTheNamedColoursWithTheOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     PuzzleGame p;
-    p.Given(1, "s33=" + std::to_string(c.order));
+    p.Given(room::kCentralHeatingRoom, Value(state::kWireOrder, c.order));
     EXPECT_EQ(WireOrderIn(p.g, c.command), c.result);
   }
 }
@@ -107,83 +107,83 @@ TEST(VerbCut, TheBombWires) {
   const std::string right = "cut blue red green brown gray black wires";
   RunCases(VerbCut,
            {
-               {"cut wires", 1, "", ""},  // the cabinet is still closed
-               {"cut wires", 1, "s36=1", "NOCUT2@1"},
-               {"cut wires", 1, "s36=2 o13=0", "NOCUT1@1"},
-               {"cut wires", 1, "s36=1 o13=0", "CUT0@1", "s36=1"},
-               {"cut red wire", 1, "s36=1 o13=0 s33=123456", "CUT1@1", "s36=1", true},
-               {"cut red blue green brown gray black", 1, "s36=1 o13=0 s33=123456", "CUT2@1", "s36=1", true},
-               {right, 1, "s36=1 o13=0 s33=123456", "CUT3@1", "s36=2"},
-               {right, 2, "s36=1 o13=0 s33=123456", ""},
+               {"cut wires", room::kCentralHeatingRoom, "", ""},  // the cabinet is still closed
+               {"cut wires", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kOpen), "NOCUT2@1"},
+               {"cut wires", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kWiresCut) + Place(obj::kKnife, loc::kCarried), "NOCUT1@1"},
+               {"cut wires", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kOpen) + Place(obj::kKnife, loc::kCarried), "CUT0@1", Value(state::kCabinet, cabinet::kOpen)},
+               {"cut red wire", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kOpen) + Place(obj::kKnife, loc::kCarried) + Value(state::kWireOrder, 123456), "CUT1@1", Value(state::kCabinet, cabinet::kOpen), true},
+               {"cut red blue green brown gray black", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kOpen) + Place(obj::kKnife, loc::kCarried) + Value(state::kWireOrder, 123456), "CUT2@1", Value(state::kCabinet, cabinet::kOpen), true},
+               {right, 1, Value(state::kCabinet, cabinet::kOpen) + Place(obj::kKnife, loc::kCarried) + Value(state::kWireOrder, 123456), "CUT3@1", Value(state::kCabinet, cabinet::kWiresCut)},
+               {right, 2, Value(state::kCabinet, cabinet::kOpen) + Place(obj::kKnife, loc::kCarried) + Value(state::kWireOrder, 123456), ""},
            });
 }
 
 TEST(VerbTurn, FanAndChairDials) {
   RunCases(VerbTurn, {
-                         {"turn dial", 6, "", "TURNDIAL2@6"},
-                         {"turn dial", 6, "o21=0", "TURNDIAL2@6"},  // the wrench must be named too
-                         {"turn dial with wrench", 6, "o21=0", "TURNDIAL3@6", "s35=1"},
-                         {"turn fan off with wrench", 6, "o21=0", "TURNDIAL3@6", "s35=1"},
-                         {"turn fan", 6, "o21=0", ""},
-                         {"turn dial with wrench", 6, "o21=0 s35=1", "TURNDIAL1@6"},
-                         {"turn dial", 25, "", "TURNDIAL1@25", "s28=1"},
-                         {"turn dial", 25, "s28=1", "TURNDIAL2@25"},
+                         {"turn dial", room::kCentralCoolingRoom, "", "TURNDIAL2@6"},
+                         {"turn dial", room::kCentralCoolingRoom, Place(obj::kWrench, loc::kCarried), "TURNDIAL2@6"},  // the wrench must be named too
+                         {"turn dial with wrench", room::kCentralCoolingRoom, Place(obj::kWrench, loc::kCarried), "TURNDIAL3@6", Value(state::kFansOff, 1)},
+                         {"turn fan off with wrench", room::kCentralCoolingRoom, Place(obj::kWrench, loc::kCarried), "TURNDIAL3@6", Value(state::kFansOff, 1)},
+                         {"turn fan", room::kCentralCoolingRoom, Place(obj::kWrench, loc::kCarried), ""},
+                         {"turn dial with wrench", room::kCentralCoolingRoom, Place(obj::kWrench, loc::kCarried) + Value(state::kFansOff, 1), "TURNDIAL1@6"},
+                         {"turn dial", room::kShockTherapyRoom, "", "TURNDIAL1@25", Value(state::kShockChairSafe, 1)},
+                         {"turn dial", room::kShockTherapyRoom, Value(state::kShockChairSafe, 1), "TURNDIAL2@25"},
                      });
 }
 
 TEST(VerbSit, ShockChairKillsUntilItsDialIsTurned) {
   RunCases(VerbSit, {
-                        {"sit in chair", 25, "", "SITCHAIR1@25", "s29=0", true},
-                        {"sit in chair", 25, "s28=1", "SITCHAIR2@25", "s29=1"},
-                        {"sit in shock chair", 25, "s28=1 s29=1", "SITCHAIR3@25"},
-                        {"sit in chair", 21, "", ""},
+                        {"sit in chair", room::kShockTherapyRoom, "", "SITCHAIR1@25", Value(state::kSatInShockChair, 0), true},
+                        {"sit in chair", room::kShockTherapyRoom, Value(state::kShockChairSafe, 1), "SITCHAIR2@25", Value(state::kSatInShockChair, 1)},
+                        {"sit in shock chair", room::kShockTherapyRoom, Value(state::kShockChairSafe, 1) + Value(state::kSatInShockChair, 1), "SITCHAIR3@25"},
+                        {"sit in chair", room::kEntrance, "", ""},
                     });
 }
 
 TEST(Devices, SmallerPuzzles) {
   RunCases(VerbUnplug, {
-                           {"unplug fridge", 22, "", "UNPLUG2@22", "s3=1"},
-                           {"pull plug of fridge", 22, "s3=1", "UNPLUG1@22"},
-                           {"unplug fridge", 21, "", ""},
+                           {"unplug fridge", room::kYourOffice, "", "UNPLUG2@22", Value(state::kFridgeUnplugged, 1)},
+                           {"pull plug of fridge", room::kYourOffice, Value(state::kFridgeUnplugged, 1), "UNPLUG1@22"},
+                           {"unplug fridge", room::kEntrance, "", ""},
                        });
   RunCases(VerbSpray, {
-                          {"spray bugs", 8, "", "NOSPRAY1@8"},
-                          {"kill bugs", 8, "o22=0", "SPRAY1@8", "s34=1"},
-                          {"spray bugs", 8, "o22=0 s34=1", ""},
+                          {"spray bugs", room::kOddWard, "", "NOSPRAY1@8"},
+                          {"kill bugs", room::kOddWard, Place(obj::kSpray, loc::kCarried), "SPRAY1@8", Value(state::kBugsSprayed, 1)},
+                          {"spray bugs", room::kOddWard, Place(obj::kSpray, loc::kCarried) + Value(state::kBugsSprayed, 1), ""},
                       });
   RunCases(VerbThrow, {
-                          {"throw wrench", 11, "o21=0", "THROWIT@11", "o21=11"},
-                          {"throw wrench", 11, "o21=11", ""},
-                          {"throw wrench", 12, "o21=0", ""},
+                          {"throw wrench", room::kStaffLounge, Place(obj::kWrench, loc::kCarried), "THROWIT@11", Place(obj::kWrench, room::kStaffLounge)},
+                          {"throw wrench", room::kStaffLounge, Place(obj::kWrench, room::kStaffLounge), ""},
+                          {"throw wrench", room::kConferenceRoom, Place(obj::kWrench, loc::kCarried), ""},
                       });
   RunCases(VerbInject, {
-                           {"inject chuck with syringe", 34, "o12=0", "NOINJECT@0"},
-                           {"inject chuck", 34, "o12=0 s15=1", ""},  // the syringe must be named
-                           {"inject chuck with syringe", 34, "o12=0 s15=1", "INJECTION@34", "s15=0 s14=1"},
-                           {"give chuck a shot", 34, "o12=0 s15=1", "INJECTION@34", "s15=0 s14=1"},
-                           {"inject chuck with syringe", 34, "o12=0 s15=1 s14=1", ""},
-                           {"inject syringe", 33, "o12=0 s15=1", ""},
+                           {"inject chuck with syringe", room::kCell127, Place(obj::kSyringe, loc::kCarried), "NOINJECT@0"},
+                           {"inject chuck", room::kCell127, Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1), ""},  // the syringe must be named
+                           {"inject chuck with syringe", room::kCell127, Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1), "INJECTION@34", Value(state::kSyringeFull, 0) + Value(state::kChuckInjected, 1)},
+                           {"give chuck a shot", room::kCell127, Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1), "INJECTION@34", Value(state::kSyringeFull, 0) + Value(state::kChuckInjected, 1)},
+                           {"inject chuck with syringe", room::kCell127, Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1) + Value(state::kChuckInjected, 1), ""},
+                           {"inject syringe", room::kCell128, Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1), ""},
                        });
 }
 
 TEST(Devices, GogglesTrayAndGear) {
   RunCases(VerbInsert, {
-                           {"insert lens in goggles", 5, "o8=0 o9=0", "FIXGOG@0", "o9=101"},
-                           {"put knife in goggles", 5, "o8=0 o13=0", "NOFIXGOG@0"},
-                           {"insert lens in goggles", 5, "o8=0 o9=5", ""},
+                           {"insert lens in goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kLens, loc::kCarried), "FIXGOG@0", Place(obj::kLens, loc::kUsedUp)},
+                           {"put knife in goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kKnife, loc::kCarried), "NOFIXGOG@0"},
+                           {"insert lens in goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kLens, room::kCell158Closet), ""},
                        });
   RunCases(VerbRepair, {
-                           {"fix goggles with lens", 5, "o8=0 o9=0", "FIXGOG@0", "o9=101"},
-                           {"repair apparatus with gear", 17, "o19=0", "FIXAPP@17", "o19=101"},
-                           {"repair apparatus with gear", 16, "o19=0", ""},
+                           {"fix goggles with lens", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kLens, loc::kCarried), "FIXGOG@0", Place(obj::kLens, loc::kUsedUp)},
+                           {"repair apparatus with gear", room::kLaboratory, Place(obj::kGear, loc::kCarried), "FIXAPP@17", Place(obj::kGear, loc::kUsedUp)},
+                           {"repair apparatus with gear", room::kOutside, Place(obj::kGear, loc::kCarried), ""},
                        });
   RunCases(VerbWear, {
-                         {"wear tray", 5, "o10=0", "WEARTRAY1@0", "s13=1"},
-                         {"wear tray", 5, "o10=0 s13=1", "WEARTRAY2@0"},
-                         {"wear goggles", 5, "o8=0", "WEARGOG1@0", "s12=0"},
-                         {"wear goggles", 5, "o8=0 o9=101", "WEARGOG2@0", "s12=1"},
-                         {"wear goggles", 5, "o8=0 o9=101 s12=1", "WEARGOG3@0"},
-                         {"wear goggles", 5, "o8=5", ""},
+                         {"wear tray", room::kCell158Closet, Place(obj::kTray, loc::kCarried), "WEARTRAY1@0", Value(state::kTrayWorn, 1)},
+                         {"wear tray", room::kCell158Closet, Place(obj::kTray, loc::kCarried) + Value(state::kTrayWorn, 1), "WEARTRAY2@0"},
+                         {"wear goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried), "WEARGOG1@0", Value(state::kGogglesWorn, 0)},
+                         {"wear goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kLens, loc::kUsedUp), "WEARGOG2@0", Value(state::kGogglesWorn, 1)},
+                         {"wear goggles", room::kCell158Closet, Place(obj::kGoggles, loc::kCarried) + Place(obj::kLens, loc::kUsedUp) + Value(state::kGogglesWorn, 1), "WEARGOG3@0"},
+                         {"wear goggles", room::kCell158Closet, Place(obj::kGoggles, room::kCell158Closet), ""},
                      });
 }
 

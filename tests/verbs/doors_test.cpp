@@ -8,124 +8,124 @@ namespace {
 
 TEST(VerbOpen, OfficeAndLaboratoryDoors) {
   RunCases(VerbOpen, {
-                         {"open door", 22, "", "NOOPEN1@22"},
-                         {"open north door", 22, "", "NOUNLOCK2@22"},
-                         {"open west door", 22, "", "NOOPEN3@22"},
-                         {"open east door", 22, "", "NOOPEN4@22"},
-                         {"open east door", 22, "s4=1", "OPEN1@22", "s4=2"},
-                         {"open east door", 22, "s4=2", "NOOPEN3@22"},
-                         {"open door", 18, "", "NOOPEN1@22"},
-                         {"open south door", 18, "", "NOUNLOCK2@22"},
-                         {"open east door", 18, "", "NOOPEN3@22"},
-                         {"open lab door", 18, "", "NOPT1@18"},  // the squid is still in the way
-                         {"open lab door", 18, "s8=1", "NOOPEN4@22"},
-                         {"open lab door", 18, "s8=1 s19=1", "OPEN1@18", "s19=2"},
-                         {"open west door", 18, "s8=1 s19=2", "NOOPEN3@22"},
-                         {"open the window", 22, "", ""},
+                         {"open door", room::kYourOffice, "", "NOOPEN1@22"},
+                         {"open north door", room::kYourOffice, "", "NOUNLOCK2@22"},
+                         {"open west door", room::kYourOffice, "", "NOOPEN3@22"},
+                         {"open east door", room::kYourOffice, "", "NOOPEN4@22"},
+                         {"open east door", room::kYourOffice, Value(state::kOfficeDoor, door::kUnlocked), "OPEN1@22", Value(state::kOfficeDoor, door::kOpen)},
+                         {"open east door", room::kYourOffice, Value(state::kOfficeDoor, door::kOpen), "NOOPEN3@22"},
+                         {"open door", room::kHallway2, "", "NOOPEN1@22"},
+                         {"open south door", room::kHallway2, "", "NOUNLOCK2@22"},
+                         {"open east door", room::kHallway2, "", "NOOPEN3@22"},
+                         {"open lab door", room::kHallway2, "", "NOPT1@18"},  // the squid is still in the way
+                         {"open lab door", room::kHallway2, Value(state::kSquidSalted, 1), "NOOPEN4@22"},
+                         {"open lab door", room::kHallway2, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kUnlocked), "OPEN1@18", Value(state::kLabDoor, door::kOpen)},
+                         {"open west door", room::kHallway2, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kOpen), "NOOPEN3@22"},
+                         {"open the window", room::kYourOffice, "", ""},
                      });
 }
 
 TEST(VerbOpen, EntranceDoorsFollowTheirWords) {
   RunCases(VerbOpen, {
-                         {"open door", 21, "", "NOOPEN1@22"},
-                         {"open office door", 21, "", "NOOPEN3@21"},
+                         {"open door", room::kEntrance, "", "NOOPEN1@22"},
+                         {"open office door", room::kEntrance, "", "NOOPEN3@21"},
                          // Opening, the exit words win over "office".
-                         {"open office exit door", 21, "s42=1", "OPENDOOR@21", "s42=2"},
-                         {"open exit", 21, "", "NOOPEN2@21"},
-                         {"open entrance", 21, "s42=2", "NOOPEN1@21"},
-                         {"open south door", 21, "", "NOOPEN4@21"},
-                         {"open chair", 21, "", ""},
+                         {"open office exit door", room::kEntrance, Value(state::kExitDoor, door::kUnlocked), "OPENDOOR@21", Value(state::kExitDoor, door::kOpen)},
+                         {"open exit", room::kEntrance, "", "NOOPEN2@21"},
+                         {"open entrance", room::kEntrance, Value(state::kExitDoor, door::kOpen), "NOOPEN1@21"},
+                         {"open south door", room::kEntrance, "", "NOOPEN4@21"},
+                         {"open chair", room::kEntrance, "", ""},
                      });
 }
 
 TEST(VerbOpen, CellDoorsAndContainers) {
   RunCases(VerbOpen, {
-                         {"open cabinet", 1, "", "OPEN1@1", "s36=1"},
-                         {"open cabinet", 1, "s36=1", "NOOPEN1@1"},
-                         {"open trunk", 8, "", "LOOKCAR4@8"},
-                         {"open trunk", 8, "s34=1", "LOOKTRUNK1@8", "o23=8"},
-                         {"open trunk", 8, "s34=1 o23=0", "LOOKTRUNK2@8"},
-                         {"open cell door", 8, "", "NOOPEN1@22"},
-                         {"open south cell", 8, "", "NOUNLOCK2@22"},
-                         {"open north cell", 8, "s31=1", "OPEN2@8"},  // already open, bugs or not
-                         {"open north cell", 8, "", "OPEN3@8", "s31=0"},
-                         {"open northwest cell", 8, "s34=1", "OPEN1@8", "s30=1 s31=0 s32=0"},
-                         {"open northeast cell", 8, "s34=1", "OPEN1@8", "s32=1 s30=0"},
-                         {"open car door", 8, "s34=1", ""},
-                         {"open cell door", 28, "", "NOOPEN1@22"},
-                         {"open north door", 28, "", "NOUNLOCK2@22"},
-                         {"open south door", 28, "s6=2", "NOOPEN3@22"},
-                         {"open east door", 28, "s9=1", "NOOPEN3@22"},
-                         {"open southwest door", 28, "", "NOOPEN1@28"},
-                         {"open southwest door", 28, "s5=1", "OPEN1@28", "s5=2"},
-                         {"open south door", 28, "s6=1", "OPEN1@28", "s6=2"},
-                         {"open southeast door", 28, "s7=1", "OPEN1@28", "s7=2"},
-                         {"open east door", 28, "", "OPEN1@28", "s9=1"},
-                         {"open door", 13, "", "NOOPEN2@13"},
-                         {"open conference room", 13, "s23=1", "OPENDOOR@13", "s23=2"},
-                         {"open door", 13, "s23=2", "NOOPEN1@13"},
-                         {"open car", 16, "", "ENTERCAR1@16"},
-                         {"open door", 24, "", "NOOPEN1@24"},
-                         {"open door", 24, "s27=1", "NOOPEN2@24"},
+                         {"open cabinet", room::kCentralHeatingRoom, "", "OPEN1@1", Value(state::kCabinet, cabinet::kOpen)},
+                         {"open cabinet", room::kCentralHeatingRoom, Value(state::kCabinet, cabinet::kOpen), "NOOPEN1@1"},
+                         {"open trunk", room::kOddWard, "", "LOOKCAR4@8"},
+                         {"open trunk", room::kOddWard, Value(state::kBugsSprayed, 1), "LOOKTRUNK1@8", Place(obj::kUmbrella, room::kOddWard)},
+                         {"open trunk", room::kOddWard, Value(state::kBugsSprayed, 1) + Place(obj::kUmbrella, loc::kCarried), "LOOKTRUNK2@8"},
+                         {"open cell door", room::kOddWard, "", "NOOPEN1@22"},
+                         {"open south cell", room::kOddWard, "", "NOUNLOCK2@22"},
+                         {"open north cell", room::kOddWard, Value(state::kOddCellNorth, latch::kOpen), "OPEN2@8"},  // already open, bugs or not
+                         {"open north cell", room::kOddWard, "", "OPEN3@8", Value(state::kOddCellNorth, latch::kClosed)},
+                         {"open northwest cell", room::kOddWard, Value(state::kBugsSprayed, 1), "OPEN1@8", Value(state::kOddCellNorthWest, latch::kOpen) + Value(state::kOddCellNorth, latch::kClosed) + Value(state::kOddCellNorthEast, latch::kClosed)},
+                         {"open northeast cell", room::kOddWard, Value(state::kBugsSprayed, 1), "OPEN1@8", Value(state::kOddCellNorthEast, latch::kOpen) + Value(state::kOddCellNorthWest, latch::kClosed)},
+                         {"open car door", room::kOddWard, Value(state::kBugsSprayed, 1), ""},
+                         {"open cell door", room::kGuardedCellDoors, "", "NOOPEN1@22"},
+                         {"open north door", room::kGuardedCellDoors, "", "NOUNLOCK2@22"},
+                         {"open south door", room::kGuardedCellDoors, Value(state::kCellDoorSouth, door::kOpen), "NOOPEN3@22"},
+                         {"open east door", room::kGuardedCellDoors, Value(state::kCellDoorEast, latch::kOpen), "NOOPEN3@22"},
+                         {"open southwest door", room::kGuardedCellDoors, "", "NOOPEN1@28"},
+                         {"open southwest door", room::kGuardedCellDoors, Value(state::kCellDoorSouthWest, door::kUnlocked), "OPEN1@28", Value(state::kCellDoorSouthWest, door::kOpen)},
+                         {"open south door", room::kGuardedCellDoors, Value(state::kCellDoorSouth, door::kUnlocked), "OPEN1@28", Value(state::kCellDoorSouth, door::kOpen)},
+                         {"open southeast door", room::kGuardedCellDoors, Value(state::kCellDoorSouthEast, door::kUnlocked), "OPEN1@28", Value(state::kCellDoorSouthEast, door::kOpen)},
+                         {"open east door", room::kGuardedCellDoors, "", "OPEN1@28", Value(state::kCellDoorEast, latch::kOpen)},
+                         {"open door", room::kHallway3, "", "NOOPEN2@13"},
+                         {"open conference room", room::kHallway3, Value(state::kConferenceDoor, door::kUnlocked), "OPENDOOR@13", Value(state::kConferenceDoor, door::kOpen)},
+                         {"open door", room::kHallway3, Value(state::kConferenceDoor, door::kOpen), "NOOPEN1@13"},
+                         {"open car", room::kOutside, "", "ENTERCAR1@16"},
+                         {"open door", room::kShockTherapyDoor, "", "NOOPEN1@24"},
+                         {"open door", room::kShockTherapyDoor, Value(state::kShockDoorUnlocked, 1), "NOOPEN2@24"},
                      });
 }
 
 TEST(VerbOpen, UmbrellaIsSafeOnlyOutsideOrBeforeTheGoats) {
   RunCases(VerbOpen, {
-                         {"open umbrella", 14, "o23=0", "UMBRELLA1@0 UMBRELLA2@0", "s38=0", true},
-                         {"open umbrella", 16, "o23=0", "UMBRELLA3@0", "s38=1"},
-                         {"open umbrella", 26, "o23=0", "UMBRELLA3@0", "s38=1"},
-                         {"open umbrella", 26, "o23=0 s37=1", "UMBRELLA1@0 UMBRELLA2@0", "s38=0", true},
-                         {"open umbrella", 16, "o23=0 s38=1", "UMBRELLA4@0"},
-                         {"open umbrella", 16, "o23=16", ""},
+                         {"open umbrella", room::kCafeteria, Place(obj::kUmbrella, loc::kCarried), "UMBRELLA1@0 UMBRELLA2@0", Value(state::kUmbrellaOpen, 0), true},
+                         {"open umbrella", room::kOutside, Place(obj::kUmbrella, loc::kCarried), "UMBRELLA3@0", Value(state::kUmbrellaOpen, 1)},
+                         {"open umbrella", room::kFrenzyRing, Place(obj::kUmbrella, loc::kCarried), "UMBRELLA3@0", Value(state::kUmbrellaOpen, 1)},
+                         {"open umbrella", room::kFrenzyRing, Place(obj::kUmbrella, loc::kCarried) + Value(state::kGoatsGone, 1), "UMBRELLA1@0 UMBRELLA2@0", Value(state::kUmbrellaOpen, 0), true},
+                         {"open umbrella", room::kOutside, Place(obj::kUmbrella, loc::kCarried) + Value(state::kUmbrellaOpen, 1), "UMBRELLA4@0"},
+                         {"open umbrella", room::kOutside, Place(obj::kUmbrella, room::kOutside), ""},
                          // A door of the room answers before the umbrella is looked at.
-                         {"open door with umbrella", 22, "o23=0", "NOOPEN1@22"},
+                         {"open door with umbrella", room::kYourOffice, Place(obj::kUmbrella, loc::kCarried), "NOOPEN1@22"},
                      });
 }
 
 TEST(VerbClose, OnlyTheUmbrellaCloses) {
   RunCases(VerbClose, {
-                          {"close umbrella", 16, "o23=0 s38=1", "CLOSEUM2@0", "s38=0"},
-                          {"close umbrella", 16, "o23=0", "CLOSEUM1@0"},
-                          {"close umbrella", 16, "o23=16 s38=1", ""},
-                          {"close door", 22, "s4=2", ""},
+                          {"close umbrella", room::kOutside, Place(obj::kUmbrella, loc::kCarried) + Value(state::kUmbrellaOpen, 1), "CLOSEUM2@0", Value(state::kUmbrellaOpen, 0)},
+                          {"close umbrella", room::kOutside, Place(obj::kUmbrella, loc::kCarried), "CLOSEUM1@0"},
+                          {"close umbrella", room::kOutside, Place(obj::kUmbrella, room::kOutside) + Value(state::kUmbrellaOpen, 1), ""},
+                          {"close door", room::kYourOffice, Value(state::kOfficeDoor, door::kOpen), ""},
                       });
 }
 
 TEST(VerbUnlock, KeysOpenTheirOwnDoors) {
   RunCases(VerbUnlock, {
-                           {"unlock door", 22, "o4=0", "NOUNLOCK1@22"},
-                           {"unlock north door", 22, "o4=0", "NOUNLOCK2@22"},
-                           {"unlock west door", 22, "o4=0", "NOUNLOCK3@22"},
-                           {"unlock east door", 22, "", "NOUNLOCK4@22"},
-                           {"unlock east door", 22, "o4=0", "UNLOCK1@22", "s4=1"},
-                           {"unlock east door", 22, "o4=0 s4=1", "NOUNLOCK5@22"},
-                           {"unlock lab door", 18, "o4=0", "NOPT1@18"},
-                           {"unlock lab door", 18, "o4=0 s8=1", "UNLOCK1@18", "s19=1"},
-                           {"unlock lab door", 18, "s8=1", "NOUNLOCK4@22"},
-                           {"unlock lab door", 18, "o4=0 s8=1 s19=1", "NOUNLOCK1@18"},
-                           {"unlock east door", 18, "o4=0 s8=1", "NOUNLOCK3@22"},
-                           {"unlock door", 18, "o4=0", "NOUNLOCK1@22"},
-                           {"unlock door", 13, "o18=0", "UNLOCK@13", "s23=1"},
-                           {"unlock conference room", 13, "", "NOUNLOCK2@13"},
-                           {"unlock door", 13, "o18=0 s23=1", "NOUNLOCK1@13"},
-                           {"unlock exit", 21, "o25=0", "UNLOCK@21", "s42=1"},
-                           {"unlock exit", 21, "", "NOUNLOCK2@21"},
-                           {"unlock exit", 21, "o25=0 s42=1", "NOUNLOCK1@21"},
+                           {"unlock door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK1@22"},
+                           {"unlock north door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK2@22"},
+                           {"unlock west door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK3@22"},
+                           {"unlock east door", room::kYourOffice, "", "NOUNLOCK4@22"},
+                           {"unlock east door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "UNLOCK1@22", Value(state::kOfficeDoor, door::kUnlocked)},
+                           {"unlock east door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried) + Value(state::kOfficeDoor, door::kUnlocked), "NOUNLOCK5@22"},
+                           {"unlock lab door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried), "NOPT1@18"},
+                           {"unlock lab door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1), "UNLOCK1@18", Value(state::kLabDoor, door::kUnlocked)},
+                           {"unlock lab door", room::kHallway2, Value(state::kSquidSalted, 1), "NOUNLOCK4@22"},
+                           {"unlock lab door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kUnlocked), "NOUNLOCK1@18"},
+                           {"unlock east door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1), "NOUNLOCK3@22"},
+                           {"unlock door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK1@22"},
+                           {"unlock door", room::kHallway3, Place(obj::kPasscard, loc::kCarried), "UNLOCK@13", Value(state::kConferenceDoor, door::kUnlocked)},
+                           {"unlock conference room", room::kHallway3, "", "NOUNLOCK2@13"},
+                           {"unlock door", room::kHallway3, Place(obj::kPasscard, loc::kCarried) + Value(state::kConferenceDoor, door::kUnlocked), "NOUNLOCK1@13"},
+                           {"unlock exit", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "UNLOCK@21", Value(state::kExitDoor, door::kUnlocked)},
+                           {"unlock exit", room::kEntrance, "", "NOUNLOCK2@21"},
+                           {"unlock exit", room::kEntrance, Place(obj::kMasterKey, loc::kCarried) + Value(state::kExitDoor, door::kUnlocked), "NOUNLOCK1@21"},
                            // Unlocking, "office" wins over the exit words.
-                           {"unlock office exit door", 21, "o25=0", "NOUNLOCK3@21", "s42=0"},
-                           {"unlock door", 21, "o25=0", "NOUNLOCK1@22"},
-                           {"unlock west door", 21, "o25=0", "NOUNLOCK2@22"},
-                           {"unlock chair", 21, "o25=0", ""},
+                           {"unlock office exit door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK3@21", Value(state::kExitDoor, door::kLocked)},
+                           {"unlock door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK1@22"},
+                           {"unlock west door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK2@22"},
+                           {"unlock chair", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), ""},
                        });
 }
 
 TEST(VerbMove, StatueGivesWayAfterTheShockChair) {
   RunCases(VerbMove, {
-                         {"move statue", 13, "", "OPENWALL2@13", "s24=0"},
-                         {"push statue", 13, "s29=1", "OPENWALL1@13", "s24=1"},
-                         {"move statue", 13, "s29=1 s24=1", ""},
-                         {"move statue", 12, "s29=1", ""},
+                         {"move statue", room::kHallway3, "", "OPENWALL2@13", Value(state::kStatueWallOpen, 0)},
+                         {"push statue", room::kHallway3, Value(state::kSatInShockChair, 1), "OPENWALL1@13", Value(state::kStatueWallOpen, 1)},
+                         {"move statue", room::kHallway3, Value(state::kSatInShockChair, 1) + Value(state::kStatueWallOpen, 1), ""},
+                         {"move statue", room::kConferenceRoom, Value(state::kSatInShockChair, 1), ""},
                      });
 }
 

@@ -10,24 +10,24 @@ namespace {
 
 TEST(VerbMisc, OddCommands) {
   RunCases(VerbMisc, {
-                         {"whose ideas", 22, "", "AUTHOR@38"},
-                         {"ideas whose", 5, "", "AUTHOR@38"},
-                         {"whose", 22, "", "NOAUTHOR@38"},
-                         {"enter tub", 27, "", "ENTERTUB@27"},
-                         {"get in the hot tub", 36, "", "ENTERTUB@36"},
-                         {"enter tub", 22, "", ""},
-                         {"smoke cigarettes", 5, "o2=0", "SMOKECIGS@39"},
-                         {"smoke cigarettes", 5, "o2=5", ""},
-                         {"study book", 5, "o24=0", "STUDYBOOK@39", "s40=1"},
-                         {"learn hypnosis", 5, "o24=0 s40=1", "STUDYBOOK@39", "s40=1"},
-                         {"study book", 5, "o24=5", ""},
-                         {"sit down", 21, "", "SITDOWN@39"},
-                         {"sit on chair", 12, "", "SITDOWN@39"},
-                         {"sit down", 25, "", ""},
-                         {"score", 5, "", "NOSCORE@0"},
-                         {"scor", 5, "", "NOSCORE@0"},
-                         {"points", 5, "", "NOSCORE@0"},
-                         {"hint please", 5, "", ""},
+                         {"whose ideas", room::kYourOffice, "", "AUTHOR@38"},
+                         {"ideas whose", room::kCell158Closet, "", "AUTHOR@38"},
+                         {"whose", room::kYourOffice, "", "NOAUTHOR@38"},
+                         {"enter tub", room::kBathroom, "", "ENTERTUB@27"},
+                         {"get in the hot tub", room::kHotTub, "", "ENTERTUB@36"},
+                         {"enter tub", room::kYourOffice, "", ""},
+                         {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, loc::kCarried), "SMOKECIGS@39"},
+                         {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, room::kCell158Closet), ""},
+                         {"study book", room::kCell158Closet, Place(obj::kBook, loc::kCarried), "STUDYBOOK@39", Value(state::kHypnosisLearned, 1)},
+                         {"learn hypnosis", room::kCell158Closet, Place(obj::kBook, loc::kCarried) + Value(state::kHypnosisLearned, 1), "STUDYBOOK@39", Value(state::kHypnosisLearned, 1)},
+                         {"study book", room::kCell158Closet, Place(obj::kBook, room::kCell158Closet), ""},
+                         {"sit down", room::kEntrance, "", "SITDOWN@39"},
+                         {"sit on chair", room::kConferenceRoom, "", "SITDOWN@39"},
+                         {"sit down", room::kShockTherapyRoom, "", ""},
+                         {"score", room::kCell158Closet, "", "NOSCORE@0"},
+                         {"scor", room::kCell158Closet, "", "NOSCORE@0"},
+                         {"points", room::kCell158Closet, "", "NOSCORE@0"},
+                         {"hint please", room::kCell158Closet, "", ""},
                      });
 }
 
@@ -52,11 +52,11 @@ TEST(VerbMisc, HintsOnlyInTheDateWindow) {
 
 TEST(VerbMisc, RestartAsksFirst) {
   PuzzleGame p;
-  p.Given(5, "o1=0");
+  p.Given(room::kCell158Closet, Place(obj::kCup, loc::kCarried));
   p.t.pc.Type("n\r");
   EXPECT_EQ(p.Run(VerbMisc, "restart").first, 1);
   EXPECT_TRUE(p.g.state.deathMenuRan);
-  p.ExpectWorld("o1=0");
+  p.ExpectWorld(Place(obj::kCup, loc::kCarried));
 }
 
 TEST(VerbMisc, CreditScreenWaitsForTheCaptionOnlyInGraphicMode) {

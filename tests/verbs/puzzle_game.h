@@ -9,19 +9,22 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/world.h"
 #include "support/test_game.h"
+#include "support/world_text.h"
 
 namespace qv::test {
 
 using Handler = int (*)(Game&, std::string);
 
-// One row of a handler's test table. `given` and `after` list assignments such as "o23=8 s34=1"
-// (object 23 at location 8, state value 34 at 1). An empty `shown` means the handler must not
+// One row of a handler's test table. `given` and `after` list assignments such as
+// Place(obj::kUmbrella, room::kOddWard) + Value(state::kBugsSprayed, 1) (see
+// support/world_text.h). An empty `shown` means the handler must not
 // take the command (and then must change nothing). A case that `dies` answers the death menu
 // with "undo", so `after` describes the world as it was before the command.
 struct Case {
   std::string command{};
-  int room = 22;
+  int room = room::kYourOffice;
   std::string given{};
   std::string shown{};
   std::string after{};

@@ -27,7 +27,7 @@ class TakeDropTest : public NewGame {
         {36, {":GETWATER1", "tub one", ":GETWATER2", "tub two"}},
         {38, {":NODROPX1", "You may not drop the", ":NODROPX2", "Chuck is about."}},
     });
-    g.settings.DisplayMode = 1;
+    g.settings.DisplayMode = display::kText;
     g.settings.MsgWidth = 79;
   }
 
@@ -47,7 +47,7 @@ class TakeDropTest : public NewGame {
   }
 
   void Carry(std::initializer_list<int> objects) {
-    for (int object : objects) SetObjectLocation(g, object, 0);
+    for (int object : objects) SetObjectLocation(g, object, loc::kCarried);
   }
 
   std::vector<int> CarriedObjects() {
@@ -62,10 +62,10 @@ class TakeDropTest : public NewGame {
 };
 
 TEST_F(TakeDropTest, GetTakesEveryNamedObjectLyingHere) {
-  SetCurrentRoom(g, 5);
-  SetObjectLocation(g, 4, 5);
-  SetObjectLocation(g, 25, 5);
-  SetObjectLocation(g, 1, 6);
+  SetCurrentRoom(g, room::kCell158Closet);
+  SetObjectLocation(g, obj::kOfficeKey, room::kCell158Closet);
+  SetObjectLocation(g, obj::kMasterKey, room::kCell158Closet);
+  SetObjectLocation(g, obj::kCup, room::kCentralCoolingRoom);
   EXPECT_EQ(VerbTakeDrop(g, "get key"), 1);
   EXPECT_EQ(Shown(), "You pick up the office key. You pick up the master key.");
   EXPECT_EQ(CarriedObjects(), (std::vector<int>{4, 25}));
@@ -74,12 +74,12 @@ TEST_F(TakeDropTest, GetTakesEveryNamedObjectLyingHere) {
 }
 
 TEST_F(TakeDropTest, OnlyTheFirstReplyOfACommandDimsTheEarlierOnes) {
-  g.settings.DisplayMode = 0;
+  g.settings.DisplayMode = display::kGraphic;
   g.settings.MsgWidth = 50;
-  SetCurrentRoom(g, 5);
-  SetObjectLocation(g, 1, 5);
-  SetObjectLocation(g, 4, 5);
-  SetObjectLocation(g, 25, 5);
+  SetCurrentRoom(g, room::kCell158Closet);
+  SetObjectLocation(g, obj::kCup, room::kCell158Closet);
+  SetObjectLocation(g, obj::kOfficeKey, room::kCell158Closet);
+  SetObjectLocation(g, obj::kMasterKey, room::kCell158Closet);
   ASSERT_EQ(VerbTakeDrop(g, "get cup"), 1);
   ASSERT_EQ(VerbTakeDrop(g, "get key"), 1);
   const TextPane& pane = g.gfx.panes[1];
@@ -122,9 +122,9 @@ TEST_F(TakeDropTest, GetCases) {
   };
   for (const GetCase& c : cases) {
     StartNewGame(g);
-    SetCurrentRoom(g, 5);
-    for (int object : c.here) SetObjectLocation(g, object, 5);
-    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    SetCurrentRoom(g, room::kCell158Closet);
+    for (int object : c.here) SetObjectLocation(g, object, room::kCell158Closet);
+    for (int object : c.carried) SetObjectLocation(g, object, loc::kCarried);
     Shown();
     EXPECT_EQ(VerbTakeDrop(g, c.command), c.result) << c.command;
     EXPECT_EQ(CarriedObjects(), c.carriedAfter) << c.command;
@@ -133,32 +133,32 @@ TEST_F(TakeDropTest, GetCases) {
 }
 
 TEST_F(TakeDropTest, DropAllLeavesTheGogglesOnInTheBrightRoom) {
-  SetCurrentRoom(g, 31);
+  SetCurrentRoom(g, room::kCell129Closet);
   Carry({1, 8, 24});
-  SetStateValue(g, 12, 1);
+  SetStateValue(g, state::kGogglesWorn, 1);
   EXPECT_EQ(VerbTakeDrop(g, "drop all"), 1);
   EXPECT_EQ(Shown(),
             "You drop the cup here. You may not drop thepair of welder's goggles here. "
             "You drop the book here.");
   EXPECT_EQ(CarriedObjects(), (std::vector<int>{8}));
-  EXPECT_EQ(StateValue(g, 12), 1);
-  EXPECT_EQ(ObjectLocation(g, 1), 31);
-  EXPECT_EQ(ObjectLocation(g, 24), 31);
+  EXPECT_EQ(StateValue(g, state::kGogglesWorn), 1);
+  EXPECT_EQ(ObjectLocation(g, obj::kCup), room::kCell129Closet);
+  EXPECT_EQ(ObjectLocation(g, obj::kBook), room::kCell129Closet);
 }
 
 TEST_F(TakeDropTest, TheTrayStaysOnWhileChuckIsAbout) {
-  SetCurrentRoom(g, 34);
+  SetCurrentRoom(g, room::kCell127);
   Carry({10});
-  SetStateValue(g, 13, 1);
+  SetStateValue(g, state::kTrayWorn, 1);
   EXPECT_EQ(VerbTakeDrop(g, "drop tray"), 1);
   EXPECT_EQ(Shown(), "You may not drop thecafeteria tray here. Chuck is about.");
-  EXPECT_EQ(ObjectLocation(g, 10), 0);
+  EXPECT_EQ(ObjectLocation(g, obj::kTray), loc::kCarried);
 
-  SetStateValue(g, 14, 1);
+  SetStateValue(g, state::kChuckInjected, 1);
   EXPECT_EQ(VerbTakeDrop(g, "drop tray"), 1);
   EXPECT_EQ(Shown(), "You drop the cafeteria tray here.");
-  EXPECT_EQ(ObjectLocation(g, 10), 34);
-  EXPECT_EQ(StateValue(g, 13), 0);  // no longer worn
+  EXPECT_EQ(ObjectLocation(g, obj::kTray), room::kCell127);
+  EXPECT_EQ(StateValue(g, state::kTrayWorn), 0);  // no longer worn
 }
 
 // The cup and the butter: what a drop says and leaves behind.
@@ -172,25 +172,25 @@ struct SpillCase {
 
 TEST_F(TakeDropTest, DroppingTheCupSpillsItAndTheButterMelts) {
   const SpillCase cases[] = {
-      {"drop cup", 2, {1}, "You drop the cup here. It spills.", 100},
-      {"drop cup", 4, {1}, "You drop the cup here. It spills.", 100},
-      {"drop cup", 3, {1}, "You drop the cup here. The ice spills out.", 100},
-      {"drop cup", 3, {1, 17}, "You drop the cup here. The ice spills out and the butter melts.", 100},
+      {"drop cup", room::kCell156, {1}, "You drop the cup here. It spills.", 100},
+      {"drop cup", room::kCell158, {1}, "You drop the cup here. It spills.", 100},
+      {"drop cup", room::kCell157, {1}, "You drop the cup here. The ice spills out.", 100},
+      {"drop cup", room::kCell157, {1, 17}, "You drop the cup here. The ice spills out and the butter melts.", 100},
       {"drop cup", 0, {1, 17}, "You drop the cup here.", 0},
-      {"drop butter", 3, {1, 17}, "You drop the glob of butter here. It melts away.", 100},
+      {"drop butter", room::kCell157, {1, 17}, "You drop the glob of butter here. It melts away.", 100},
   };
   for (const SpillCase& c : cases) {
     StartNewGame(g);
-    SetCurrentRoom(g, 5);
-    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    SetCurrentRoom(g, room::kCell158Closet);
+    for (int object : c.carried) SetObjectLocation(g, object, loc::kCarried);
     SetStateValue(g, 1, c.cupContent);
     Shown();
     EXPECT_EQ(VerbTakeDrop(g, c.command), 1) << c.command;
     EXPECT_EQ(Shown(), c.shown) << c.command << " " << c.cupContent;
-    EXPECT_EQ(ObjectLocation(g, 17), c.butterAfter) << c.command << " " << c.cupContent;
+    EXPECT_EQ(ObjectLocation(g, obj::kButter), c.butterAfter) << c.command << " " << c.cupContent;
     if (std::string(c.command) == "drop cup") {
-      EXPECT_EQ(StateValue(g, 1), 0);
-      EXPECT_EQ(ObjectLocation(g, 1), 5);
+      EXPECT_EQ(StateValue(g, state::kCupContents), 0);
+      EXPECT_EQ(ObjectLocation(g, obj::kCup), room::kCell158Closet);
     }
   }
 }
@@ -200,11 +200,11 @@ TEST_F(TakeDropTest, InventoryListsWithArticlesAndAnnotations) {
   EXPECT_EQ(Shown(), "You're carrying: Nothing!");
 
   Carry({1, 2, 5, 8, 10, 12, 23});
-  SetStateValue(g, 1, 3);
-  SetStateValue(g, 10, 300);
-  SetStateValue(g, 12, 1);
-  SetStateValue(g, 15, 1);
-  SetStateValue(g, 38, 1);
+  SetStateValue(g, state::kCupContents, cup::kIce);
+  SetStateValue(g, state::kCashAmount, 300);
+  SetStateValue(g, state::kGogglesWorn, 1);
+  SetStateValue(g, state::kSyringeFull, 1);
+  SetStateValue(g, state::kUmbrellaOpen, 1);
   EXPECT_EQ(VerbInventory(g, "inventory"), 1);
   EXPECT_EQ(Shown(),
             "You're carrying: a cup (filled with ice), a pack of cigarettes, a stack of crazy bucks ($300), "
@@ -215,9 +215,9 @@ TEST_F(TakeDropTest, InventoryListsWithArticlesAndAnnotations) {
 }
 
 TEST_F(TakeDropTest, ATrayDroppedAndTakenAgainIsNoLongerWorn) {
-  SetCurrentRoom(g, 5);
+  SetCurrentRoom(g, room::kCell158Closet);
   Carry({10});
-  SetStateValue(g, 13, 1);
+  SetStateValue(g, state::kTrayWorn, 1);
   EXPECT_EQ(VerbTakeDrop(g, "drop tray"), 1);
   EXPECT_EQ(VerbTakeDrop(g, "get tray"), 1);
   Shown();
@@ -267,15 +267,15 @@ TEST_F(TakeDropTest, GetSpecialButterAndWater) {
   for (const SpecialCase& c : cases) {
     StartNewGame(g);
     SetCurrentRoom(g, c.room);
-    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    for (int object : c.carried) SetObjectLocation(g, object, loc::kCarried);
     for (const auto& [n, value] : c.values) SetStateValue(g, n, value);
     Shown();
     const std::string what = std::to_string(c.room) + ": " + c.command;
     EXPECT_EQ(VerbGetSpecial(g, c.command), c.result) << what;
     EXPECT_EQ(Shown(), c.shown) << what;
-    EXPECT_EQ(StateValue(g, 1), c.cupAfter) << what;
-    EXPECT_EQ(StateValue(g, 22), c.butterWaitingAfter) << what;
-    EXPECT_EQ(ObjectLocation(g, 17), c.butterAfter) << what;
+    EXPECT_EQ(StateValue(g, state::kCupContents), c.cupAfter) << what;
+    EXPECT_EQ(StateValue(g, state::kButterWaiting), c.butterWaitingAfter) << what;
+    EXPECT_EQ(ObjectLocation(g, obj::kButter), c.butterAfter) << what;
   }
 }
 

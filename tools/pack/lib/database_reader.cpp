@@ -13,6 +13,7 @@ bool UnpackMessageDatabase(const std::string& bytes, SectionLines& sections, std
   std::vector<size_t> bounds;
   for (int section = 0; section < kMessageSections; ++section) {
     const std::optional<size_t> start = SectionStart(db, section);
+    if (!start && section >= kSectionsOfEveryDatabase) break;  // written before this section
     if (!start) {
       error = "the index line gives no position for section " + std::to_string(section);
       return false;
@@ -23,9 +24,10 @@ bool UnpackMessageDatabase(const std::string& bytes, SectionLines& sections, std
     }
     bounds.push_back(*start);
   }
-  bounds.push_back(bytes.size());
   sections.clear();
-  for (int section = 0; section < kMessageSections; ++section) {
+  const int present = static_cast<int>(bounds.size());
+  bounds.push_back(bytes.size());
+  for (int section = 0; section < present; ++section) {
     std::vector<std::string>& lines = sections[section];
     size_t pos = bounds[static_cast<size_t>(section)];
     std::string_view stored;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "getdata/getdata.h"
 #include "getdata/message_db_state.h"
 #include "getdata/scramble.h"
 
@@ -31,10 +32,13 @@ std::string BuildMessageDatabase(const std::map<int, std::vector<std::string>>& 
         return Fail(error, "a line of section " + std::to_string(section) + " holds a line feed");
   }
 
+  // The index line has a field for every section a database always has, and one for the phrase
+  // section only when it is given, so that a database from before it is written back as it was.
+  const int fields = sections.contains(section::kPhrases) ? kMessageSections : kSectionsOfEveryDatabase;
   std::string body;
   std::string index;
-  const size_t bodyStart = static_cast<size_t>(kMessageSections) * kFieldWidth + kLineEnd.size();
-  for (int section = 0; section < kMessageSections; ++section) {
+  const size_t bodyStart = static_cast<size_t>(fields) * kFieldWidth + kLineEnd.size();
+  for (int section = 0; section < fields; ++section) {
     const size_t position = bodyStart + body.size() + 1;
     if (position > kLargestPosition) return Fail(error, "the database is too large for its index line");
     char field[kFieldWidth + 1];

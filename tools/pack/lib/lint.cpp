@@ -7,14 +7,14 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
+#include "parser/world.h"
+#include "phrase_lint.h"
 #include "rule_words.h"
 
 namespace qv::pack {
 
 namespace {
 
-constexpr int kFirstRoom = 1;
-constexpr int kLastRoom = 36;
 constexpr int kRuleWords = 6;
 
 // Where a key or label line of a section is, and whether its text holds a line to show.
@@ -313,9 +313,13 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
       LintWalkthrough(lines, report);
       continue;
     }
+    if (section == section::kPhrases) {
+      for (auto& [line, message] : LintPhraseSection(lines)) report(line, std::move(message));
+      continue;
+    }
     const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);
     const bool needsRules =
-        (section >= kFirstRoom && section <= kLastRoom) || section == section::kGlobalRules;
+        (section >= 1 && section <= kRoomCount) || section == section::kGlobalRules;
     if (needsRules && !summary.hasRuleBlock)
       report(0, "no :SUPPORT rule block: the rules of a later section would answer here");
   }

@@ -18,7 +18,8 @@ namespace qv::pack {
 //   with a key line of its own: the text or rule block being read runs on into those lines;
 // - rule blocks: every room and the global rules have one, and every rule line has six words
 //   naming a verb, fixtures and an object the engine knows and a reply key of its section;
-// - the walkthrough is present and holds no line beginning with ":".
+// - the walkthrough is present and holds no line beginning with ":";
+// - the phrase section, when present, holds only comments and rows the engine reads.
 std::vector<SourceProblem> LintMessages(const MessageSources& sources,
                                         const std::vector<MessageRef>& required);
 

@@ -123,9 +123,10 @@ bool WriteMessageSources(const std::string& outDir, const SectionLines& sections
     return false;
   }
   for (int section = 0; section < kMessageSections; ++section) {
+    const auto found = sections.find(section);
+    if (found == sections.end() && section >= kSectionsOfEveryDatabase) continue;
     const fs::path path = folder / SectionFileName(section);
     std::ofstream out(path, std::ios::binary);
-    const auto found = sections.find(section);
     if (found != sections.end())
       for (const std::string& line : found->second) out << Cp437LineToSource(line) << '\n';
     out.close();

@@ -17,7 +17,7 @@ struct SourceProblem {
 };
 std::string FormatProblem(const SourceProblem& problem);
 
-// Section number (0..42) to the section's lines, in the PC character set.
+// Section number (0..43) to the section's lines, in the PC character set.
 using SectionLines = std::map<int, std::vector<std::string>>;
 
 struct SectionSource {
@@ -40,7 +40,8 @@ MessageSources ReadMessageSources(const std::string& dataDir, std::vector<Source
 
 SectionLines LinesOf(const MessageSources& sources);
 
-// Writes every section 0..42 into OUT_DIR/messages/NN-name.txt (UTF-8, LF after each line).
+// Writes every section 0..42, and the phrase section 43 when given, into
+// OUT_DIR/messages/NN-name.txt (UTF-8, LF after each line).
 // Refuses, with the reason, to write where section files already are.
 bool WriteMessageSources(const std::string& outDir, const SectionLines& sections, std::string& error);
 

@@ -9,6 +9,7 @@
 #include "getdata/message_db.h"
 #include "getdata/required_messages.h"
 #include "lint.h"
+#include "noun_list.h"
 #include "message_sources.h"
 #include "picture_archive.h"
 #include "section_files.h"
@@ -116,6 +117,8 @@ int Lint(const std::string& dataDir, std::ostream& out, std::ostream& err) {
   const MessageSources sources = ReadMessageSources(dataDir, problems);
   if (!PrintProblems(problems, err)) return 1;
   if (!PrintProblems(LintMessages(sources, RequiredMessages()), err)) return 1;
+  const NounList nouns = ReadNounList(dataDir, problems);
+  if (!PrintProblems(problems, err) || !PrintProblems(LintNouns(sources, nouns), err)) return 1;
   if (fs::is_directory(fs::path(dataDir) / "pictures")) {
     const PictureSet pictures = ReadPictureSources(dataDir, problems);
     if (!PrintProblems(problems, err) || !PrintProblems(LintPictures(pictures), err)) return 1;

@@ -53,6 +53,7 @@ constexpr std::array<std::string_view, kMessageSections> kSectionNames = {
     "ending",                   // 40
     "walkthrough",              // 41
     "rules",                    // 42
+    "phrases",                  // 43
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -1,0 +1,186 @@
+// The file services of every native front end, on POSIX calls.
+//
+// A file is looked at with stat before it is opened, so a FIFO or a device in a file's place is
+// refused without ever being opened (opening one could block for good or disturb a device), and
+// checked again with fstat after opening, in case the name was replaced in between. Record
+// writes hold an exclusive advisory lock (flock) and record reads a shared one, so two copies of
+// the game writing the same file never interleave and a reader never sees half a record.
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/platform.h"
+
+namespace qv {
+
+namespace {
+
+FileStatus StatusOfOpenError(int error) {
+  return error == ENOENT || error == ENOTDIR ? FileStatus::kMissing : FileStatus::kUnusable;
+}
+
+// An open descriptor, closed when it goes out of scope.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  // Opens an existing regular file. O_NONBLOCK is only a guard for the moment between the stat
+  // and the fstat; it changes nothing for a regular file.
+  FileStatus Open(const std::string& path, int flags) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return StatusOfOpenError(errno);
+    if (!S_ISREG(info.st_mode)) return FileStatus::kUnusable;
+    fd_ = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) return StatusOfOpenError(errno);
+    return Regular() ? FileStatus::kOk : FileStatus::kUnusable;
+  }
+
+  // Creates a file that does not exist yet.
+  bool Create(const std::string& path, int flags) {
+    fd_ = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0644);
+    return fd_ >= 0;
+  }
+
+  bool Regular() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode);
+  }
+
+  uint64_t Size() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+  }
+
+  // The lock is advisory and released when the descriptor closes. A file system without locks
+  // still lets the game read and write.
+  void Lock(int operation) const {
+    while (::flock(fd_, operation) != 0 && errno == EINTR) {
+    }
+  }
+
+  // Reads up to bytes.size() bytes from offset; the number read (short at the end of the file),
+  // or -1 on an error.
+  ssize_t ReadAt(uint64_t offset, std::string& bytes) const {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t got =
+          ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return -1;
+      if (got == 0) break;
+      done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+  }
+
+  bool WriteAt(uint64_t offset, std::string_view bytes) const {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t wrote =
+          ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return false;
+      done += static_cast<size_t>(wrote);
+    }
+    return true;
+  }
+
+  // Reserves the disk space up to `end`, so that the write that follows cannot run out of it
+  // half-way. File systems that cannot reserve space are written without.
+  bool Reserve(uint64_t from, uint64_t end) const {
+    if (end <= from) return true;
+    const int error = ::posix_fallocate(fd_, static_cast<off_t>(from), static_cast<off_t>(end - from));
+    return error == 0 || error == EINVAL || error == EOPNOTSUPP;
+  }
+
+  void Truncate(uint64_t size) const { (void)::ftruncate(fd_, static_cast<off_t>(size)); }
+
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+FileStatus Platform::ReadWholeFile(const std::string& path, std::string& bytes, size_t limit) {
+  bytes.clear();
+  File file;
+  if (const FileStatus status = file.Open(path, O_RDONLY); status != FileStatus::kOk) return status;
+  std::string chunk(65536, '\0');
+  for (uint64_t at = 0;; at += chunk.size()) {
+    const ssize_t got = file.ReadAt(at, chunk);
+    if (got < 0) return FileStatus::kFailed;
+    bytes.append(chunk, 0, static_cast<size_t>(got));
+    if (bytes.size() > limit) return FileStatus::kFailed;
+    if (static_cast<size_t>(got) < chunk.size()) return FileStatus::kOk;
+  }
+}
+
+FileStatus Platform::ReadRecord(const std::string& path, uint64_t offset, size_t size, std::string& bytes) {
+  bytes.assign(size, '\0');
+  File file;
+  if (const FileStatus status = file.Open(path, O_RDONLY); status != FileStatus::kOk) return status;
+  file.Lock(LOCK_SH);
+  if (file.ReadAt(offset, bytes) < 0) return FileStatus::kFailed;
+  return FileStatus::kOk;
+}
+
+FileStatus Platform::WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) {
+  File file;
+  bool created = false;
+  FileStatus status = file.Open(path, O_RDWR);
+  if (status == FileStatus::kMissing) {
+    created = file.Create(path, O_RDWR);
+    // Another copy of the game may have created it just now.
+    status = created ? FileStatus::kOk : file.Open(path, O_RDWR);
+  }
+  if (status != FileStatus::kOk) return status;
+  file.Lock(LOCK_EX);
+  const uint64_t oldSize = file.Size();
+  const uint64_t end = offset + bytes.size();
+  // What the record replaces, to put back should the write fail part way.
+  std::string old(offset < oldSize ? std::min(end, oldSize) - offset : 0, '\0');
+  if (file.ReadAt(offset, old) != static_cast<ssize_t>(old.size())) return FileStatus::kFailed;
+  const bool ok = file.Reserve(oldSize, end) && file.WriteAt(offset, bytes);
+  if (!ok) {
+    file.WriteAt(offset, old);
+    file.Truncate(oldSize);
+    if (created) ::unlink(path.c_str());
+  }
+  return file.Close() && ok ? FileStatus::kOk : FileStatus::kFailed;
+}
+
+FileStatus Platform::ProbeFile(const std::string& path, uint64_t* size) {
+  File file;
+  const FileStatus status = file.Open(path, O_RDONLY);
+  if (status == FileStatus::kOk && size != nullptr) *size = file.Size();
+  return status;
+}
+
+FileStatus Platform::CreateNewFile(const std::string& path, std::string_view bytes) {
+  File file;
+  if (!file.Create(path, O_WRONLY)) return errno == EEXIST ? FileStatus::kUnusable : FileStatus::kFailed;
+  const bool ok = file.WriteAt(0, bytes) && file.Close();
+  if (ok) return FileStatus::kOk;
+  ::unlink(path.c_str());
+  return FileStatus::kFailed;
+}
+
+FileStatus Platform::RemoveFile(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) return FileStatus::kOk;
+  return errno == ENOENT ? FileStatus::kMissing : FileStatus::kFailed;
+}
+
+}  // namespace qv

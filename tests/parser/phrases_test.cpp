@@ -1,0 +1,191 @@
+// Phrase rewrites: the row format of the phrase section, the one matcher shared by the engine's
+// own rows and the data's, and the game's phrase rows at work in the normaliser.
+#include "parser/phrases.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "parser/new_game_fixture.h"
+#include "parser/parser.h"
+
+namespace qv::test {
+namespace {
+
+using PhraseRowsTest = NewGame;
+
+PhraseRow Row(std::string_view text) {
+  auto row = ParsePhraseRow(text);
+  if (auto* error = std::get_if<std::string>(&row)) ADD_FAILURE() << text << ": " << *error;
+  return std::holds_alternative<PhraseRow>(row) ? std::get<PhraseRow>(row) : PhraseRow{};
+}
+
+TEST(ParsePhraseRow, RefusesLinesThatAreNoRow) {
+  struct Case {
+    const char* line;
+    const char* error;  // the reason begins with this
+  } cases[] = {
+      {"X is \"Z\"", "a row reads ROOMS CONDITION"},
+      {"X => \"WAIT\"", "a row reads ROOMS CONDITION"},
+      {"X is \"Z\" => WAIT", "a row reads ROOMS CONDITION"},
+      {"X is \"Z\" => \"WAIT\" now", "a row reads ROOMS CONDITION"},
+      {"37 is \"Z\" => \"WAIT\"", "the rooms are X or room numbers"},
+      {"5,,6 is \"Z\" => \"WAIT\"", "the rooms are X or room numbers"},
+      {"X is \"z\" => \"WAIT\"", "is takes a text in quotes, in upper case"},
+      {"X has \"\" => \"WAIT\"", "has takes a text in quotes"},
+      {"X is \"Z\" => \"WAIT", "a text in quotes is not closed"},
+      {"X verb FLY => \"JUMP\"", "unknown verb key FLY"},
+      {"X fixture MOON => \"JUMP\"", "unknown fixture key MOON"},
+      {"X prep ABOVE => \"JUMP\"", "unknown preposition key ABOVE"},
+      {"X names BANANA => \"JUMP\"", "the object word BANANA is no synonym"},
+      {"X carried => \"JUMP\"", "carried needs a word after it"},
+      {"X smells \"X\" => \"JUMP\"", "unknown test smells"},
+      {"X is \"Z\" is \"W\" => \"WAIT\"", "the tests of a condition are joined by \"and\""},
+      {"X is \"Z\" and => \"WAIT\"", "\"and\" needs a test after it"},
+      {"X (is \"Z\" is \"W\") => \"WAIT\"", "the tests in parentheses are joined by \"or\""},
+      {"X (is \"Z\" or is \"W\" => \"WAIT\"", "the tests in parentheses are joined by \"or\""},
+      {"X IFS051=1 => \"WAIT\"", "a state or object test is written like"},
+      {"X IFO023 => \"WAIT\"", "a state or object test is written like"},
+      {"X IFS22=x => \"WAIT\"", "a state or object test is written like"},
+      {"X is \"Z\" => \" \"", "the new command is empty"},
+      {"X begins \"A \" => \"* *\"", "a new command holds at most one \"*\""},
+  };
+  for (const Case& c : cases) {
+    const auto row = ParsePhraseRow(c.line);
+    ASSERT_TRUE(std::holds_alternative<std::string>(row)) << c.line;
+    EXPECT_TRUE(std::get<std::string>(row).starts_with(c.error))
+        << c.line << ": " << std::get<std::string>(row);
+  }
+}
+
+TEST(ParsePhraseRow, ReadsEveryPartOfARow) {
+  const PhraseRow row =
+      Row("27,36 (begins \"TAKE \" or has \" BATH\") and carried CUP and IFS001<>4 => \"GET INTO TUB\" stop");
+  EXPECT_EQ(row.rooms, (std::vector<int>{27, 36}));
+  ASSERT_EQ(row.condition.size(), 3u);
+  ASSERT_EQ(row.condition[0].anyOf.size(), 2u);
+  EXPECT_EQ(row.condition[0].anyOf[1].kind, PhraseTestKind::kContains);
+  EXPECT_EQ(row.condition[0].anyOf[1].text, " BATH");
+  EXPECT_EQ(row.condition[1].anyOf[0].kind, PhraseTestKind::kCarried);
+  EXPECT_EQ(row.condition[1].anyOf[0].number, 1);
+  EXPECT_EQ(row.condition[2].anyOf[0].kind, PhraseTestKind::kStateValue);
+  EXPECT_EQ(row.condition[2].anyOf[0].op, TestOperator::kNotEqual);
+  EXPECT_EQ(row.condition[2].anyOf[0].value, 4);
+  EXPECT_EQ(row.rewrite, "GET INTO TUB");
+  EXPECT_TRUE(row.stop);
+  // An object word is a synonym of the object, matched whole: CARD is the valentine card, not
+  // the passcard that contains it.
+  EXPECT_EQ(Row("X names PASSCARD => \"A\"").condition[0].anyOf[0].number, 18);
+  EXPECT_EQ(Row("X names CARD => \"A\"").condition[0].anyOf[0].number, 7);
+  EXPECT_TRUE(Row("X is \"A\" => \"B\"").rooms.empty());
+}
+
+TEST_F(PhraseRowsTest, EveryMatchReplacesTheCommandAndAStopRowEndsTheTrial) {
+  const std::vector<PhraseRow> rows = {
+      Row("X begins \"GRAB \" => \"GET *\""),
+      Row("5 has \"CUP\" => \"FIRST\""),
+      Row("5 has \"MUG\" => \"SECOND\""),
+      Row("6 has \"CUP\" => \"ENDS HERE\" stop"),
+      Row("6 has \"CUP\" => \"NEVER\""),
+      Row("7 (is \"Z\" or begins \"SNOOZE\") and carried KNIFE and IFS010>=2 => \"WAIT\""),
+  };
+  struct Case {
+    int room;
+    std::vector<int> carried;
+    float value10;
+    const char* typed;
+    const char* expected;
+    bool stopped;
+  } cases[] = {
+      {9, {}, 0, "grab the Cup", "GET the Cup", false},  // "*" keeps what followed, as typed
+      {9, {}, 0, "grab", "grab", false},                 // the blank is part of the text
+      {5, {}, 0, "fill cup", "FIRST", false},
+      {5, {}, 0, "cup and mug", "SECOND", false},  // a later match replaces an earlier one
+      {5, {}, 0, "grab cup", "FIRST", false},      // rows test what was typed, not a rewrite
+      {6, {}, 0, "cup", "ENDS HERE", true},
+      {7, {13}, 2, "z", "WAIT", false},
+      {7, {13}, 3, "snooze now", "WAIT", false},
+      {7, {}, 2, "z", "z", false},
+      {7, {13}, 1, "z", "z", false},
+      {8, {13}, 2, "z", "z", false},
+  };
+  for (const Case& c : cases) {
+    StartNewGame(g);
+    Place(c.room, {});
+    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    SetStateValue(g, 10, c.value10);
+    std::string command = c.typed;
+    EXPECT_EQ(ApplyPhraseRows(g, rows, c.typed, command), c.stopped) << c.typed;
+    EXPECT_EQ(command, c.expected) << "room " << c.room << ": " << c.typed;
+  }
+}
+
+// The game's phrase rows, read from the packed game data, in the normaliser.
+class GamePhrasesTest : public NewGame {
+ protected:
+  GamePhrasesTest() { t.UseRealData(); }
+};
+
+TEST_F(GamePhrasesTest, TypedPhrasesBecomeCommandsTheGameAnswers) {
+  struct Case {
+    int room;
+    std::vector<int> carried;
+    std::vector<std::pair<int, float>> values;
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      {9, {}, {}, "grab the cup", "GET the cup"},
+      {9, {}, {}, "put down the knife", "DROP the knife"},
+      {9, {}, {}, "discard knife", "DROP knife"},
+      {9, {}, {}, "inspect statue", "LOOK AT statue"},
+      {9, {}, {}, "check the bed", "LOOK AT the bed"},
+      {26, {23}, {}, "twirl umbrella", "HYPNOTIZE GOATS WITH UMBRELLA"},
+      {26, {23}, {}, "spin the umbrella", "HYPNOTIZE GOATS WITH UMBRELLA"},
+      {26, {23}, {}, "wave umbrella at the goats", "HYPNOTIZE GOATS WITH UMBRELLA"},
+      {26, {23}, {}, "show umbrella to goats", "HYPNOTIZE GOATS WITH UMBRELLA"},
+      {26, {23}, {}, "use umbrella on goats", "HYPNOTIZE GOATS WITH UMBRELLA"},
+      {26, {}, {}, "twirl umbrella", "twirl umbrella"},
+      {26, {23}, {{37, 1}}, "twirl umbrella", "twirl umbrella"},  // the goats have gone
+      {16, {23}, {}, "twirl umbrella", "twirl umbrella"},
+      {13, {18}, {}, "swipe passcard", "UNLOCK CONFERENCE DOOR WITH PASSCARD"},
+      {13, {18}, {}, "put passcard in reader", "UNLOCK CONFERENCE DOOR WITH PASSCARD"},
+      {13, {18}, {}, "insert the card in the card reader", "UNLOCK CONFERENCE DOOR WITH PASSCARD"},
+      {13, {18}, {}, "use pass", "UNLOCK CONFERENCE DOOR WITH PASSCARD"},
+      {12, {18}, {}, "swipe passcard", "swipe passcard"},
+      {17, {19}, {}, "put gear on axle", "REPAIR APPARATUS WITH GEAR"},
+      {17, {19}, {}, "put the gear in the gearbox", "REPAIR APPARATUS WITH GEAR"},
+      {17, {19}, {}, "fit cog", "REPAIR APPARATUS WITH GEAR"},
+      {17, {19}, {}, "put gear in converter", "REPAIR APPARATUS WITH GEAR"},  // the engine's own row
+      {17, {19}, {}, "put gear on table", "put gear on table"},
+      {21, {}, {}, "unlock the front door", "UNLOCK NORTH DOOR"},
+      {21, {}, {}, "open front door", "OPEN NORTH DOOR"},
+      {22, {}, {}, "plug in fridge", "LOOK AT FRIDGE"},
+      {22, {}, {}, "plug the fridge back in", "LOOK AT FRIDGE"},
+      {22, {}, {}, "turn on the refrigerator", "LOOK AT FRIDGE"},
+      {27, {1}, {}, "put cup under the tap", "GET WATER IN CUP"},
+      {27, {1}, {}, "turn on tap", "GET WATER IN CUP"},
+      {27, {}, {}, "turn on tap", "turn on tap"},
+      {18, {11}, {}, "sprinkle salt on the squid", "POUR SALT ON SQUID"},
+      {34, {12}, {}, "use the syringe on chuck", "INJECT CHUCK WITH SYRINGE"},
+      {8, {22}, {}, "use spray on the bugs", "SPRAY BUGS"},
+      {22, {4}, {}, "use key on east door", "UNLOCK key on east door"},
+      {21, {25}, {}, "use master key on door", "UNLOCK master key on door"},
+      {9, {8, 9}, {}, "use lens on goggles", "FIX GOGGLES WITH LENS"},
+      // The engine's own rows are still tried first, and a stop row among them ends there.
+      {27, {1}, {}, "fill cup", "GET WATER IN CUP"},
+      {6, {}, {}, "climb ladder", "down"},
+  };
+  for (const Case& c : cases) {
+    StartNewGame(g);
+    Place(c.room, {});
+    for (int object : c.carried) SetObjectLocation(g, object, 0);
+    for (const auto& [n, value] : c.values) SetStateValue(g, n, value);
+    EXPECT_EQ(NormaliseCommand(g, c.typed), c.expected) << "room " << c.room << ": " << c.typed;
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
