@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-quorvex_setup build
+export QUORVEX_WITH_TEST_TOOLS=1
+quorvex_setup build -DQUORVEX_TESTS=ON -DQUORVEX_BENCH=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,20 +1,25 @@
 #!/bin/sh
 # Idle cost of the window at the command prompt (the cursor blinking), under Xvfb: starts the
 # game in a virtual display, lets it settle, and reports the CPU it used over a measured span
-# and its peak memory. Usage: bench/window_idle.sh BUILD_DIR [SECONDS]
+# and its peak memory. Two cases: quiet (switch Q: no sound device) and with an audio device
+# open (SDL's dummy driver, music on). Usage: bench/window_idle.sh BUILD_DIR [SECONDS]
 set -e
 build=${1:?usage: window_idle.sh BUILD_DIR [SECONDS]}
 span=${2:-20}
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run (apt-get install xvfb)"; exit 1; }
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-  "$0"/quorvex --frontend=window --data "$0" --scale 2 Y Q </dev/null 2>/dev/null &
-  pid=$!
-  sleep 3
-  hz=$(getconf CLK_TCK)
-  t0=$(awk "{print \$14+\$15}" /proc/$pid/stat)
-  sleep "$1"
-  t1=$(awk "{print \$14+\$15}" /proc/$pid/stat)
-  awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$1" "BEGIN { printf \"idle CPU at the prompt: %.2f%% of one core over %d s\n\", 100*(b-a)/hz/s, s }"
-  grep -E "VmHWM|RssAnon" /proc/$pid/status | sed "s/^/peak and private memory: /"
-  kill $pid
-' "$build" "$span"
+for case in "quiet (Q):Y Q" "audio device open:Y"; do
+  label=${case%%:*}
+  switches=${case#*:}
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+    SDL_AUDIODRIVER=dummy "$0"/quorvex --frontend=window --data "$0" --scale 2 $3 </dev/null 2>/dev/null &
+    pid=$!
+    sleep 3
+    hz=$(getconf CLK_TCK)
+    t0=$(awk "{print \$14+\$15}" /proc/$pid/stat)
+    sleep "$1"
+    t1=$(awk "{print \$14+\$15}" /proc/$pid/stat)
+    awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$1" -v label="$2" "BEGIN { printf \"idle CPU at the prompt, %-20s %.2f%% of one core over %d s\n\", label \":\", 100*(b-a)/hz/s, s }"
+    grep -E "VmHWM|RssAnon" /proc/$pid/status | sed "s/^/  peak and private memory: /"
+    kill $pid
+  ' "$build" "$span" "$label" "$switches"
+done

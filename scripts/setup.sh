@@ -1,14 +1,20 @@
 # Shared set-up for play.sh and test.sh: installs the Debian packages the build needs when any
 # is missing (with sudo when not root) and configures and builds into the given folder.
-# Sourced, not run: defines quorvex_setup BUILD_DIR [cmake options...].
+# Sourced, not run: defines quorvex_setup BUILD_DIR [cmake options...]. Playing needs only
+# QUORVEX_PLAY_PACKAGES; set QUORVEX_WITH_TEST_TOOLS=1 (test.sh does) for the test tools too.
 
-QUORVEX_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
-                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev clang tmux xvfb
-                  libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng)
+# What building and playing the game needs.
+QUORVEX_PLAY_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
+                       libpng-dev libspeechd-dev)
+# What the tests, the sanitizer build and the benchmarks add.
+QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang tmux xvfb
+                       speech-dispatcher speech-dispatcher-espeak-ng)
 
 quorvex_install_missing() {
+  local wanted=("${QUORVEX_PLAY_PACKAGES[@]}")
+  [ "${QUORVEX_WITH_TEST_TOOLS:-0}" = 1 ] && wanted+=("${QUORVEX_TEST_PACKAGES[@]}")
   local missing=()
-  for p in "${QUORVEX_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,7 +13,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/script.h"
 #include "platform/plain/plain_platform.h"
-#include "platform/sdl/window_platform.h"
+#include "platform/sdl_module.h"
 #include "platform/terminal/terminal_platform.h"
 #include "shell/shell.h"
 
@@ -24,15 +23,9 @@ constexpr int kUsageStatus = 2;
 // A script run ends once the script is done and the game has waited this long (virtual time).
 constexpr double kScriptDoneSeconds = 5;
 
-std::string ProgramDir() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
 // Runs the game on a front end until it ends; the status it ended with.
 int Play(qv::Platform& pc, const qv::EngineOptions& options) {
-  pc.SetDataDir(qv::ChooseDataDir(options.dataDir, ProgramDir()));
+  pc.SetDataDir(qv::ChooseDataDir(options.dataDir, qv::ProgramDir()));
   auto g = std::make_unique<qv::Game>(pc);
   g->settings.FixedSeed = options.seed;
   try {
@@ -71,6 +64,14 @@ bool DisplayAvailable() {
   return (x11 != nullptr && *x11 != 0) || (wayland != nullptr && *wayland != 0);
 }
 
+// Music or key clicks to play: the only reasons to open a sound device. With the switch Q
+// (and no C) none is opened, so no sound library is loaded and none can print over the screen.
+bool WantsSound(const qv::EngineOptions& options) {
+  qv::Settings switches;
+  qv::ReadSwitches(switches, options.commandTail);
+  return switches.MusicOn == 1 || switches.KeyClick == 1;
+}
+
 int PlayPlain(const qv::EngineOptions& options) {
   qv::PlainPlatform pc(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   return Play(pc, options);
@@ -95,23 +96,26 @@ int main(int argc, char** argv) {
 
   std::string note;
   const qv::Frontend frontend =
-      qv::ChooseFrontend(options, isatty(STDIN_FILENO) != 0, isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
+      qv::ChooseFrontend(options, qv::InputKindOf(STDIN_FILENO), isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
   if (!note.empty()) std::cerr << note << '\n';
   if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
+  // The sound device opens before any screen is taken over, so that whatever the audio library
+  // prints on the way lands on the terminal as it was, not over the game's screen.
+  std::unique_ptr<qv::SoundOutput> audio;
+  if (frontend != qv::Frontend::kPlain && WantsSound(options)) audio = qv::OpenSdlAudio(options.opl);
   if (frontend == qv::Frontend::kWindow) {
     std::string why;
-    if (std::unique_ptr<qv::WindowPlatform> pc = qv::WindowPlatform::Open({options.scale, options.fullscreen}, why)) {
-      pc->SetAudio(qv::AudioOutput::Open(options.opl));
-      pc->Reader().Speech().SetSpeech(options.speech);
+    if (std::unique_ptr<qv::Platform> pc =
+            qv::OpenSdlWindow({options.scale, options.fullscreen, options.speech}, std::move(audio), why))
       return Play(*pc, options);
-    }
     // Without a display the terminal runs the game, which then takes its text-mode path.
     std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
+    if (WantsSound(options)) audio = qv::OpenSdlAudio(options.opl);
   }
   if (frontend == qv::Frontend::kTerminal || frontend == qv::Frontend::kWindow) {
     std::string why;
     if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
-      pc->SetAudio(qv::AudioOutput::Open(options.opl));
+      pc->SetAudio(std::move(audio));
       pc->Reader().Speech().SetSpeech(options.speech);
       return Play(*pc, options);
     }

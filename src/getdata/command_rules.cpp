@@ -150,7 +150,7 @@ int ApplyCommandRules(Game& g, int section, std::string command) {
     return true;
   });
   if (!matched) return 0;
-  ShowMessage(g, pane::kMessages, GetMessage(g, section, key), 1);
+  ShowReply(g, GetMessage(g, section, key));
   return 1;
 }
 

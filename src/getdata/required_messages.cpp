@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "getdata/getdata.h"
-#include "verbs/puzzle_messages.h"
 
 namespace qv {
 
@@ -80,9 +79,6 @@ std::vector<MessageRef> RequiredMessages() {
 
   // The reply to AGAIN when there is nothing to repeat.
   Add(list, section::kGlobalRules, "NOAGAIN");
-
-  // The replies of the puzzle handlers, listed from their own tables.
-  for (MessageRef& ref : PuzzleMessages()) list.push_back(std::move(ref));
 
   return list;
 }

@@ -28,6 +28,10 @@ inline constexpr int kPageBack = 4;
 }  // namespace pane_action
 
 void ShowMessage(Game& g, int kind, std::string text, int fresh);
+// Shows a reply in the message pane: the way the dispatcher, the handlers and the menus answer
+// the player. fresh 1 marks the first output of a command (earlier pane text is dimmed first),
+// fresh 0 a continuation.
+void ShowReply(Game& g, const std::string& text, int fresh = 1);
 // In VGA mode, where the game's words are drawn as pixels, hands a text to the platform's
 // text stream (text mode prints it, which the stream follows by itself).
 void SayToReader(Game& g, std::string_view text);
@@ -37,9 +41,14 @@ int ShowPane(Game& g, int action, int pane);
 int DrawScrollBar(Game& g, int pane);
 int ScrollThumbTop(Game& g, int pane);
 int ScrollThumbBottom(Game& g, int pane);
-void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color);
+void DrawPanelText(Game& g, std::string text, int& x, int& y, int& colour);
 void DrawAreaFrame(Game& g, int pane, int highlight);
 int AreaAtPointer(Game& g);
+// Whether a text pane holds lines below its visible end.
+bool PaneHasMoreBelow(Game& g, int pane);
+// Draws a pane's line-down arrow button lit (inverted) or as the game screen shows it, so a
+// pane that holds more than it shows can say so.
+void DrawDownArrow(Game& g, int pane, bool lit);
 // A filled box on the VGA screen from (x1, y1) to (x2, y2), corners included, clipped to the
 // screen: the command line, its cursor and the title bar are cleared with it.
 void FillBox(Game& g, int x1, int y1, int x2, int y2, int colour);

@@ -52,4 +52,6 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   }
 }
 
+void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, pane::kMessages, text, fresh); }
+
 }  // namespace qv

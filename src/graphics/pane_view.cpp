@@ -146,11 +146,11 @@ int DrawScrollBar(Game& g, int pane) {
   return p.thumbBottom;
 }
 
-void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color) {
+void DrawPanelText(Game& g, std::string text, int& x, int& y, int& colour) {
   if (g.settings.UpperCaseText == 1) text = UpperCase(text);
-  if (text.starts_with("`%")) color = 255;
-  if (text.starts_with("`!")) color = 254;
-  if (text.starts_with("`7")) color = 247;
+  if (text.starts_with("`%")) colour = 255;
+  if (text.starts_with("`!")) colour = 254;
+  if (text.starts_with("`7")) colour = 247;
   text = StripColorCodes(text);
   const int lineStart = x;
   for (const char c : text) {
@@ -158,7 +158,7 @@ void DrawPanelText(Game& g, std::string text, int& x, int& y, int& color) {
       x = lineStart;
       y += kLineHeight;
     } else {
-      DrawGlyph(g, static_cast<uint8_t>(c), x, y, color);
+      DrawGlyph(g, static_cast<uint8_t>(c), x, y, colour);
       x += 6;
     }
   }
@@ -177,6 +177,22 @@ void DrawAreaFrame(Game& g, int pane, int highlight) {
   };
   outline(f.x1, f.y1, f.x2, f.y2, outer);
   outline(f.x1 + 1, f.y1 + 1, f.x2 - 1, f.y2 - 1, inner);
+}
+
+bool PaneHasMoreBelow(Game& g, int pane) {
+  if (!IsTextPane(pane)) return false;
+  const TextPane& p = Pane(g, pane);
+  return p.firstVisible + Layout(pane).visible - 1 < p.lineCount;
+}
+
+void DrawDownArrow(Game& g, int pane, bool lit) {
+  if (!IsTextPane(pane)) return;
+  // The button lies just below the scroll-bar track, with the arrow glyph (code 25) on it.
+  constexpr int kButtonFace = 249, kArrowInk = 255, kDownArrowGlyph = 25;
+  const int top = Layout(pane).trackBottom + 2;
+  FillBox(g, kScrollBarLeft, top, kScrollBarRight, top + kLineHeight - 1, lit ? kArrowInk : kButtonFace);
+  int x = kScrollBarLeft + 1, y = top, colour = lit ? kButtonFace : kArrowInk;
+  DrawPanelText(g, std::string(1, static_cast<char>(kDownArrowGlyph)), x, y, colour);
 }
 
 }  // namespace qv

@@ -12,7 +12,7 @@ namespace qv {
 struct PictureState {
   static constexpr int kGlyphBytes = 35;  // 7 rows of 5 pixels
   std::array<uint8_t, 256 * kGlyphBytes> font{};
-  std::array<DacColor, 256> savedPalette{};
+  std::array<DacColour, 256> savedPalette{};
 };
 
 }  // namespace qv

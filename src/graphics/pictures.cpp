@@ -59,17 +59,17 @@ uint8_t Level(uint8_t tens, uint8_t units) {
 // The palette at the start of a picture block takes effect at once.
 void LoadPalette(Game& g, int firstRecord) {
   const std::vector<uint8_t> text = ReadRecords(g, firstRecord, kPaletteRecords * kRecord);
-  for (int color = 0; color < 256; ++color) {
-    const size_t at = static_cast<size_t>(color) * 6;
-    g.pc->WriteDac(color, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
+  for (int colour = 0; colour < 256; ++colour) {
+    const size_t at = static_cast<size_t>(colour) * 6;
+    g.pc->WriteDac(colour, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
                            Level(text[at + 4], text[at + 5])});
   }
 }
 
-void FillRect(Game& g, int x1, int y1, int x2, int y2, uint8_t color) {
+void FillRect(Game& g, int x1, int y1, int x2, int y2, uint8_t colour) {
   auto& vga = g.pc->Vga();
   for (int y = std::max(0, y1); y <= std::min(199, y2); ++y)
-    for (int x = std::max(0, x1); x <= std::min(319, x2); ++x) vga[static_cast<size_t>(y * 320 + x)] = color;
+    for (int x = std::max(0, x1); x <= std::min(319, x2); ++x) vga[static_cast<size_t>(y * 320 + x)] = colour;
 }
 
 void ShowRoomPictureByNumber(Game& g, int picture) {
@@ -125,13 +125,23 @@ void ShowPicture(Game& g, std::string name, int kind) {
 }
 
 void FadeOut(Game& g) {
-  for (int color = 0; color < 256; ++color) g.gfx.pictures.savedPalette[static_cast<size_t>(color)] = g.pc->ReadDac(color);
+  for (int colour = 0; colour < 256; ++colour) g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.pc->ReadDac(colour);
   const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
+  // A fade that darkens no colour on the screen (a black screen, or a palette just loaded
+  // under a cleared one) shows nothing: it runs its steps without waiting for the frames, so
+  // a picture that follows appears at once instead of after a second of black.
+  std::array<bool, 256> onScreen{};
+  for (const uint8_t pixel : g.pc->Vga()) onScreen[pixel] = true;
+  bool visible = false;
+  for (int colour = 0; colour < 256; ++colour) {
+    const DacColour c = g.pc->ReadDac(colour);
+    visible = visible || (onScreen[static_cast<size_t>(colour)] && (c.r | c.g | c.b) != 0);
+  }
   for (int step = 0; step < kFadeSteps; ++step) {
-    g.pc->WaitRetrace();
-    for (int color = 0; color < 256; ++color) {
-      const DacColor c = g.pc->ReadDac(color);
-      g.pc->WriteDac(color, {lower(c.r), lower(c.g), lower(c.b)});
+    if (visible) g.pc->WaitRetrace();
+    for (int colour = 0; colour < 256; ++colour) {
+      const DacColour c = g.pc->ReadDac(colour);
+      g.pc->WriteDac(colour, {lower(c.r), lower(c.g), lower(c.b)});
     }
   }
 }
@@ -140,10 +150,10 @@ void FadeIn(Game& g) {
   const auto raise = [](uint8_t level, uint8_t target) { return static_cast<uint8_t>(level < target ? level + 1 : level); };
   for (int step = 0; step < kFadeSteps; ++step) {
     g.pc->WaitRetrace();
-    for (int color = 0; color < 256; ++color) {
-      const DacColor c = g.pc->ReadDac(color);
-      const DacColor& to = g.gfx.pictures.savedPalette[static_cast<size_t>(color)];
-      g.pc->WriteDac(color, {raise(c.r, to.r), raise(c.g, to.g), raise(c.b, to.b)});
+    for (int colour = 0; colour < 256; ++colour) {
+      const DacColour c = g.pc->ReadDac(colour);
+      const DacColour& to = g.gfx.pictures.savedPalette[static_cast<size_t>(colour)];
+      g.pc->WriteDac(colour, {raise(c.r, to.r), raise(c.g, to.g), raise(c.b, to.b)});
     }
   }
 }

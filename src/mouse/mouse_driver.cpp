@@ -25,6 +25,8 @@ void MouseGetPosition(Game& g, int& y, int& x) { g.pc->MouseGetPosition(x, y); }
 
 void MouseSetPosition(Game& g, int y, int x) { g.pc->MouseSetPosition(x, y); }
 
+int MouseWheelNotches(Game& g) { return g.settings.MousePresent == 1 ? g.pc->MouseWheel() : 0; }
+
 void MouseGetButtons(Game& g, int& left, int& middle, int& right) {
   const int buttons = g.pc->MouseButtons();
   left = (buttons & mouse_button::kLeft) != 0 ? 1 : 0;

@@ -9,8 +9,10 @@ namespace qv {
 
 namespace {
 
-constexpr uint8_t kPointerColor = 251;
-constexpr uint8_t kPointerEdgeColor = 0;
+constexpr int kTypeAheadKeys = 16;
+constexpr int kPendingClicks = 3;
+constexpr uint8_t kPointerColour = 251;
+constexpr uint8_t kPointerEdgeColour = 0;
 
 struct Offset {
   int dx, dy;
@@ -89,7 +91,7 @@ void PointerDraw(Game& g) {
   for (const Offset& o : kSquare) {
     const int x = g.mouse.PointerX + o.dx, y = g.mouse.PointerY + o.dy;
     const bool edge = (o.dx == 0) != (o.dy == 0);
-    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColor : kPointerColor;
+    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColour : kPointerColour;
   }
 }
 
@@ -109,6 +111,11 @@ void PointerTrack(Game& g) {
   PointerErase(g);
   PointerSaveUnder(g);
   PointerDraw(g);
+}
+
+void DiscardTypeAhead(Game& g) {
+  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
+  for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
 }
 
 }  // namespace qv

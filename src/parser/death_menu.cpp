@@ -12,50 +12,53 @@ namespace qv {
 
 namespace {
 
-enum Choice { kQuit = 1, kUndo = 2, kRestore = 3, kStartOver = 4, kNothing = 5 };
-
-void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
+// Beside the menu's answers (death_choice): the player declined to start over.
+constexpr int kNothing = 5;
 
 }  // namespace
 
 void RunDeathMenu(Game& g, std::string command, int kind) {
   g.state.deathMenuRan = true;
   int choice = kNothing;
-  if (kind == 1) {
+  if (kind == death_menu::kDied) {
+    EndTypedLine(g);
     if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, "$C#F@F.D.C..");
-    choice = AskQuestion(g,
-                         "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
-                         "`2(`%S`7`2)`0tart Over`2:",
-                         3);
+    // The text-mode question answers 0 for Enter alone or an unlisted letter; a stray key must
+    // not end the game, so the menu asks until it gets one of its four letters.
+    do {
+      choice = AskQuestion(g,
+                           "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
+                           "`2(`%S`7`2)`0tart Over`2:",
+                           question::kDeathMenu);
+    } while (choice == 0);
   } else {
-    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? kStartOver : kNothing;
+    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? death_choice::kStartOver : kNothing;
   }
   if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
 
   if (choice == kNothing) return;
-  if (choice <= kQuit) ShutDown(g);
-  if (choice == kUndo) {
+  if (choice <= death_choice::kQuit) ShutDown(g);
+  if (choice == death_choice::kUndo) {
     // The committed copy still holds the world before the fatal command: write it as the
     // newest undo record and take it straight back.
     UndoStep(g, command);
-    if (UndoStep(g, "UNDO") == 0) choice = kStartOver;
+    if (UndoStep(g, "UNDO") == 0) choice = death_choice::kStartOver;
   }
-  if (choice == kRestore) {
+  if (choice == death_choice::kRestore) {
     CopyStateForUndo(g);
     UndoStep(g, "RESET");
     if (RestoreGame(g, "LOAD") == 2) {
-      ShowRoom(g, CurrentRoom(g));
-      Show(g, "`2Your saved game is now loaded. Thank you.");
+      ShowRestoredGame(g);
     } else {
-      choice = kStartOver;
+      choice = death_choice::kStartOver;
     }
   }
-  if (choice == kStartOver) {
+  if (choice == death_choice::kStartOver) {
     StartNewGame(g);
     CopyStateForUndo(g);
     UndoStep(g, "RESET");
     ShowRoom(g, CurrentRoom(g));
-    Show(g, "`2You have started at the beginning. Type `0LOAD`2 to restore a saved game if you have one.");
+    ShowReply(g, "`2You have started at the beginning. Type `0LOAD`2 to restore a saved game if you have one.");
   }
 }
 

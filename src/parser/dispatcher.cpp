@@ -41,9 +41,6 @@ constexpr std::array<const char*, 4> kStockReplies = {
     "`2That's a pretty crazy idea, but it didn't work.",
 };
 
-void Show(Game& g, std::string text) { ShowMessage(g, pane::kMessages, std::move(text), 1); }
-void Reply(Game& g, const char* key) { Show(g, GetMessage(g, CurrentRoom(g), key)); }
-
 void ClearReferents(GameState& s) {
   s.pronounIt.clear();
   s.pronounThem.clear();
@@ -102,7 +99,7 @@ std::optional<std::string> FollowUp(Game& g, std::string typed, bool& answered) 
 void Move(Game& g, int direction, const std::string& raw) {
   const int destination = RoomExit(g, direction);
   if (destination == 0) {
-    Show(g, BlockedExitMessage(g, CurrentRoom(g), direction));
+    ShowReply(g, BlockedExitMessage(g, CurrentRoom(g), direction));
     return;
   }
   SetCurrentRoom(g, destination);
@@ -111,31 +108,24 @@ void Move(Game& g, int direction, const std::string& raw) {
 }
 
 // The description a saved game carries: where and when it was saved.
-std::string SaveDescription(Game& g) {
-  return RoomName(g, CurrentRoom(g)) + ".\rIt was saved at " + SaveTimeStamp(g);
-}
-
 // Undo, save and restore; true when one of them took the command.
 bool RunGameControl(Game& g, const std::string& command) {
   if (UndoCommand(g, command) != 0) return true;
-  if (SaveGame(g, command, SaveDescription(g)) != 0) return true;
+  if (SaveGame(g, command, SaveDescription(g, CurrentRoom(g))) != 0) return true;
   const int restored = RestoreGame(g, command);
-  if (restored == 2) {
-    ShowRoom(g, CurrentRoom(g));
-    Show(g, "`2Your saved game is now loaded. Thank you.");
-  }
+  if (restored == 2) ShowRestoredGame(g);
   return restored != 0;
 }
 
 void RunHandlers(Game& g, const std::string& command) {
   if (IsVerb(g, command, "VERSION") == 1) {
-    Show(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
+    ShowReply(g, "Quorvex: The Frenzy Ring, Version 1.1 (MARK77)");
     return;
   }
   for (const Handler handler : kHandlerChain)
     if (handler(g, command) != 0) return;
   const int stock = static_cast<int>(g.rng.Next() * 4.0F);
-  Show(g, kStockReplies[static_cast<size_t>(std::min(stock, 3))]);
+  ShowReply(g, kStockReplies[static_cast<size_t>(std::min(stock, 3))]);
 }
 
 }  // namespace
@@ -147,7 +137,7 @@ int DispatchCommand(Game& g, std::string command) {
   bool answered = false;
   const std::optional<std::string> followUp = FollowUp(g, std::move(command), answered);
   if (!followUp) {
-    Show(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
+    ShowReply(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
     return 0;
   }
   const std::string raw = *followUp;
@@ -162,7 +152,7 @@ int DispatchCommand(Game& g, std::string command) {
   } else if (IsVerb(g, working, "QUIT") == 1) {
     return -1;
   } else {
-    if (g.settings.DisplayMode == display::kGraphic) Show(g, "`!..." + UpperCase(raw));
+    if (g.settings.DisplayMode == display::kGraphic) ShowReply(g, "`!..." + UpperCase(raw));
     if (!RunGameControl(g, working)) RunHandlers(g, working);
     if (!answered && AsksWhichOne(g.gfx.lastResponse)) s.questionAbout = working;
   }
@@ -185,6 +175,11 @@ void ShowRoom(Game& g, int room) {
   SetRoomExits(g, room);
 }
 
+void ShowRestoredGame(Game& g) {
+  ShowRoom(g, CurrentRoom(g));
+  ShowReply(g, "`2Your saved game is now loaded. Thank you.");
+}
+
 void ShowRoomTitle(Game& g, std::string name) {
   if (g.settings.DisplayMode != display::kGraphic) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
@@ -195,69 +190,14 @@ void ShowRoomTitle(Game& g, std::string name) {
   // the bar is redrawn.
   const bool pointerShown = g.mouse.PointerVisible;
   PointerErase(g);
-  FillBox(g, 150, 3, 308, 9, 0);
-  int x = 229 - 3 * static_cast<int>(name.size()), y = 4, colour = 255;
-  DrawPanelText(g, name, x, y, colour);
+  // The 7-row font drawn at y = 4 reaches row 10; the bar's frame starts at row 12.
+  FillBox(g, 150, 3, 308, 10, 0);
+  // Centred in a field 158 pixels wide from x = 149, at 6 pixels a character.
+  int x = (158 - 6 * static_cast<int>(name.size())) / 2 + 149, y = 4, colour = 255;
+  DrawPanelText(g, UpperCase(name), x, y, colour);
   if (pointerShown) {
     PointerSaveUnder(g);
     PointerDraw(g);
-  }
-}
-
-void RoomEntryHazards(Game& g, std::string rawCommand) {
-  const auto value = [&](int n) { return StateValue(g, n); };
-  const auto below1 = [&](int n) { return RoundHalfEven(value(n)) < 1; };
-  const auto death = [&] { RunDeathMenu(g, rawCommand, death_menu::kDied); };
-  const int room = CurrentRoom(g);
-
-  const bool umbrellaOpenAndCarried =
-      value(state::kUmbrellaOpen) == 1 && ObjectLocation(g, obj::kUmbrella) == loc::kCarried;
-  const bool sheltered = room == room::kOutside || (room == room::kFrenzyRing && value(state::kGoatsGone) == 0);
-  if (umbrellaOpenAndCarried && !sheltered) {
-    Show(g, GetMessage(g, section::kShared, "UMBRELLA2"));
-    death();
-    return;
-  }
-  switch (room) {
-    case room::kCentralHeatingRoom:
-      if (value(state::kFansOff) == 0) Reply(g, "KILLED"), death();
-      return;
-    case room::kEntrance:
-      if (value(state::kEntranceManGone) == 0 && value(state::kCabinet) == cabinet::kWiresCut) {
-        SetStateValue(g, state::kEntranceManGone, 1);
-        SetRoomExits(g, room);
-        Reply(g, "MANLEAVES");
-      }
-      return;
-    case room::kCell129Closet:
-      if (below1(state::kGogglesWorn)) {
-        Reply(g, "TOOBRIGHT");
-        death();
-      } else if (value(state::kTapRunsCold) == 0) {
-        SetStateValue(g, state::kTapRunsCold, 1);
-        if (ObjectLocation(g, obj::kCup) == loc::kCarried) {
-          if (value(state::kCupContents) == cup::kHotWater)
-            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "COOLOFF");
-          if (value(state::kCupContents) == cup::kIce)
-            SetStateValue(g, state::kCupContents, cup::kColdWater), Reply(g, "MELTED");
-        }
-      }
-      return;
-    case room::kCell127:
-      if (below1(state::kChuckInjected)) {
-        if (below1(state::kTrayWorn) || ObjectLocation(g, obj::kTray) != loc::kCarried) {
-          Reply(g, "STABFRONT");
-          death();
-        } else {
-          Reply(g, "NOSTAB");
-        }
-      }
-      return;
-    case room::kCell127Closet:
-      if (below1(state::kChuckInjected)) Reply(g, "STABBED"), death();
-      return;
-    default:
-      return;
   }
 }
 
@@ -286,19 +226,25 @@ int GenericReply(Game& g, std::string command) {
   for (const Refusal& r : kRefusals) {
     if (IsVerb(g, command, r.verb) == 0) continue;
     if (r.notCarried == nullptr) {
-      Show(g, GetMessage(g, r.section, r.key));
+      ShowReply(g, GetMessage(g, r.section, r.key));
     } else if (object > 0 && ObjectLocation(g, object) == loc::kCarried) {
-      Show(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
+      ShowReply(g, GetMessage(g, r.section, r.key) + " " + ObjectName(g, object) + ".");
     } else {
-      Show(g, GetMessage(g, r.section, r.notCarried));
+      ShowReply(g, GetMessage(g, r.section, r.notCarried));
     }
     return 1;
   }
   return 0;
 }
 
+std::string SaveDescription(Game& g, int room) {
+  return RoomName(g, room) + ".\rIt was saved at " + SaveTimeStamp(g);
+}
+
+// From the wall clock: the virtual clock of the plain and headless front ends runs ahead with
+// every pause and tune.
 std::string SaveTimeStamp(Game& g) {
-  const int seconds = static_cast<int>(g.pc->TimeOfDay());
+  const int seconds = static_cast<int>(g.pc->WallTimeOfDay());
   const std::string date = g.pc->DateText();  // MM-DD-YYYY
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d:%02d on ", seconds / 3600 % 24, seconds / 60 % 60);

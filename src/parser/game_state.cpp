@@ -53,6 +53,8 @@ int ObjectLocation(Game& g, int object) {
   return ValidObject(object) ? g.state.objectLocation[object] : loc::kNotInPlay;
 }
 
+bool IsCarried(Game& g, int object) { return ObjectLocation(g, object) == loc::kCarried; }
+
 void SetObjectLocation(Game& g, int object, int location) {
   if (!ValidObject(object) || g.state.objectLocation[object] == location) return;
   g.state.objectLocation[object] = static_cast<int16_t>(location);

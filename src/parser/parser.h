@@ -15,6 +15,8 @@ int ObjectCount(Game& g);
 int CarryLimit(Game& g);
 int ObjectLocation(Game& g, int object);
 void SetObjectLocation(Game& g, int object, int location);
+// Whether the player carries the object (worn objects count as carried).
+bool IsCarried(Game& g, int object);
 std::string ObjectName(Game& g, int object);
 std::string ObjectSynonym(Game& g, int object, int k);
 float StateValue(Game& g, int n);
@@ -43,9 +45,12 @@ int MentionedColour(Game& g, std::string command);
 int DispatchCommand(Game& g, std::string command);
 void ShowRoom(Game& g, int room);
 void ShowRoomTitle(Game& g, std::string name);
-void RoomEntryHazards(Game& g, std::string rawCommand);
+// Shows the room of a game just restored and says that it is loaded.
+void ShowRestoredGame(Game& g);
 int GenericReply(Game& g, std::string command);
 std::string SaveTimeStamp(Game& g);
+// What a saved record says of itself: the room's name and the time stamp.
+std::string SaveDescription(Game& g, int room);
 
 // ---- save, restore and undo ----
 int SaveGame(Game& g, std::string command, std::string description);
@@ -53,6 +58,12 @@ int RestoreGame(Game& g, std::string command);
 int UndoStep(Game& g, std::string text);
 int UndoCommand(Game& g, std::string command);
 int FileExists(Game& g, std::string name);
+// Writes the world as it stood after the last command into the autosave record, as the program
+// is closed; 1 when it was kept.
+int AutoSave(Game& g);
+// At start-up, with a valid autosave record: asks whether to continue from it, and loads it when
+// the player says yes (1).
+int ContinueFromAutosave(Game& g);
 
 // ---- death and restart menu ----
 // Why the menu runs.

@@ -11,6 +11,7 @@
 namespace qv {
 
 inline constexpr int kSynonymsPerObject = 5;
+inline constexpr int kUndoSlots = 100;  // records in the saved-game file's ring of undo records
 
 // Arrays are indexed from 1, as objects and state values are numbered; entry 0 is unused.
 // Only the operations in game_state.cpp read and write the world; save and restore copy the
@@ -40,6 +41,11 @@ struct GameState {
   std::array<int32_t, kStateValueCount + 1> undoStateValue{};
   int16_t undoRingIndex = 0;  // slot (1 to 100) of the newest undo record, 0 when none
   int16_t undoCount = 0;      // undo records that can be taken back, 0 to 100
+  // The undo records this run wrote, by ring slot. UNDO loads a record only while the file
+  // still holds these very bytes, so it never brings back the world of an earlier run or of
+  // another copy of the game playing in the same folder.
+  std::array<std::string, kUndoSlots + 1> undoWritten;
+  bool undoUnavailableSaid = false;  // the player has been told that undo records cannot be written
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
-// Saving and restoring positions, and the undo ring: the commands SAVE, LOAD and UNDO, and the
-// undo record the dispatcher writes after every command that changed the world.
+// Saving and restoring positions, and the undo ring: the commands SAVE, LOAD and UNDO, the
+// undo record the dispatcher writes after every command that changed the world, and the
+// autosave written as the program is closed and offered at the next start.
 #include "parser/save_game.h"
 
 #include <algorithm>
@@ -16,30 +17,19 @@ namespace qv {
 
 namespace {
 
-// What a command asks of the file: a player's position (1 to 9, 0 when it must be asked for)
-// or an undo slot's record (10 to 109).
-enum class Mode { kNone, kPosition, kUndo };
-struct Target {
-  Mode mode = Mode::kNone;
-  int n = 0;
-};
-
-Target DecideTarget(Game& g, const std::string& command, const std::string& verb) {
-  if (IsVerb(g, command, verb) == 1) {
-    int n = 0;
-    if (command.size() > 4)
-      n = RoundHalfEven(ReadNumber(std::string_view(command).substr(command.size() - 2)));
-    return {Mode::kPosition, n >= 1 && n <= kSavePositions ? n : 0};
-  }
-  if (IsVerb(g, command, "UNDO") == 1) {
-    const int k = command.size() > 5 ? RoundHalfEven(ReadNumber(std::string_view(command).substr(5))) : 0;
-    if (k < 1 || k > kUndoSlots) return {};
-    return {Mode::kUndo, k + kSavePositions};
-  }
-  return {};
+// The position the text after SAVE or LOAD names: 1 to 9, alone or after '#' ("SAVE 8",
+// "SAVE #8"). Anything else names no position (a larger number, a number after a word, an
+// exponent) and gives 0, so the player is asked rather than a position they never named
+// overwritten.
+int NamedPosition(std::string_view command) {
+  const size_t blank = command.find(' ');
+  if (blank == std::string_view::npos) return 0;
+  std::string rest = TrimBlanks(command.substr(blank + 1));
+  if (!rest.empty() && rest.front() == '#') rest.erase(0, 1);
+  rest.erase(0, std::min(rest.find_first_not_of('0'), rest.size()));
+  return rest.size() == 1 && rest[0] >= '1' && rest[0] <= '9' ? rest[0] - '0' : 0;
 }
 
-void Show(Game& g, const std::string& text) { ShowMessage(g, pane::kMessages, text, 1); }
 
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
@@ -70,78 +60,160 @@ SaveRecord CommittedWorld(const GameState& s) {
   return r;
 }
 
-}  // namespace
-
-int SaveGame(Game& g, std::string command, std::string description) {
-  const Target target = DecideTarget(g, command, "SAVE");
-  if (target.mode == Mode::kNone) return 0;
-  const bool position = target.mode == Mode::kPosition;
-  int n = target.n;
-  if (n == 0) {
-    n = Ask(g, "`2Which position do you wish to SAVE? `0(`%1 `7to `%9`7`0)`2:", 2);
-    if (n < 1 || n > kSavePositions) return 1;
-  }
-  SaveRecord record = position ? LiveWorld(g.state) : CommittedWorld(g.state);
-  record.description = std::move(description);
-  const std::string bytes = EncodeSaveRecord(record);
-  if (bytes.empty() || !WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
-    if (position)
-      Show(g,
-           "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
-    return 1;
-  }
-  if (position) {
-    Tune(g, "#F$C");
-    Show(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
-  }
-  return 1;
-}
-
-int RestoreGame(Game& g, std::string command) {
-  const Target target = DecideTarget(g, command, "LOAD");
-  if (target.mode == Mode::kNone) return 0;
-  const bool position = target.mode == Mode::kPosition;
-  int n = target.n;
-  if (n == 0) {
-    n = Ask(g, "`2Which save do you wish to RESTORE? `0(`%1 `7to `%9`7`0)`2:", 2);
-    if (n < 1 || n > kSavePositions) return 1;
-  }
-  if (FileExists(g, kSaveFileName) == 0) {
-    Show(g, position ? "`2You haven't saved a game yet." : "`2No Undo information exists.");
-    return 1;
-  }
-  std::string bytes;
-  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes)) {
-    Show(g,
-         position
-             ? "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
-               "`0QuorVex.SGM`2."
-             : "`2An error exists in the undo information. Cannot undo the last move.");
-    return 1;
-  }
-  SaveRecord record;
-  if (!DecodeSaveRecord(bytes, record)) {
-    Show(g, position ? "`2Sorry. You have attempted to load an INVALID save position for this game!"
-                     : "`2Undo information is invalid. Cannot undo the last move.");
-    return 1;
-  }
-  if (position) {
-    if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
-    Show(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
-    if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", 1) != 1) return 1;
-  }
-  // The whole world at once, without the change flag: a restore is not a move to take back.
+// The whole world at once, without the change flag: a restore is not a move to take back.
+void LoadWorld(Game& g, const SaveRecord& record) {
   GameState& s = g.state;
   s.objectLocation = record.objectLocation;
   s.stateValue = record.stateValue;
   s.currentRoom = record.room;
-  if (position) {
-    Tune(g, "@fcf");
-    CopyStateForUndo(g);
-    UndoStep(g, "RESET");
-  } else {
-    Show(g, "`2\x93" + UpperCase(record.description) + "\x94 is now undone.");
+}
+
+bool WriteRecord(Game& g, int n, const SaveRecord& record) {
+  const std::string bytes = EncodeSaveRecord(record);
+  return !bytes.empty() && WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes);
+}
+
+// What a saved position holds. Never written (past the end of the file, or no file) is empty.
+enum class Held { kEmpty, kGame, kDamaged, kUnreadable };
+Held ReadPosition(Game& g, int n, SaveRecord& record) {
+  std::string bytes;
+  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes))
+    return FileExists(g, kSaveFileName) == 0 ? Held::kEmpty : Held::kUnreadable;
+  if (bytes == std::string(kSaveRecordSize, '\0')) return Held::kEmpty;
+  return DecodeSaveRecord(bytes, record) ? Held::kGame : Held::kDamaged;
+}
+
+// Lists the nine positions with what each holds, before the player is asked for one. Without
+// a saved-game file there is nothing to list.
+void ListPositions(Game& g) {
+  if (FileExists(g, kSaveFileName) == 0) return;
+  std::string list = "`2Saved games:";
+  for (int n = 1; n <= kSavePositions; ++n) {
+    SaveRecord record;
+    const Held held = ReadPosition(g, n, record);
+    if (held == Held::kUnreadable) return;  // the error is told when the position is used
+    std::string what = held == Held::kEmpty     ? "empty"
+                       : held == Held::kDamaged ? "cannot be restored"
+                                                : record.description;
+    std::replace(what.begin(), what.end(), '\r', ' ');
+    list += "\r`0#" + std::to_string(n) + " `2" + what;
   }
+  ShowReply(g, list);
+}
+
+// The position a SAVE or LOAD command names, asked for when it names none; 0 when the answer
+// is no position.
+int ChoosePosition(Game& g, const std::string& command, const std::string& prompt) {
+  const int n = NamedPosition(command);
+  if (n != 0) return n;
+  ListPositions(g);
+  const int asked = Ask(g, prompt, question::kDigit);
+  return asked >= 1 && asked <= kSavePositions ? asked : 0;
+}
+
+// Writes the committed world as the newest undo record, marked as this run's. A record that
+// cannot be written leaves the ring where it was and empties it: UNDO would otherwise skip back
+// past this command. The player is told once.
+void WriteUndoRecord(Game& g, const std::string& text) {
+  GameState& s = g.state;
+  const int slot = s.undoRingIndex % kUndoSlots + 1;
+  SaveRecord record = CommittedWorld(s);
+  record.description = text;
+  const std::string bytes = EncodeSaveRecord(record);
+  if (!bytes.empty() && WriteSaveRecord(*g.pc, SaveFilePath(g), slot + kSavePositions, bytes)) {
+    s.undoWritten[static_cast<size_t>(slot)] = bytes;
+    s.undoRingIndex = static_cast<int16_t>(slot);
+    s.undoCount = static_cast<int16_t>(std::min(s.undoCount + 1, kUndoSlots));
+    return;
+  }
+  s.undoCount = 0;
+  if (bytes.empty() || s.undoUnavailableSaid) return;
+  s.undoUnavailableSaid = true;
+  ShowReply(g, "`2UNDO is not available: the file `0QuorVex.SGM`2 cannot be written.");
+}
+
+// Loads the newest undo record; false (and the player told why) when there is none this run
+// can use.
+bool LoadUndoRecord(Game& g) {
+  GameState& s = g.state;
+  const auto slot = static_cast<size_t>(s.undoRingIndex);
+  if (FileExists(g, kSaveFileName) == 0) {
+    ShowReply(g, "`2No Undo information exists.");
+    return false;
+  }
+  std::string bytes;
+  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), s.undoRingIndex + kSavePositions, bytes)) {
+    ShowReply(g, "`2An error exists in the undo information. Cannot undo the last move.");
+    return false;
+  }
+  SaveRecord record;
+  if (bytes != s.undoWritten[slot] || !DecodeSaveRecord(bytes, record)) {
+    // Damaged, or written by another run since: its world is not this game's past.
+    ShowReply(g, "`2Undo information is invalid. Cannot undo the last move.");
+    return false;
+  }
+  LoadWorld(g, record);
+  // The command is shown as typed: colour codes in it are text, not orders to the printer.
+  ShowReply(g, "`2\x93" + UpperCase(StripColorCodes(record.description)) + "\x94 is now undone.");
+  return true;
+}
+
+}  // namespace
+
+int SaveGame(Game& g, std::string command, std::string description) {
+  if (IsVerb(g, command, "SAVE") != 1) return 0;
+  const int n = ChoosePosition(g, command, "`2Which position do you wish to SAVE? `0(`%1 `7to `%9`7`0)`2:");
+  if (n == 0) return 1;
+  SaveRecord stored;
+  const Held held = ReadPosition(g, n, stored);
+  if ((held == Held::kGame || held == Held::kDamaged) &&
+      Ask(g, "`2Save over position #" + std::to_string(n) + "? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) !=
+          1) {
+    ShowReply(g, "`2Nothing was saved.");
+    return 1;
+  }
+  SaveRecord record = LiveWorld(g.state);
+  record.description = std::move(description);
+  if (!WriteRecord(g, n, record)) {
+    ShowReply(g, "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
+    return 1;
+  }
+  Tune(g, "#F$C");
+  ShowReply(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
+  return 1;
+}
+
+int RestoreGame(Game& g, std::string command) {
+  if (IsVerb(g, command, "LOAD") != 1) return 0;
+  const int n = ChoosePosition(g, command, "`2Which save do you wish to RESTORE? `0(`%1 `7to `%9`7`0)`2:");
+  if (n == 0) return 1;
+  if (FileExists(g, kSaveFileName) == 0) {
+    ShowReply(g, "`2You haven't saved a game yet.");
+    return 1;
+  }
+  SaveRecord record;
+  switch (ReadPosition(g, n, record)) {
+    case Held::kUnreadable:
+      ShowReply(g,
+           "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
+           "`0QuorVex.SGM`2.");
+      return 1;
+    case Held::kEmpty:
+      ShowReply(g, "`2Position #" + std::to_string(n) + " is empty: no game was saved there.");
+      return 1;
+    case Held::kDamaged:
+      ShowReply(g, "`2Sorry. You have attempted to load an INVALID save position for this game!");
+      return 1;
+    case Held::kGame:
+      break;
+  }
+  if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
+  ShowReply(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
+  if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) != 1) return 1;
+  LoadWorld(g, record);
+  Tune(g, "@fcf");
+  CopyStateForUndo(g);
+  UndoStep(g, "RESET");
   return 2;
 }
 
@@ -154,17 +226,15 @@ int UndoStep(Game& g, std::string text) {
     return 1;
   }
   if (upper != "UNDO") {
-    s.undoRingIndex = static_cast<int16_t>(s.undoRingIndex % kUndoSlots + 1);
-    s.undoCount = static_cast<int16_t>(std::min(s.undoCount + 1, kUndoSlots));
-    SaveGame(g, "UNDO " + std::to_string(s.undoRingIndex), text);
+    WriteUndoRecord(g, text);
     return 1;
   }
   if (s.undoCount <= 0) {
-    Show(g, "`2No commands can be undone at this time.");
+    ShowReply(g, "`2No commands can be undone at this time.");
     return 0;
   }
   const int roomBefore = CurrentRoom(g);
-  if (RestoreGame(g, "UNDO " + std::to_string(s.undoRingIndex)) != 2) return 0;
+  if (!LoadUndoRecord(g)) return 0;
   const int room = CurrentRoom(g);
   SetRoomExits(g, room);
   if (room != roomBefore) {
@@ -187,6 +257,26 @@ int UndoCommand(Game& g, std::string command) {
 
 int FileExists(Game& g, std::string name) {
   return g.pc->ProbeFile(g.pc->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
+}
+
+int AutoSave(Game& g) {
+  SaveRecord record = CommittedWorld(g.state);
+  record.description = SaveDescription(g, record.room);
+  return WriteRecord(g, kAutosaveRecord, record) ? 1 : 0;
+}
+
+int ContinueFromAutosave(Game& g) {
+  std::string bytes;
+  SaveRecord record;
+  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) || !DecodeSaveRecord(bytes, record))
+    return 0;
+  const int answer = AskInText(g, "Continue where you left off? `0(`%Y`7`2/`%N`7`0)`2 ", question::kYesNo);
+  PrintColored(g, "`7`7");
+  if (answer != 1) return 0;
+  LoadWorld(g, record);
+  CopyStateForUndo(g);
+  UndoStep(g, "RESET");
+  return 1;
 }
 
 }  // namespace qv

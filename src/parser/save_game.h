@@ -1,6 +1,8 @@
-// The saved-game file: fixed 489-byte text records, 1 to 9 the player's saved positions and
-// 10 to 109 the ring of undo records. Each record carries a check text built from its values,
-// so a damaged or hand-edited record is refused instead of being loaded.
+// The saved-game file: fixed 489-byte text records, 1 to 9 the player's saved positions,
+// 10 to 109 the ring of undo records and 110 the autosave written when the program is closed.
+// Each record carries a check text built from its values, so a damaged or hand-edited record is
+// refused instead of being loaded. Builds that know nothing of the autosave read only the
+// records before it.
 #pragma once
 
 #include <array>
@@ -16,7 +18,7 @@ class Platform;
 
 inline constexpr size_t kSaveRecordSize = 489;
 inline constexpr int kSavePositions = 9;
-inline constexpr int kUndoSlots = 100;
+inline constexpr int kAutosaveRecord = kSavePositions + kUndoSlots + 1;
 inline constexpr char kSaveFileName[] = "QuorVex.SGM";
 
 // One record's contents, as written or as read back.

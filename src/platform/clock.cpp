@@ -10,10 +10,8 @@ namespace qv {
 
 namespace {
 constexpr double kDaySeconds = 86400;
-// Times that land a hair below a tick because of rounding still count as that tick.
-constexpr double kTickSlack = 1e-9;
 
-double WholeTicks(double seconds) { return std::floor(seconds / kTickSeconds + kTickSlack); }
+double WholeTicks(double seconds) { return static_cast<double>(WholePeriods(seconds, kTickSeconds)); }
 
 std::tm LocalNow(double* secondsSinceMidnight) {
   timespec now{};
@@ -26,6 +24,18 @@ std::tm LocalNow(double* secondsSinceMidnight) {
 }
 }  // namespace
 
+int64_t WholePeriods(double seconds, double period) {
+  auto k = static_cast<int64_t>(std::floor(seconds / period));
+  // The quotient may be one off either way; the boundaries themselves decide.
+  while (static_cast<double>(k + 1) * period <= seconds) ++k;
+  while (static_cast<double>(k) * period > seconds) --k;
+  return k;
+}
+
+double NextBoundary(double seconds, double period) {
+  return static_cast<double>(WholePeriods(seconds, period) + 1) * period;
+}
+
 double GameClock::Elapsed(double sinceStart) const { return WholeTicks(sinceStart) * kTickSeconds; }
 
 double GameClock::TimeOfDay(double sinceStart) const {
@@ -33,7 +43,9 @@ double GameClock::TimeOfDay(double sinceStart) const {
   return t - std::floor(t / kDaySeconds) * kDaySeconds;
 }
 
-double GameClock::NextTick(double sinceStart) { return (WholeTicks(sinceStart) + 1) * kTickSeconds; }
+double GameClock::NextTick(double sinceStart, int64_t ticks) {
+  return static_cast<double>(WholePeriods(sinceStart, kTickSeconds) + ticks) * kTickSeconds;
+}
 
 double LocalSecondsSinceMidnight() {
   double seconds = 0;

@@ -3,9 +3,19 @@
 // from one count of seconds since the clock started, and so always tick together.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
+
+// Times are counted in whole periods (ticks, frames) as integers. A period's boundary is always
+// k × period computed the same way, so the count goes up by exactly one at each boundary
+// however large the time grows; a fixed slack on a quotient would stop the count once the
+// quotient's rounding step outgrows the slack.
+// The number of whole periods in `seconds`: the largest k with k × period ≤ seconds.
+int64_t WholePeriods(double seconds, double period);
+// The first boundary after `seconds`.
+double NextBoundary(double seconds, double period);
 
 struct GameClock {
   double startOfDay = 0;  // seconds since midnight when the clock started
@@ -14,8 +24,9 @@ struct GameClock {
   double Elapsed(double sinceStart) const;
   // Seconds since midnight, quantised to the tick, wrapping at midnight.
   double TimeOfDay(double sinceStart) const;
-  // The moment (in seconds since the start) of the next tick after sinceStart.
-  static double NextTick(double sinceStart);
+  // The moment (in seconds since the start) of the next tick after sinceStart, or of the
+  // `ticks`-th one.
+  static double NextTick(double sinceStart, int64_t ticks = 1);
 };
 
 // Seconds since local midnight, from the system clock.

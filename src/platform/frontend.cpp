@@ -1,5 +1,8 @@
 #include "platform/frontend.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -105,14 +108,24 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
   return o;
 }
 
-Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
+InputKind InputKindOf(int fd) {
+  if (isatty(fd) != 0) return InputKind::kTerminal;
+  struct stat st{};
+  if (fstat(fd, &st) != 0) return InputKind::kOther;
+  if (S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode) || S_ISSOCK(st.st_mode)) return InputKind::kPipeOrFile;
+  return InputKind::kOther;
+}
+
+Frontend ChooseFrontend(const EngineOptions& options, InputKind input, bool stdoutIsTerminal,
                         std::string& note, bool displayAvailable) {
   (void)note;
   if (!options.script.empty()) return Frontend::kHeadless;
   switch (options.frontend) {
     case Frontend::kAuto:
-      if (!stdinIsTerminal || !stdoutIsTerminal) return Frontend::kPlain;
-      return displayAvailable ? Frontend::kWindow : Frontend::kTerminal;
+      if (input == InputKind::kPipeOrFile) return Frontend::kPlain;
+      if (displayAvailable) return Frontend::kWindow;
+      if (input == InputKind::kTerminal && stdoutIsTerminal) return Frontend::kTerminal;
+      return Frontend::kPlain;
     default:
       return options.frontend;
   }
@@ -125,6 +138,12 @@ std::string ChooseDataDir(const std::string& requested, const std::string& progr
   return ".";
 }
 
+std::string ProgramDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
 std::string VersionText() { return "quorvex 0.1.0"; }
 
 std::string UsageText() {
@@ -132,9 +151,9 @@ std::string UsageText() {
          "\n"
          "Options:\n"
          "  --frontend=auto|window|terminal|plain|headless\n"
-         "                  how the game is shown (auto: plain when input or output is not a\n"
-         "                  terminal, else the window when there is a display, else the\n"
-         "                  terminal)\n"
+         "                  how the game is shown (auto: plain when input comes from a pipe\n"
+         "                  or a file, else the window when there is a display, else the\n"
+         "                  terminal, else plain)\n"
          "  --scale N       window zoom, 1 to 16 (default: the largest that fits)\n"
          "  --fullscreen    start the window fullscreen (Alt+Enter switches; F12 saves a\n"
          "                  screenshot)\n"

@@ -31,15 +31,24 @@ struct EngineOptions {
 // Reads the arguments that follow the program name.
 EngineOptions ParseCommandLine(const std::vector<std::string>& args);
 
-// The front end to run: --script means headless; auto means plain when standard input or
-// output is not a terminal, else the window when a display is available, else the terminal.
-Frontend ChooseFrontend(const EngineOptions& options, bool stdinIsTerminal, bool stdoutIsTerminal,
+// What standard input is: a terminal, a pipe or a file (typed input comes from a program or a
+// script), or anything else (closed, or /dev/null as a desktop launcher gives it).
+enum class InputKind { kTerminal, kPipeOrFile, kOther };
+InputKind InputKindOf(int fd);
+
+// The front end to run: --script means headless; auto means plain when input comes from a pipe
+// or a file, else the window when a display is available, else the terminal when input and
+// output are terminals, else plain.
+Frontend ChooseFrontend(const EngineOptions& options, InputKind input, bool stdoutIsTerminal,
                         std::string& note, bool displayAvailable = false);
 
 // Where QUORVEX1.DAT is read from: --data when given; else the current directory when the
 // file is there; else the folder of the program when the file is there; else the current
 // directory (and the game reports the missing file).
 std::string ChooseDataDir(const std::string& requested, const std::string& programDir);
+
+// The folder the running program lies in; empty when it cannot be told.
+std::string ProgramDir();
 
 std::string UsageText();
 std::string VersionText();

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -11,5 +13,9 @@ std::string InFolder(const std::string& dir, std::string_view name) {
 
 std::string Platform::DataPath(std::string_view name) const { return InFolder(dataDir_, name); }
 std::string Platform::SavePath(std::string_view name) const { return InFolder(saveDir_, name); }
+
+void Platform::Closing() {
+  if (std::function<void()> step = std::exchange(onClose_, nullptr)) step();
+}
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,7 @@ inline std::string Extended(uint8_t scan) { return std::string(1, '\0') + static
 inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
 
 // One DAC entry: three 6-bit levels.
-struct DacColor {
+struct DacColour {
   uint8_t r = 0, g = 0, b = 0;
 };
 
@@ -88,16 +89,37 @@ class Platform {
   // Seconds since the program started, quantised to the tick and never going back: the clock
   // that every elapsed-time test uses, so nothing hangs at midnight.
   virtual double Elapsed() = 0;
+  // Seconds since midnight by the wall clock, for time stamps that a player reads later. The
+  // front ends whose time of day is real give it; the plain front end, whose clock runs ahead
+  // through every pause and tune, reads the system clock.
+  virtual double WallTimeOfDay() { return TimeOfDay(); }
   // The date as the 10-character text "MM-DD-YYYY".
   virtual std::string DateText() = 0;
   // A polling loop found nothing to do: sleep until the next input event or tick/frame
   // boundary. Headless and plain advance their virtual clock instead.
   virtual void Idle() = 0;
+  // A wait of whole ticks that nobody can hear or cut short: a front end on a virtual clock
+  // without live input (the plain teleprinter) moves its clock on by `ticks` ticks at once,
+  // exactly where waiting tick by tick would have left it, and answers true. The others
+  // answer false, and the caller waits as usual.
+  virtual bool SkipTicks(int64_t ticks) {
+    (void)ticks;
+    return false;
+  }
 
   // ---- text screen (80×25) ----
   // The cell model is shared by all front ends; the front end shows it when it changes.
   TextScreen& Text() { return text_; }
   const TextScreen& Text() const { return text_; }
+  // Prints at the cursor, or clears the screen: the one way game code changes the text screen.
+  void PrintText(std::string_view cp437) {
+    text_.Print(cp437);
+    TextPrinted(cp437);
+  }
+  void ClearText() {
+    text_.Clear();
+    TextCleared();
+  }
   // Called after the game printed or moved the cursor (cp437 empty) or cleared the screen:
   // the text stream follows, then the front end may show the change.
   void TextPrinted(std::string_view cp437) {
@@ -125,8 +147,8 @@ class Platform {
   virtual void SetTextMode() {}
   bool InVgaMode() const { return vgaMode_; }
   std::array<uint8_t, 320 * 200>& Vga() { return vga_; }
-  DacColor ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
-  void WriteDac(int index, DacColor c) {
+  DacColour ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
+  void WriteDac(int index, DacColour c) {
     dac_[static_cast<size_t>(index & 255)] = {static_cast<uint8_t>(c.r & 63), static_cast<uint8_t>(c.g & 63),
                                               static_cast<uint8_t>(c.b & 63)};
   }
@@ -139,6 +161,8 @@ class Platform {
     (void)value;
   }
   virtual void KeyClick() {}
+  // A key was refused: the terminal's bell (which some terminals show as a flash).
+  virtual void Bell() {}
 
   // ---- mouse driver (interrupt 33h services) ----
   virtual bool MouseDriverPresent() { return false; }
@@ -151,6 +175,9 @@ class Platform {
     (void)y;
   }
   virtual int MouseButtons() { return 0; }
+  // Notches the mouse wheel turned since the last call: positive towards the player (to read
+  // further down), negative away.
+  virtual int MouseWheel() { return 0; }
 
   // ---- files ----
   // Where the data files are read from (--data, default the current directory) and where
@@ -196,19 +223,26 @@ class Platform {
   const std::string& ExitMessage() const { return exitMessage_; }
   // Restores the devices and ends the program with the given status.
   [[noreturn]] virtual void EndProgram(int status) = 0;
+  // The game's last step when the program is closed from outside (the window closed, the
+  // terminal hung up, a terminate or interrupt signal): the front end runs it once, at a
+  // moment when the game waits, and then ends the program.
+  void OnClose(std::function<void()> step) { onClose_ = std::move(step); }
 
  protected:
   // The front end's part of TextPrinted and TextCleared.
   virtual void OnTextPrinted(std::string_view cp437) { (void)cp437; }
   virtual void OnTextCleared() {}
+  // For the front ends: runs the game's closing step, if any, once.
+  void Closing();
 
   TextScreen text_;
   bool vgaMode_ = false;
   std::array<uint8_t, 320 * 200> vga_{};
-  std::array<DacColor, 256> dac_{};
+  std::array<DacColour, 256> dac_{};
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";
   std::string exitMessage_;
+  std::function<void()> onClose_;
   TextStream stream_{[this](std::string_view utf8) { StreamText(utf8); }};
 };
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/text_font.h"
+
 namespace qv {
 
 namespace {
@@ -26,8 +28,24 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
   return WritePng(path, image, rgb.data(), width * 3, nullptr);
 }
 
+bool WriteTextScreenPng(const std::string& path, const TextScreen& text) {
+  constexpr int kCell = 8, kWidth = TextScreen::kCols * kCell, kHeight = TextScreen::kRows * kCell * 2;
+  std::vector<uint8_t> rgb(static_cast<size_t>(kWidth * kHeight * 3));
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const int row = y / (2 * kCell), col = x / kCell;
+      const TextCell& cell = text.At(row + 1, col + 1);
+      const uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y / 2 % kCell)];
+      const bool ink = (bits & (0x80 >> (x % kCell))) != 0;
+      const uint32_t colour = kTextColours[ink ? cell.attr & 15 : (cell.attr >> 4) & 7];
+      uint8_t* pixel = &rgb[static_cast<size_t>((y * kWidth + x) * 3)];
+      for (const int shift : {16, 8, 0}) *pixel++ = static_cast<uint8_t>(colour >> shift);
+    }
+  return WriteRgbPng(path, kWidth, kHeight, rgb);
+}
+
 bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
-                 const std::array<DacColor, 256>& dac) {
+                 const std::array<DacColour, 256>& dac) {
   std::array<uint8_t, 256 * 3> colormap{};
   for (size_t i = 0; i < dac.size(); ++i) {
     colormap[3 * i] = DacLevelTo8Bit(dac[i].r);

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-void TextScreen::SetColor(int foreground, int background) {
+void TextScreen::SetColour(int foreground, int background) {
   fg_ = std::clamp(foreground, 0, 31);
   bg_ = std::clamp(background, 0, 7);
 }
@@ -20,6 +20,9 @@ void TextScreen::NewLine() {
     ++row_;
     return;
   }
+  std::array<TextCell, kCols>& gone = scrolledOff_.emplace_back();
+  std::copy(cells_.begin(), cells_.begin() + kCols, gone.begin());
+  if (scrolledOff_.size() > kScrollback) scrolledOff_.pop_front();
   std::copy(cells_.begin() + kCols, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kCols, cells_.end(), TextCell{' ', Attr()});
 }
@@ -52,6 +55,18 @@ void TextScreen::SetCursorVisible(bool visible) {
   if (visible == cursorVisible_) return;
   cursorVisible_ = visible;
   ++version_;
+}
+
+const TextCell& TextScreen::ViewAt(int row, int col, int back) const {
+  back = std::clamp(back, 0, ScrolledOffLines());
+  row = std::clamp(row, 1, kRows);
+  const int line = ScrolledOffLines() - back + row - 1;  // counted from the oldest line kept
+  if (line >= ScrolledOffLines()) return At(line - ScrolledOffLines() + 1, col);
+  return scrolledOff_[static_cast<size_t>(line)][static_cast<size_t>(std::clamp(col, 1, kCols) - 1)];
+}
+
+bool TextScreen::AnyBlinking() const {
+  return std::any_of(cells_.begin(), cells_.end(), [](const TextCell& c) { return (c.attr & 0x80) != 0; });
 }
 
 const TextCell& TextScreen::At(int row, int col) const {

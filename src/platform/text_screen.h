@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string_view>
 
 namespace qv {
@@ -21,7 +22,7 @@ class TextScreen {
   static constexpr int kCols = 80;
 
   // Foreground 0..31 (16 and up blink, as the PC's COLOR statement takes it), background 0..7.
-  void SetColor(int foreground, int background);
+  void SetColour(int foreground, int background);
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
 
@@ -46,6 +47,15 @@ class TextScreen {
 
   // The cell at a 1-based position, clipped to the screen.
   const TextCell& At(int row, int col) const;
+  // The lines that scrolled off the top, oldest first, at most kScrollback of them: a front end
+  // can let the player look back at them.
+  static constexpr size_t kScrollback = 200;
+  int ScrolledOffLines() const { return static_cast<int>(scrolledOff_.size()); }
+  // The cell shown at a 1-based position when the view is moved `back` lines up into the lines
+  // that scrolled off (0: the screen as it is).
+  const TextCell& ViewAt(int row, int col, int back) const;
+  // Whether any cell blinks (attribute bit 7).
+  bool AnyBlinking() const;
   // Bumped on every change, so a front end can tell whether it must redraw.
   uint64_t Version() const { return version_; }
 
@@ -54,6 +64,7 @@ class TextScreen {
   uint8_t Attr() const;
 
   std::array<TextCell, kRows * kCols> cells_{};
+  std::deque<std::array<TextCell, kCols>> scrolledOff_;
   int row_ = 1, col_ = 1;
   int printStartRow_ = 1, printStartCol_ = 1;
   int fg_ = 7, bg_ = 0;

@@ -54,7 +54,10 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     WaitKeyOrClick(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) ShutDown(g);
+    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
+      AutoSave(g);  // so that the next start can continue from here
+      ShutDown(g);
+    }
   }
 }
 
@@ -78,6 +81,11 @@ std::string TrimConnectives(std::string text) {
   if (!text.empty() && text.back() == ';') text = again(text.substr(0, text.size() - 1));
   if (UpperCase(text) == "THEN") text.clear();
   return text;
+}
+
+void EndTypedLine(Game& g) {
+  g.shell.rest.clear();
+  g.shell.pending = 0;
 }
 
 [[noreturn]] void RunCommandLoop(Game& g) {

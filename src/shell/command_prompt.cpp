@@ -15,11 +15,14 @@ namespace qv {
 
 namespace {
 
-constexpr size_t kMaxTypedLine = 45;
+// The command line shows 45 characters; a longer line scrolls sideways to keep its end in view.
+constexpr size_t kVisibleTypedLine = 45;
+constexpr int kRefusalFrames = 6;  // how long the frame goes dark for a refused key (70 Hz frames)
 constexpr size_t kMaxHistory = 60;
 constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
-constexpr int kLineBackground = 1, kLineInk = 255;
+constexpr int kLineInk = 255;
 constexpr double kBlinkSeconds = 0.1;
+constexpr int kLineAreaRight = 282;  // the typing area ends here; the buttons follow
 
 struct Button {
   int x1, y1, x2, y2;
@@ -42,18 +45,23 @@ constexpr ScrollButtons kScrollButtons[2] = {
     {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
 };
 
-void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kLineBackground); }
+void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kCommandLineBackground); }
 
-void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineBackground); }
+// Draws the typed line afresh: its last 45 characters when it is longer, with the cursor after.
+void DrawTypedLine(Game& g) {
+  ShellState& s = g.shell;
+  ClearCommandLine(g);
+  const size_t from = s.TypedLine.size() - std::min(s.TypedLine.size(), kVisibleTypedLine);
+  int x = kLineX, y = kLineY, colour = kLineInk;
+  // One character at a time, as they were typed: a typed backtick is a character, not a code.
+  for (const char c : s.TypedLine.substr(from)) DrawPanelText(g, std::string(1, c), x, y, colour);
+  s.CursorX = x;
+}
 
 // Shows a line from the history (or the saved line) in place of the typed one.
 void ReplaceTypedLine(Game& g, const std::string& line) {
-  ShellState& s = g.shell;
-  ClearCommandLine(g);
-  s.TypedLine = line;
-  int x = kLineX, y = kLineY, colour = kLineInk;
-  DrawPanelText(g, line, x, y, colour);
-  s.CursorX = kLineX + kCellWidth * static_cast<int>(line.size());
+  g.shell.TypedLine = line;
+  DrawTypedLine(g);
 }
 
 // One scroll action on the pane under a scroll button, with the pointer hidden meanwhile.
@@ -67,10 +75,10 @@ std::string ReadCommandText(Game& g) {
   PrintColored(g, "`%Your Command: ");
   if (g.settings.MonoText == 1) {
     PrintColored(g, "`7`7");
-    g.pc->Text().SetColor(7, 0);
+    g.pc->Text().SetColour(7, 0);
   }
   std::string line;
-  line = EditLine(g, g.settings.MsgWidth - 20, line, '9', 1);
+  line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
   PrintColored(g, "\r");
   return line;
 }
@@ -81,19 +89,34 @@ bool EditTypedLine(Game& g, std::string key) {
   if (key == key::Extended(key::kScanRight)) key = " ";
   const auto code = static_cast<uint8_t>(key.back());
   const bool extended = key.size() == 2;
-  if (!extended && code >= 32 && s.TypedLine.size() < kMaxTypedLine) {
+  if (!extended && code >= 32 && s.TypedLine.size() >= kMaxCommandLine) {
+    // The line is full: the key is refused with the click and a blink of the line's frame.
+    if (RefuseKey(g)) {
+      DrawAreaFrame(g, pane::kCommandLine, 0);
+      for (int frame = 0; frame < kRefusalFrames; ++frame) g.pc->WaitRetrace();
+      DrawAreaFrame(g, pane::kCommandLine, 1);
+    }
+  } else if (!extended && code >= 32) {
     s.TypedLine += key;
-    ClearCell(g, s.CursorX);
-    int x = s.CursorX, y = kLineY, colour = kLineInk;
-    DrawPanelText(g, key, x, y, colour);
-    s.CursorX += kCellWidth;
+    if (s.TypedLine.size() > kVisibleTypedLine) {
+      DrawTypedLine(g);
+    } else {
+      ClearCell(g, s.CursorX);
+      int x = s.CursorX, y = kLineY, colour = kLineInk;
+      DrawPanelText(g, key, x, y, colour);
+      s.CursorX += kCellWidth;
+    }
   } else if (((!extended && code == key::kBackspace) ||
               (extended && (code == key::kScanLeft || code == key::kScanDelete))) &&
              !s.TypedLine.empty()) {
-    ClearCell(g, s.CursorX);
-    s.CursorX -= kCellWidth;
-    ClearCell(g, s.CursorX);
     s.TypedLine.pop_back();
+    if (s.TypedLine.size() >= kVisibleTypedLine) {
+      DrawTypedLine(g);
+    } else {
+      ClearCell(g, s.CursorX);
+      s.CursorX -= kCellWidth;
+      ClearCell(g, s.CursorX);
+    }
   } else if (!extended && code == key::kEnter && !s.TypedLine.empty()) {
     return true;
   }
@@ -123,7 +146,9 @@ std::string ReadCommandGraphic(Game& g, int kind) {
       }
       NoteButtonActed(g, in);
     }
-    BlinkTextCursor(g, s.CursorX, kLineBackground);
+    BlinkTextCursor(g, s.CursorX, kCommandLineBackground);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
     std::string key = g.pc->ReadKey();
     if (key.empty()) {
       g.pc->Idle();
@@ -226,6 +251,8 @@ void BlinkTextCursor(Game& g, int x, int background) {
   ShellState& s = g.shell;
   const double now = g.pc->Elapsed();
   if (now - s.BlinkTime <= kBlinkSeconds) return;
+  // Only inside the typing area: past it lie the Enter and history buttons.
+  if (x + 4 > kLineAreaRight) return;
   if (s.BlinkState == 0) {
     FillBox(g, x, kLineY, x + 4, kLineY + 6, kLineInk);
   } else {

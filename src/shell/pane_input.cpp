@@ -1,5 +1,7 @@
 #include "shell/pane_input.h"
 
+#include <cstdlib>
+
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
 #include "platform/platform.h"
@@ -10,8 +12,12 @@ namespace qv {
 namespace {
 
 constexpr int kFirstRepeat = 30, kNextRepeats = 5;  // hundredths of a second
+constexpr double kArrowBlinkSeconds = 0.4;           // each half of the down arrows' blink
+constexpr int kWheelLines = 3;                       // lines scrolled per notch of the wheel
 
 }  // namespace
+
+void ClearCommandLine(Game& g) { FillBox(g, 3, 188, 282, 196, kCommandLineBackground); }
 
 void ShowPointer(Game& g) {
   PointerSaveUnder(g);
@@ -37,6 +43,30 @@ void NoteButtonActed(Game& g, PaneInput& in) {
   in.repeatDelay = in.holding ? kNextRepeats : kFirstRepeat;
   in.holding = true;
   in.noted = g.pc->Elapsed();
+}
+
+void ScrollWithWheel(Game& g) {
+  const int notches = MouseWheelNotches(g);
+  if (notches == 0) return;
+  const int pane = AreaAtPointer(g);
+  if (pane != pane::kDescription && pane != pane::kMessages) return;
+  PointerErase(g);
+  const int action = notches > 0 ? pane_action::kLineForward : pane_action::kLineBack;
+  for (int line = 0; line < kWheelLines * std::abs(notches); ++line) ShowPane(g, action, pane);
+  ShowPointer(g);
+}
+
+void BlinkDownArrows(Game& g) {
+  const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
+  for (const int pane : {pane::kDescription, pane::kMessages}) {
+    const bool lit = litHalf && PaneHasMoreBelow(g, pane);
+    bool& shown = g.shell.downArrowLit[static_cast<size_t>(pane - 1)];
+    if (lit == shown) continue;
+    PointerErase(g);
+    DrawDownArrow(g, pane, lit);
+    ShowPointer(g);
+    shown = lit;
+  }
 }
 
 std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {

@@ -18,6 +18,11 @@ struct PaneInput {
   double noted = 0;              // when it last acted
 };
 
+inline constexpr int kCommandLineBackground = 1;  // palette colour behind the typed line
+
+// Empties the typing area of the command line (the buttons at its right end stay).
+void ClearCommandLine(Game& g);
+
 // Saves what lies under the pointer and draws it.
 void ShowPointer(Game& g);
 
@@ -25,6 +30,13 @@ void ShowPointer(Game& g);
 // under the pointer, and the caller handles the click and calls NoteButtonActed.
 bool ButtonDue(Game& g, PaneInput& in);
 void NoteButtonActed(Game& g, PaneInput& in);
+
+// Scrolls the pane under the pointer three lines for each notch the mouse wheel turned.
+void ScrollWithWheel(Game& g);
+
+// Blinks the line-down arrow of each pane that holds text below its visible end, until the
+// player scrolls there; called on every pass of the graphic input loops.
+void BlinkDownArrows(Game& g);
 
 // Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Answers the key when
 // it is not used up, "" when it was, or kCommandLineRedrawn.

@@ -10,9 +10,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kTypeAheadKeys = 16;
-constexpr int kPendingClicks = 3;
-constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColor = 250;
+constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColour = 250;
 
 // The answer a key gives to a question of the kind on the graphic command line; -1 when the
 // key is no answer and the question stays open.
@@ -56,12 +54,11 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   PaneInput in;
   DrawAreaFrame(g, in.focus, 1);
   ShowPointer(g);
-  int x = kQuestionX, y = kQuestionY, color = kQuestionColor;
-  DrawPanelText(g, question, x, y, color);
+  int x = kQuestionX, y = kQuestionY, colour = kQuestionColour;
+  DrawPanelText(g, question, x, y, colour);
   SayToReader(g, question);
-  // The cursor stands after the question counted with its colour codes; it may lie past the
-  // right edge, where drawing is clipped away.
-  const int cursorX = kQuestionX * static_cast<int>(question.size()) + 1;
+  // The cursor stands in the cell after the drawn question (its colour codes take no room).
+  const int cursorX = x;
   // A button still held from before acts only after 0.75 seconds.
   in.holding = MouseLeftDown(g) == 1;
   in.repeatDelay = in.holding ? 75 : 0;
@@ -81,6 +78,8 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
       NoteButtonActed(g, in);
     }
     BlinkTextCursor(g, cursorX, 1);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
     if (key.empty()) {
       g.pc->Idle();
       continue;
@@ -94,17 +93,12 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     ShowPointer(g);
   }
   PointerErase(g);
-  FillBox(g, 3, 188, 282, 196, 1);
+  ClearCommandLine(g);
   DrawAreaFrame(g, in.focus, 0);
   return answer;
 }
 
 }  // namespace
-
-void DiscardTypeAhead(Game& g) {
-  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
-  for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
-}
 
 int AskQuestion(Game& g, std::string question, int kind) {
   DiscardTypeAhead(g);

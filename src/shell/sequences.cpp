@@ -28,9 +28,8 @@ constexpr int kEndingColour = 199;
 constexpr std::string_view kTitleForReaders = "Quorvex: The Frenzy Ring. Press a key.";
 
 void ClearTextScreen(Game& g) {
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
 }
 
 // The letters of a word with a small dot between each two.
@@ -106,7 +105,7 @@ void ShowEnding(Game& g) {
   }
   if (!graphic) {
     PrintColored(g, "\r");
-    ShowMessage(g, pane::kMessages, text, 1);
+    ShowReply(g, text);
     PrintColored(g, "\r`%`@THE END...     `7[ENTER]:");
   }
   if (graphic) {

@@ -13,10 +13,15 @@ namespace qv {
 
 // ---- start-up and main command loop ----
 // Start-up and the command loop; returns only through Platform::EndProgram.
+// Reads the switch letters of the command tail into the settings.
+void ReadSwitches(Settings& s, std::string_view commandTail);
 [[noreturn]] void RunGame(Game& g, std::string_view commandTail);
 // Runs the exit screen (VGA), restores the text screen and ends the program.
 [[noreturn]] void ShutDown(Game& g);
 std::string TrimConnectives(std::string text);
+// Drops what is left of the typed line, so the next command comes from a fresh prompt. A death
+// ends the line: the commands typed after the fatal one were meant for a world that is gone.
+void EndTypedLine(Game& g);
 int InDateWindow(Game& g);
 
 // ---- command prompt ----
@@ -38,8 +43,6 @@ void MoveFocus(Game& g, int& focus, int pane);
 // kind: one of question:: (textlib/question_kinds.h).
 int AskQuestion(Game& g, std::string question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
-// Drops up to 16 typed-ahead keys (and pending clicks) before an input loop waits.
-void DiscardTypeAhead(Game& g);
 
 // ---- sequences ----
 void ShowTextTitle(Game& g);

@@ -2,6 +2,7 @@
 // the prompt's command history.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ShellState {
   int HistoryPos = 1;
   int BlinkState = 0;
   double BlinkTime = 0;
+  // The line-down arrows of panes 1 and 2 as drawn now: lit while the pane holds lines below
+  // its visible end and the blink is in its lit half.
+  std::array<bool, 2> downArrowLit{};
 };
 
 }  // namespace qv

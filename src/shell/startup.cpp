@@ -1,5 +1,7 @@
 // Start-up: switches, the display-mode choice with its fall-back notice, the first room, and
 // hand-over to the command loop. Also the shut-down and the date window.
+#include "shell/startup.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -9,7 +11,6 @@
 #include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
-#include "shell/startup.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
 
@@ -18,19 +19,6 @@ namespace qv {
 namespace {
 
 enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
-
-// The switch letters, tested in this order anywhere in the upper-cased command tail.
-void ReadSwitches(Settings& s, std::string_view commandTail) {
-  const std::string tail = UpperCase(commandTail);
-  const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
-  if (has('T')) s.DisplayMode = display::kText;
-  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
-  if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
-  if (has('C')) s.KeyClick = 1;
-  if (has('M')) s.MouseWanted = 0;
-  if (has('U')) s.UpperCaseText = 1;
-  if (has('Y')) s.ShowIntro = 0;
-}
 
 // The picture archive holds the font, 43 room pictures and 5 full-screen pictures in 4196
 // records of 256 bytes. One that cannot be read or is shorter counts as missing, so the game
@@ -60,8 +48,7 @@ void PrintAt(Game& g, int row, int col, const std::string& text) {
 
 // Tells the player, in text mode, why the game did not start in graphics.
 void ShowFallBackNotice(Game& g, FallBackReason reason) {
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->ClearText();
   const auto note = [&](const char* key) { return GetMessage(g, section::kNotes, key); };
   PrintAt(g, 5, 5, note("NT1"));
   PrintAt(g, 7, 5, "`0Reason: ");
@@ -77,9 +64,8 @@ void ShowFallBackNotice(Game& g, FallBackReason reason) {
   }
   std::string answer;
   EditLine(g, 1, answer, '7', 1);
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
 }
 
 // The graphic screen: the mouse, the panel font, the introduction, then the game screen
@@ -96,6 +82,19 @@ void StartGraphicScreen(Game& g) {
 }
 
 }  // namespace
+
+// The switch letters, tested in this order anywhere in the upper-cased command tail.
+void ReadSwitches(Settings& s, std::string_view commandTail) {
+  const std::string tail = UpperCase(commandTail);
+  const auto has = [&](char letter) { return tail.find(letter) != std::string::npos; };
+  if (has('T')) s.DisplayMode = display::kText;
+  if (has('B')) s.DisplayMode = display::kText, s.MonoText = 1;
+  if (has('Q')) s.KeyClick = 0, s.MusicOn = 0;
+  if (has('C')) s.KeyClick = 1;
+  if (has('M')) s.MouseWanted = 0;
+  if (has('U')) s.UpperCaseText = 1;
+  if (has('Y')) s.ShowIntro = 0;
+}
 
 int InDateWindow(Game& g) {
   const std::string date = g.pc->DateText();
@@ -126,6 +125,9 @@ void RunGame(Game& g, std::string_view commandTail) {
   InitMusic(g);
   StartNewGame(g);
   CopyStateForUndo(g);
+  // A game left when the program was last closed goes on without the introduction.
+  const bool continued = ContinueFromAutosave(g) == 1;
+  if (continued) s.ShowIntro = 0;
 
   const FallBackReason reason = ChooseDisplayMode(g);
   if (s.DisplayMode == display::kText && reason != kNoFallBack) ShowFallBackNotice(g, reason);
@@ -151,13 +153,19 @@ void RunGame(Game& g, std::string_view commandTail) {
     InitAnsiColors(g);
     ShowTextTitle(g);
   }
-  ShowIntroduction(g);
+  if (continued) {
+    ShowMessage(g, pane::kMessages, "`2Your saved game is now loaded. Thank you.", 1);
+  } else {
+    ShowIntroduction(g);
+  }
   ShowRoomTitle(g, RoomName(g, room));
   ShowPane(g, pane_action::kRedraw, pane::kDescription);
   SayToReader(g, description);
 
-  if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0) ApplyCommandRules(g, section::kWalkthrough, "");
+  if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0)
+    ApplyCommandRules(g, section::kWalkthrough, "");
   DiscardTypeAhead(g);
+  g.pc->OnClose([&g] { AutoSave(g); });
   RunCommandLoop(g);
 }
 
@@ -166,9 +174,8 @@ void ShutDown(Game& g) {
     ShowExitScreen(g);
     g.pc->SetTextMode();
   }
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
   g.pc->EndProgram(0);
   std::abort();  // EndProgram does not return
 }

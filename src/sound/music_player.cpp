@@ -1,10 +1,11 @@
 // The music player: reads a tune in the game's notation symbol by symbol, sends each note to
 // the synthesizer and holds it for two clock ticks, and stops early on a key or a click.
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "mouse/mouse.h"
-#include "shell/shell.h"
 #include "sound/sound.h"
 
 namespace qv {
@@ -13,6 +14,7 @@ namespace {
 
 // A note is held for two steps of the clock; each step waits until the clock has moved on.
 constexpr double kTickStep = 0.01;
+constexpr int64_t kTicksPerSymbol = 2;
 
 // Note number 1..12 (C, C sharp, D, ... B) of a note letter, with or without its sharp;
 // 0 for a letter or sharp that names no note.
@@ -27,6 +29,42 @@ int NoteNumber(char letter, bool sharp) {
   return 0;
 }
 
+// One symbol of a tune: a note (1..12), a rest, an octave mark (1..3), or nothing.
+struct Symbol {
+  int note = 0;
+  bool rest = false;
+  int octave = 0;
+  bool TakesTime() const { return note != 0 || rest; }
+};
+
+// Reads the symbol at p; a letter directly followed by "+" is one symbol, and p is left on
+// the "+".
+Symbol ReadSymbol(const std::string& tune, size_t& p) {
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(tune[p])));
+  const bool sharp = p + 1 < tune.size() && tune[p + 1] == '+';
+  if (sharp) ++p;
+  Symbol s;
+  s.note = NoteNumber(letter, sharp);
+  if (s.note != 0 || sharp) return s;
+  switch (letter) {
+    case '.':
+      s.rest = true;
+      break;
+    case '@':
+      s.octave = 1;
+      break;
+    case '#':
+      s.octave = 2;
+      break;
+    case '$':
+      s.octave = 3;
+      break;
+    default:
+      break;
+  }
+  return s;
+}
+
 // Waits one clock step while the pointer follows the mouse; answers 1 if a click was seen.
 int WaitTickWatch(Game& g) {
   const double start = g.pc->Elapsed();
@@ -39,46 +77,49 @@ int WaitTickWatch(Game& g) {
   return clicked;
 }
 
+// A tune that nobody hears and nobody can stop is only time passing: its length in ticks is
+// two per note or rest over all passes, less the last symbol's when that takes time (the last
+// symbol of all is not held). Hands that length to the front end in one step and answers
+// true when the front end took it; the octave ends where playing would have left it.
+bool SkipUnheardTune(Game& g, int repeats, const std::string& tune) {
+  int64_t timed = 0;
+  int octave = g.sound.CurrentOctave;
+  bool lastTakesTime = false;
+  for (size_t p = 0; p < tune.size(); ++p) {
+    const Symbol s = ReadSymbol(tune, p);
+    if (s.octave != 0) octave = s.octave;
+    if (s.TakesTime()) ++timed;
+    lastTakesTime = s.TakesTime() && p + 1 == tune.size();
+  }
+  const int64_t passes = static_cast<int64_t>(std::max(repeats, 0)) + 1;
+  const int64_t ticks = kTicksPerSymbol * (timed * passes - (lastTakesTime ? 1 : 0));
+  if (!g.pc->SkipTicks(ticks)) return false;
+  g.sound.CurrentOctave = octave;
+  return true;
+}
+
 }  // namespace
 
 void PlayMusic(Game& g, int repeats, int interruptible, std::string tune) {
   PointerSaveUnder(g);
   PointerDraw(g);
   DiscardTypeAhead(g);
+  if (SkipUnheardTune(g, repeats, tune)) {
+    PointerErase(g);
+    return;
+  }
   const size_t length = tune.size();
   size_t p = 0;
   int passesLeft = repeats;
   while (length > 0) {
     bool stop = !g.pc->ReadKey().empty();
-    const char symbol = static_cast<char>(std::toupper(static_cast<unsigned char>(tune[p])));
-    const bool sharp = p + 1 < length && tune[p + 1] == '+';
-    if (sharp) ++p;
-
-    bool takesTime = false;
-    if (const int note = NoteNumber(symbol, sharp); note != 0) {
-      SendNote(g, g.sound.NoteRegs[static_cast<size_t>(3 * note + g.sound.CurrentOctave - 4)]);
-      takesTime = true;
-    } else if (!sharp) {
-      switch (symbol) {
-        case '.':
-          takesTime = true;
-          break;
-        case '@':
-          g.sound.CurrentOctave = 1;
-          break;
-        case '#':
-          g.sound.CurrentOctave = 2;
-          break;
-        case '$':
-          g.sound.CurrentOctave = 3;
-          break;
-        default:
-          break;
-      }
-    }
+    const Symbol s = ReadSymbol(tune, p);
+    if (s.note != 0)
+      SendNote(g, g.sound.NoteRegs[static_cast<size_t>(3 * s.note + g.sound.CurrentOctave - 4)]);
+    if (s.octave != 0) g.sound.CurrentOctave = s.octave;
 
     const bool lastOfAll = p + 1 == length && passesLeft <= 0;
-    if (takesTime && !lastOfAll) {
+    if (s.TakesTime() && !lastOfAll) {
       const int first = WaitTickWatch(g);
       const int second = WaitTickWatch(g);
       if (first == 1 || second == 1 || MouseClicked(g) == 1) stop = true;

@@ -9,6 +9,6 @@ namespace qv {
 
 void InitMusic(Game& g);
 void PlayMusic(Game& g, int repeats, int interruptible, std::string tune);
-void SendNote(Game& g, std::string note);
+void SendNote(Game& g, const NoteField& note);
 
 }  // namespace qv

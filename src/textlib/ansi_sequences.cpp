@@ -36,7 +36,7 @@ size_t FindFrom(std::string_view buffer, char ch, size_t from) {
 // Screen colour of ANSI colour number (30..37) at the given intensity; anything else reads 0.
 int AnsiColour(const TextlibState& t, int intensity, int number) {
   if (number < 30 || number > 37) return 0;
-  return t.ansiColors[intensity == 1 ? 1 : 0][static_cast<size_t>(number - 30)];
+  return t.ansiColours[intensity == 1 ? 1 : 0][static_cast<size_t>(number - 30)];
 }
 
 void MoveCursor(Game& g, int row, int col) {
@@ -79,7 +79,7 @@ void SetAnsiColours(Game& g, std::string_view buffer) {
     t.CodeBg = AnsiColour(t, 0, t.AnsiBg - 10);
     bg = t.CodeBg;
   }
-  screen.SetColor(fg, bg);
+  screen.SetColour(fg, bg);
 }
 
 void PlaceCursor(Game& g, std::string_view buffer) {
@@ -106,19 +106,17 @@ int MoveCount(std::string_view buffer) {
 }
 
 void EraseToEndOfLine(Game& g) {
-  TextScreen& screen = g.pc->Text();
+  const TextScreen& screen = g.pc->Text();
   const int row = screen.Row();
   const int col = screen.Col();
   const std::string blanks(static_cast<size_t>(std::max(0, kLastCol - col)), ' ');
-  screen.Print(blanks);
-  g.pc->TextPrinted(blanks);
+  g.pc->PrintText(blanks);
   MoveCursor(g, row, col);
 }
 
 void ClearScreen(Game& g) {
-  g.pc->Text().SetColor(7, 0);
-  g.pc->Text().Clear();
-  g.pc->TextCleared();
+  g.pc->Text().SetColour(7, 0);
+  g.pc->ClearText();
 }
 
 }  // namespace
@@ -127,8 +125,8 @@ void InitAnsiColors(Game& g) {
   TextlibState& t = g.text;
   t.AnsiBold = t.AnsiFg = t.AnsiBg = -1;
   const bool mono = g.settings.MonoText == 1;
-  std::ranges::copy(mono ? kMonoNormal : kNormal, t.ansiColors[0].begin());
-  std::ranges::copy(mono ? kMonoBold : kBold, t.ansiColors[1].begin());
+  std::ranges::copy(mono ? kMonoNormal : kNormal, t.ansiColours[0].begin());
+  std::ranges::copy(mono ? kMonoBold : kBold, t.ansiColours[1].begin());
 }
 
 void RunAnsiSequence(Game& g, std::string_view buffer, char final, SavedCursor& cursor) {

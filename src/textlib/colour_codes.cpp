@@ -43,13 +43,13 @@ int RandomBelow(Game& g, int n) {
 void SetCodeForeground(Game& g, int colour) {
   g.text.CodeFg = colour;
   TextScreen& screen = g.pc->Text();
-  screen.SetColor(colour + g.text.BlinkAdd, screen.Background());
+  screen.SetColour(colour + g.text.BlinkAdd, screen.Background());
 }
 
 void SetCodeBackground(Game& g, int colour) {
   g.text.CodeBg = colour;
   TextScreen& screen = g.pc->Text();
-  screen.SetColor(screen.Foreground(), colour);
+  screen.SetColour(screen.Foreground(), colour);
 }
 
 }  // namespace

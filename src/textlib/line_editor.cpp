@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basic/classic_numbers.h"
@@ -42,27 +43,42 @@ struct Field {
   Game& g;
   std::string& text;
   size_t maxLength;
+  size_t visible;      // columns shown; a longer text shows its last visible - 1 characters
   std::string prefix;  // white, then the field's colour: starts every print of typed text
   int useHistory;
   size_t position;    // 1..count+1; count+1 is the line being typed
   std::string saved;  // the line being typed, kept while browsing the history
   int phase = 0;
+  size_t shown = 0;  // characters of the text on screen
 
   const std::vector<std::string>& History() const { return g.text.LineHistory; }
 
   void Show(const std::string& s) { PrintColored(g, prefix + s); }
 
+  // What the field shows of the text: all of it while it fits, else its end, leaving the last
+  // column for the cursor.
+  std::string Window() const {
+    if (text.size() < visible || visible >= maxLength) return text;
+    return text.substr(text.size() - (visible > 0 ? visible - 1 : 0));
+  }
+
   // Removes the cursor glyph and the shown text, leaving the cursor where the text began.
   void EraseShown() {
-    const size_t n = text.size();
-    PrintColored(g, std::string(" ") + kBs + Repeat(kBs, n) + Repeat(' ', n) + Repeat(kBs, n));
+    PrintColored(g, std::string(" ") + kBs + Repeat(kBs, shown) + Repeat(' ', shown) + Repeat(kBs, shown));
+    shown = 0;
+  }
+
+  void ShowText() {
+    const std::string w = Window();
+    Show(w);
+    shown = w.size();
   }
 
   void Recall(size_t newPosition) {
     EraseShown();
     position = newPosition;
     text = position == History().size() + 1 ? saved : History()[position - 1];
-    Show(text);
+    ShowText();
   }
 
   void HistoryUp() {
@@ -78,14 +94,31 @@ struct Field {
 
   void Backspace() {
     if (text.empty()) return;
+    if (text.size() >= visible) {  // scrolled sideways: show the window again
+      EraseShown();
+      text.pop_back();
+      ShowText();
+      return;
+    }
     Show(std::string(" ") + kBs + kBs + " " + kBs);
     text.pop_back();
+    --shown;
   }
 
   void Type(char c) {
-    if (text.size() >= maxLength) return;
-    Show(std::string(1, c));
-    text += c;
+    if (text.size() >= maxLength) {
+      RefuseKey(g);
+      return;
+    }
+    if (text.size() + 1 >= visible && visible < maxLength) {  // the field scrolls sideways
+      EraseShown();
+      text += c;
+      ShowText();
+    } else {
+      Show(std::string(1, c));
+      text += c;
+      ++shown;
+    }
     const std::string_view cursor = kTypingCursors[static_cast<size_t>(phase)];
     if (!cursor.empty()) PrintColored(g, std::string(cursor) + kBs + prefix.substr(2));
   }
@@ -112,15 +145,24 @@ struct Field {
     return true;
   }
 
-  // Line-mode input: one whole line stands for the keys typed into the field.
+  // Line-mode input: one whole line stands for the keys typed into the field. A one-character
+  // field takes the line's first character as the answer; a longer field refuses a line that
+  // does not fit whole, rather than run a command cut off in the middle, and takes the next.
   void TakeLine() {
-    std::string typed;
-    for (const char c : g.pc->ReadLine()) {
-      if (text.size() + typed.size() >= maxLength) break;
-      if (static_cast<unsigned char>(c) >= 32) typed += c;
+    for (;;) {
+      std::string typed;
+      for (const char c : g.pc->ReadLine())
+        if (static_cast<unsigned char>(c) >= 32) typed += c;
+      if (maxLength > 1 && text.size() + typed.size() > maxLength) {
+        PrintColored(g, "`4(That line is longer than " + std::to_string(maxLength) +
+                            " characters; none of it was taken.)`7\r");
+        continue;
+      }
+      typed.resize(std::min(typed.size(), maxLength - std::min(maxLength, text.size())));
+      Show(typed);
+      text += typed;
+      return;
     }
-    Show(typed);
-    text += typed;
   }
 
   void Run() {
@@ -152,18 +194,34 @@ struct Field {
 
 }  // namespace
 
-std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory) {
+std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory, int visibleWidth) {
   std::string prefix = "`%`";
   prefix += colorChar;
-  Field field{g,      text,       static_cast<size_t>(std::max(0, maxLength)),
-              prefix, useHistory, g.text.LineHistory.size() + 1,
-              {}};
+  const auto longest = static_cast<size_t>(std::max(0, maxLength));
+  Field field{.g = g,
+              .text = text,
+              .maxLength = longest,
+              .visible = visibleWidth > 0 ? static_cast<size_t>(visibleWidth) : longest,
+              .prefix = prefix,
+              .useHistory = useHistory,
+              .position = g.text.LineHistory.size() + 1,
+              .saved = {}};
   // What the player types is their own; the text stream leaves it out.
   g.pc->Stream().TypingBegins();
-  field.Show(text);
+  field.ShowText();
   field.Run();
   g.pc->Stream().TypingEnds();
   return text;
+}
+
+bool RefuseKey(Game& g) {
+  constexpr double kQuietSeconds = 0.1;
+  const double now = g.pc->Elapsed();
+  const double last = std::exchange(g.text.lastRefusal, now);
+  if (last >= 0 && now - last < kQuietSeconds) return false;
+  g.pc->KeyClick();
+  g.pc->Bell();
+  return true;
 }
 
 void AddLineHistory(Game& g, int useHistory, std::string line) {

@@ -21,12 +21,13 @@ struct TextlibState {
   int AnsiBlink = 0;
   // Screen colour of ANSI colour 30..39 (index 0..9) at normal (row 0) and bold (row 1)
   // intensity; 38 and 39 stay 0.
-  std::array<std::array<int, 10>, 2> ansiColors{};
+  std::array<std::array<int, 10>, 2> ansiColours{};
 
   // ---- line editor ----
   static constexpr size_t kHistorySize = 60;
   std::vector<std::string> LineHistory;  // oldest first, at most kHistorySize entries
   int SpinColorPhase = 0;                // 0..3: colour of the idle cursor
+  double lastRefusal = -1;               // when a refused key was last signalled
 };
 
 }  // namespace qv

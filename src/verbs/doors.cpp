@@ -128,7 +128,7 @@ Table OpenTable() {
       {With(guarded, {Toward({kEast})}), "OPEN1", kRoomSection, {SetState(state::kCellDoorEast, latch::kOpen), SetExits()}},
       // The umbrella, in any room: opened indoors it brings bad luck of the deadly kind. Outside
       // the institution, and in front of the goats, it is safe.
-      {With(kUmbrellaInHand, {Not(AnyOf({InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})}))}),
+      {With(kUmbrellaInHand, {Not(UmbrellaSheltered())}),
        "",
        kRoomSection,
        {},

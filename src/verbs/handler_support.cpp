@@ -6,12 +6,8 @@
 
 namespace qv {
 
-void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, pane::kMessages, text, fresh); }
-
 void Reply(Game& g, const std::string& key) { Reply(g, key, CurrentRoom(g)); }
 
 void Reply(Game& g, const std::string& key, int section) { ShowReply(g, GetMessage(g, section, key)); }
-
-bool IsCarried(Game& g, int object) { return ObjectLocation(g, object) == loc::kCarried; }
 
 }  // namespace qv

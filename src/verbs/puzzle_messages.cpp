@@ -10,6 +10,7 @@ std::vector<MessageRef> PuzzleMessages() {
   rows::AddLiquidMessages(list);
   rows::AddDeviceMessages(list);
   rows::AddMiscMessages(list);
+  rows::AddRoomEntryMessages(list);
   return list;
 }
 

@@ -18,6 +18,7 @@ void AddDoorMessages(std::vector<MessageRef>& list);
 void AddLiquidMessages(std::vector<MessageRef>& list);
 void AddDeviceMessages(std::vector<MessageRef>& list);
 void AddMiscMessages(std::vector<MessageRef>& list);
+void AddRoomEntryMessages(std::vector<MessageRef>& list);
 }  // namespace rows
 
 }  // namespace qv

@@ -139,6 +139,7 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
         return false;
       case ActKind::kEnding:
         ShowEnding(g);
+        break;
       case ActKind::kRun:
         act.run(c);
         break;
@@ -155,6 +156,10 @@ Cond InRoom(std::initializer_list<int> rooms) {
   Cond c{CondKind::kRoom};
   c.set = BitsOf(rooms);
   return c;
+}
+
+Cond UmbrellaSheltered() {
+  return AnyOf({InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})});
 }
 
 Cond ObjectAt(int object, int location) {

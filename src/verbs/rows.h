@@ -89,6 +89,10 @@ Cond AllOf(std::vector<Cond> inner);
 Cond Not(Cond c);
 Cond Test(bool (*test)(Ctx&));
 
+// Where an open umbrella brings no bad luck: outside the institution, and in The Frenzy Ring
+// while the goats are there.
+Cond UmbrellaSheltered();
+
 // A group's shared conditions with more of a row's own, for rows that read "as above".
 std::vector<Cond> With(std::vector<Cond> shared, const std::vector<Cond>& more);
 
@@ -128,14 +132,14 @@ Act Run(void (*run)(Ctx&));
 using Compose = std::string (*)(Ctx&, std::string_view key, int section);
 
 struct Row {
-  Row(std::vector<Cond> when, std::string_view key, int section = kRoomSection, std::vector<Act> before = {},
-      std::vector<Act> after = {}, Compose compose = nullptr)
-      : when(std::move(when)),
-        key(key),
-        section(section),
-        before(std::move(before)),
-        after(std::move(after)),
-        compose(compose) {}
+  Row(std::vector<Cond> conditions, std::string_view replyKey, int replySection = kRoomSection,
+      std::vector<Act> changesBefore = {}, std::vector<Act> changesAfter = {}, Compose composer = nullptr)
+      : when(std::move(conditions)),
+        key(replyKey),
+        section(replySection),
+        before(std::move(changesBefore)),
+        after(std::move(changesAfter)),
+        compose(composer) {}
 
   std::vector<Cond> when;   // all must hold
   std::string_view key;     // reply key; empty: the row shows no reply of its own

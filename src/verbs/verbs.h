@@ -46,4 +46,9 @@ int WireOrderIn(Game& g, std::string command);
 
 int VerbMisc(Game& g, std::string command);
 
+// What walking into the current room brings about: the hazards that kill on arrival and the
+// changes an arrival makes. The dispatcher calls it after every move; rawCommand is the
+// command as typed, for the death menu.
+void RoomEntryHazards(Game& g, std::string rawCommand);
+
 }  // namespace qv

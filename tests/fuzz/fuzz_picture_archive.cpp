@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::LoadFont(f.g);
   qv::ShowPicture(f.g, name, kind);
   qv::FadeIn(f.g);
-  for (int color = 0; color < 256; ++color) {
-    const qv::DacColor c = f.pc.ReadDac(color);
+  for (int colour = 0; colour < 256; ++colour) {
+    const qv::DacColour c = f.pc.ReadDac(colour);
     if (c.r > 63 || c.g > 63 || c.b > 63) __builtin_trap();
   }
   return 0;

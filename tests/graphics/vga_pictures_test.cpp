@@ -74,7 +74,7 @@ TEST(Palette, DigitsThatAreNotDigitsOrTooLargeAreReadSafely) {
   bytes.replace(palette, 6, "x9" "99" "63");
   ArchiveGame a(bytes);
   ShowPicture(a.g, "exitdoor", 1);
-  const DacColor c = a.g.pc->ReadDac(0);
+  const DacColour c = a.g.pc->ReadDac(0);
   EXPECT_EQ(c.r, 9);
   EXPECT_LE(c.g, 63);
   EXPECT_EQ(c.b, 63);
@@ -100,7 +100,7 @@ TEST(FullScreen, StaysBlackUntilFadedInAndFadesBackExactly) {
   const double before = a.g.pc->Elapsed();
   FadeIn(a.g);
   EXPECT_NEAR(a.g.pc->Elapsed() - before, 64.0 / 70, 0.1) << "one step per frame";
-  const DacColor c = a.g.pc->ReadDac(103);
+  const DacColour c = a.g.pc->ReadDac(103);
   EXPECT_EQ(c.r, 40);
   EXPECT_EQ(c.b, 42);
   FadeOut(a.g);

@@ -1,14 +1,16 @@
-// Saving survives the program being killed at any moment. A child process plays on the real
-// game data, writing an undo record after every move and saving into position 3 every few
-// moves; it is killed with SIGKILL after a random delay. Afterwards every record of the file
-// must still pass its check, except at most the one being written at that moment, and the
-// saved positions the child never wrote must be exactly as they were. The rounds are few in
-// the test suite; crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
+// Saving survives the program being killed at any moment. Two child processes play at once on
+// the real game data in one folder, each writing an undo record after every move, saving into
+// position 3 every few moves and writing the autosave record every few; both are killed with
+// SIGKILL after a random delay. Afterwards every record of the file must still pass its check,
+// except at most the one each child was writing at that moment, and the saved positions the
+// children never wrote must be exactly as they were. The rounds are few in the test suite;
+// crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -21,7 +23,8 @@
 namespace qv::test {
 namespace {
 
-constexpr int kRecords = kSavePositions + kUndoSlots;
+constexpr int kRecords = kAutosaveRecord;
+constexpr int kWriters = 2;
 constexpr int kWrittenPosition = 3;
 
 int Rounds() {
@@ -38,7 +41,11 @@ int Rounds() {
   DispatchCommand(g, "look at desk");
   for (int move = 0;; ++move) {
     DispatchCommand(g, move % 2 == 0 ? "get cup" : "drop cup");
-    if (move % 5 == 0) SaveGame(g, "SAVE " + std::to_string(kWrittenPosition), "Your Office.\rmove " + std::to_string(move));
+    if (move % 3 == 0) AutoSave(g);
+    if (move % 5 == 0) {
+      s.t.pc.Type("y");  // yes, save over the position
+      SaveGame(g, "SAVE " + std::to_string(kWrittenPosition), "Your Office.\rmove " + std::to_string(move));
+    }
   }
 }
 
@@ -62,20 +69,25 @@ TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
     std::array<std::string, kRecords + 1> before;
     for (int n = 1; n <= kRecords; ++n) ASSERT_TRUE(ReadSaveRecord(s.t.pc, path, n, before[n]));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        PlayForever(s);
-      } catch (...) {
+    std::array<pid_t, kWriters> children{};
+    for (pid_t& child : children) {
+      child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        try {
+          PlayForever(s);
+        } catch (...) {
+        }
+        _exit(3);  // never back into the test runner
       }
-      _exit(3);  // never back into the test runner
     }
     usleep(std::uniform_int_distribution<useconds_t>(0, 40'000)(random));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended on its own";
+    for (const pid_t child : children) kill(child, SIGKILL);
+    for (const pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "a child ended on its own";
+    }
 
     int invalid = 0;
     for (int n = 1; n <= kRecords; ++n) {
@@ -91,7 +103,7 @@ TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
         EXPECT_EQ(bytes, before[n]) << "position " << n;
       }
     }
-    EXPECT_LE(invalid, 1);
+    EXPECT_LE(invalid, kWriters);
     torn += invalid;
   }
   RecordProperty("torn_records", torn);

@@ -4,8 +4,14 @@
 // crash, and no file other than the saved-game file may change.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -138,6 +144,42 @@ TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
   }
 }
 
+// The plain front end runs the real program: its input is a file of lines, its output the
+// transcript. Answers the exit status.
+int RunPlain(const Session& s, const std::string& typed, std::string& transcript) {
+  const char* build = std::getenv("QUORVEX_BUILD_DIR");
+  const std::string program = std::string(build != nullptr ? build : ".") + "/quorvex";
+  const std::string in = s.Path("typed.txt"), out = s.Path("transcript.txt");
+  std::ofstream(in, std::ios::binary) << typed;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(s.t.dir.c_str()) != 0 || freopen(in.c_str(), "rb", stdin) == nullptr ||
+        freopen(out.c_str(), "wb", stdout) == nullptr)
+      _exit(126);
+    execl(program.c_str(), program.c_str(), "--frontend=plain", "--seed", "1", "T", nullptr);
+    _exit(127);
+  }
+  int status = -1;
+  if (child > 0) waitpid(child, &status, 0);
+  std::ifstream result(out, std::ios::binary);
+  transcript.assign(std::istreambuf_iterator<char>(result), {});
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A title tune of 800 notes, played a thousand times over, lasts a day of virtual time: the
+// teleprinter, which hears nothing and cannot stop it, skips it and plays on.
+TEST(DamagedDatabase, ALongTitleTuneDoesNotStopThePlainFrontEnd) {
+  Session s;
+  Database db = RealDatabase();
+  std::string tune;
+  for (int note = 0; note < 800; ++note) tune += "cdefgab"[note % 7];
+  db.Insert(db.AfterKeyLine(0, "MUSIC3"), scramble::ScrambleLine(tune) + "\r\n");
+  s.Put(kDatabase, db.bytes);
+  std::string transcript;
+  EXPECT_EQ(RunPlain(s, "\nlook\nquit\ny\n", transcript), 0) << transcript;
+  EXPECT_NE(transcript.find("YOUR OFFICE"), std::string::npos) << transcript;
+}
+
 // ---- the picture archive, in the VGA display ----
 
 struct ArchiveCase {
@@ -170,9 +212,9 @@ TEST(DamagedArchive, TheGameFallsBackToTextOrDrawsWithinTheDacRange) {
     const Folder before = s.Files();
     EXPECT_EQ(s.Run("QY", kLookAndQuit), 0) << s.Seen();
     EXPECT_EQ(s.g.settings.DisplayMode, c.displayMode);
-    for (int color = 0; color < 256; ++color) {
-      const DacColor dac = s.t.pc.ReadDac(color);
-      EXPECT_TRUE(dac.r < 64 && dac.g < 64 && dac.b < 64) << color;
+    for (int colour = 0; colour < 256; ++colour) {
+      const DacColour dac = s.t.pc.ReadDac(colour);
+      EXPECT_TRUE(dac.r < 64 && dac.g < 64 && dac.b < 64) << colour;
     }
     EXPECT_EQ(Unchangeable(s.Files()), Unchangeable(before));
     EXPECT_FALSE(s.Files().contains("temp.pic"));

@@ -37,6 +37,7 @@ std::string Edited(size_t offset, std::string_view text) {
   return record;
 }
 
+constexpr char kUndoUnavailable[] = "UNDO is not available: the file QuorVex.SGM cannot be written.";
 constexpr char kInvalid[] = "Sorry. You have attempted to load an INVALID save position for this game!";
 
 struct LoadCase {
@@ -51,7 +52,7 @@ TEST(DamagedSavedGame, OnlyARecordWhoseCheckMatchesIsLoaded) {
       {"no file", [] { return std::nullopt; }, "You haven't saved a game yet.", 22},
       {"a record as saved", [] { return SavedPosition(); }, "is at The Cafeteria.", 21},
       {"shorter than a record", [] { return SavedPosition().substr(0, 300); }, kInvalid, 22},
-      {"empty", [] { return std::string(); }, kInvalid, 22},
+      {"empty", [] { return std::string(); }, "Position #1 is empty", 22},
       {"a record of garbage", [] { return std::string(489, '\x9c'); }, kInvalid, 22},
       {"a state value edited", [] { return Edited(0, "7"); }, kInvalid, 22},
       {"a state value made a word", [] { return Edited(120, "ab"); }, kInvalid, 22},  // value 21 is 1
@@ -72,7 +73,7 @@ TEST(DamagedSavedGame, OnlyARecordWhoseCheckMatchesIsLoaded) {
     EXPECT_EQ(s.Run("TQY", "load 1\ry\rquit\ry\r"), 0);
     EXPECT_NE(s.Seen().find(c.seen), std::string::npos) << s.Seen();
     EXPECT_EQ(s.g.state.currentRoom, c.room);
-    EXPECT_EQ(s.Files(), before);
+    EXPECT_EQ(WithoutAutosave(s.Files()), WithoutAutosave(before));
   }
 }
 
@@ -92,11 +93,12 @@ TEST(DamagedSavedGame, AReadOnlyFileKeepsItsRecords) {
   s.Put(kSaves, SavedPosition());
   ASSERT_EQ(chmod(s.Path(kSaves).c_str(), 0400), 0);
   const Folder before = s.Files();
-  EXPECT_EQ(s.Run("TQY", "save 1\rquit\ry\r"), 0);
+  EXPECT_EQ(s.Run("TQY", "save 1\ry\rquit\ry\r"), 0);
   EXPECT_NE(s.Seen().find("Game could not be SAVED"), std::string::npos) << s.Seen();
   EXPECT_EQ(s.Files(), before);
 }
 
+// Undo is unavailable from the first command on, and the player is told so once.
 TEST(DamagedSavedGame, AFolderThatCannotBeWrittenLeavesSavingAndUndoToSaySo) {
   Session s;
   // Saved games go into a "folder" that is a plain file: nothing can be created in it, whoever
@@ -106,7 +108,9 @@ TEST(DamagedSavedGame, AFolderThatCannotBeWrittenLeavesSavingAndUndoToSaySo) {
   const Folder before = s.Files();
   EXPECT_EQ(s.Run("TQY", "look at desk\rget cup\rsave 1\rundo\rquit\ry\r"), 0);
   EXPECT_NE(s.Seen().find("Game could not be SAVED"), std::string::npos) << s.Seen();
-  EXPECT_NE(s.Seen().find("No Undo information exists."), std::string::npos) << s.Seen();
+  EXPECT_NE(s.Seen().find(kUndoUnavailable), std::string::npos) << s.Seen();
+  EXPECT_EQ(s.Seen().find(kUndoUnavailable), s.Seen().rfind(kUndoUnavailable)) << "said more than once";
+  EXPECT_NE(s.Seen().find("No commands can be undone at this time."), std::string::npos) << s.Seen();
   EXPECT_EQ(s.Files(), before);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "parser/save_game.h"
 #include "shell/shell.h"
 
 namespace qv::test {
@@ -50,6 +51,17 @@ void Session::Put(std::string_view name, const std::optional<std::string>& bytes
   out << *bytes;
 }
 
+Folder WithoutAutosave(Folder files) {
+  const auto saves = files.find(kSaveFileName);
+  if (saves == files.end()) return files;
+  std::string& bytes = saves->second;
+  constexpr size_t kBeforeAutosave = (kAutosaveRecord - 1) * kSaveRecordSize;
+  bytes.resize(std::min(bytes.size(), kBeforeAutosave));
+  bytes.erase(std::min(bytes.find_last_not_of('\0') + 1, bytes.size()));
+  if (bytes.empty()) files.erase(saves);
+  return files;
+}
+
 Folder Session::Files() const {
   Folder files;
   for (const auto& entry : fs::directory_iterator(t.dir))
@@ -57,13 +69,14 @@ Folder Session::Files() const {
   return files;
 }
 
-int Session::Run(std::string_view switches, std::string_view typed) {
+int Session::Run(std::string_view switches, std::string_view typed, const std::vector<ScriptStep>& then) {
   // Any key for the title; then the typist waits out the introduction's pauses, and a few
   // empty lines go first, for the keys that the start-up discards as typed ahead.
   t.pc.Type(" ");
   t.pc.RunScript({ScriptStep{.kind = ScriptStep::Kind::kWait, .seconds = 60}});
   t.pc.Type(std::string(16, '\r'));
   t.pc.Type(typed);
+  t.pc.RunScript(then);
   try {
     RunGame(g, switches);
   } catch (const ProgramEnded& ended) {

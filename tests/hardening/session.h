@@ -7,12 +7,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/test_game.h"
 
 namespace qv::test {
 
 using Folder = std::map<std::string, std::string>;  // file name to bytes
+
+// The folder less what a game writes as it quits: the autosave record at the end of the
+// saved-game file, and the never-written records before it when the file was shorter. An
+// empty saved-game file counts as none.
+Folder WithoutAutosave(Folder files);
 
 struct Session {
   Session();
@@ -25,9 +31,10 @@ struct Session {
   // Every regular file of the folder.
   Folder Files() const;
 
-  // Starts the program with these switches, presses a key at the title, types the keys, and runs it until it ends (at a
-  // confirmed QUIT, or once it has waited for input that will not come); the exit status.
-  int Run(std::string_view switches, std::string_view typed);
+  // Starts the program with these switches, presses a key at the title, types the keys, and runs it until it
+  // ends (at a confirmed QUIT, or once it has waited for input that will not come); the exit status. The
+  // script steps `then` follow the typed keys.
+  int Run(std::string_view switches, std::string_view typed, const std::vector<ScriptStep>& then = {});
   // What the player saw: the teleprinter view of everything printed, and the exit message.
   std::string Seen() const { return t.pc.Transcript() + t.pc.ExitMessage(); }
 

@@ -47,9 +47,27 @@ TEST(TypedLines, EveryLineIsAnsweredAndNothingElseChanges) {
     EXPECT_EQ(s.Run("TQY", c.typed + "\rquit\ry\r"), 0);
     const std::string seen = s.Seen();
     EXPECT_EQ(seen.find('\x1b'), std::string::npos);
-    EXPECT_LE(LongestRun(seen, 'q'), 59u);  // the command line holds 59 characters in text mode
+    EXPECT_LE(LongestRun(seen, 'q'), 59u);  // the text-mode field shows at most 59 columns
     EXPECT_EQ(s.g.state.currentRoom, 22);
-    EXPECT_EQ(s.Files(), before);
+    EXPECT_EQ(WithoutAutosave(s.Files()), WithoutAutosave(before));
+  }
+}
+
+// Only a number from 1 to 9 after SAVE names a position; other text asks which one, rather
+// than overwrite a position the player never named.
+TEST(TypedLines, OnlyANumberFrom1To9NamesASavePosition) {
+  struct Case {
+    const char* typed;
+    bool asks;
+  };
+  for (const Case c : {Case{"save 108", true}, Case{"save 1e308", true}, Case{"save slot 8", true},
+                       Case{"save 8", false}, Case{"save #8", false}}) {
+    SCOPED_TRACE(c.typed);
+    Session s;
+    // Answered 0 (no position) when asked; otherwise the 0 is a command of its own.
+    EXPECT_EQ(s.Run("TQY", std::string(c.typed) + "\r0\rquit\ry\r"), 0);
+    EXPECT_EQ(s.Seen().find("Game Saved") == std::string::npos, c.asks) << s.Seen();
+    EXPECT_EQ(s.Seen().find("Game Saved as #8") != std::string::npos, !c.asks) << s.Seen();
   }
 }
 

@@ -60,11 +60,40 @@ struct DyingGame {
 };
 
 TEST(DeathMenu, QuitEndsTheProgram) {
-  for (const std::string answer : {"q", "\x1b"}) {
+  DyingGame d;
+  d.Answer("q");
+  EXPECT_THROW(RunDeathMenu(d.g, "eat note", death_menu::kDied), ProgramEnded);
+  EXPECT_TRUE(d.g.state.deathMenuRan);
+}
+
+// In the text display a stray key gives no choice at all: the menu asks again instead of
+// ending the game, and only one of its four letters answers it.
+TEST(DeathMenu, AStrayAnswerAsksAgain) {
+  const std::string stray[] = {"\r", "x\r", "\x1b", "1\r"};
+  for (const std::string& keys : stray) {
+    SCOPED_TRACE(testing::PrintToString(keys));
     DyingGame d;
+    d.t.pc.Type(keys);
+    d.Answer("u");
+    RunDeathMenu(d.g, "eat note", death_menu::kDied);
+    EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
+    EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kCarried);
+    EXPECT_EQ(d.t.pc.KeysPending(), 0u);
+  }
+}
+
+// Whatever the menu answers, the commands typed after the fatal one on the same line are
+// dropped: they were meant for the world before the death.
+TEST(DeathMenu, ADeathEndsTheTypedLine) {
+  for (const std::string answer : {"u", "s", "r\x1b"}) {
+    SCOPED_TRACE(answer);
+    DyingGame d;
+    d.g.shell.rest = "cut red wire with knife";
+    d.g.shell.pending = 1;
     d.Answer(answer);
-    EXPECT_THROW(RunDeathMenu(d.g, "eat note", death_menu::kDied), ProgramEnded);
-    EXPECT_TRUE(d.g.state.deathMenuRan);
+    RunDeathMenu(d.g, "eat note", death_menu::kDied);
+    EXPECT_EQ(d.g.shell.pending, 0);
+    EXPECT_EQ(d.g.shell.rest, "");
   }
 }
 
@@ -107,7 +136,7 @@ TEST(DeathMenu, ARestoreThatDoesNotHappenStartsOver) {
   };
   const Case cases[] = {
       {"no saved-game file", kRemoved, "r2", "You haven't saved a game yet."},
-      {"a position never saved", kUndoRecordsOnly, "r2", "INVALID save position"},
+      {"a position never saved", kUndoRecordsOnly, "r2", "Position #2 is empty"},
       {"the position question escaped", kPosition2Saved, "r\x1b", nullptr},
       {"the restore not confirmed", kPosition2Saved, "r2n", nullptr},
   };

@@ -95,15 +95,15 @@ struct WriteCase {
 
 TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
   const WriteCase cases[] = {
-      {"same room", [](Game& g) { SetCurrentRoom(g, room::kYourOffice); }, false},
-      {"other room", [](Game& g) { SetCurrentRoom(g, room::kHallway1); }, true},
-      {"object where it is", [](Game& g) { SetObjectLocation(g, obj::kNote, room::kCell127Closet); }, false},
-      {"object moved", [](Game& g) { SetObjectLocation(g, obj::kNote, loc::kCarried); }, true},
-      {"same state value", [](Game& g) { SetStateValue(g, 21, 1.0F); }, false},
-      {"new state value", [](Game& g) { SetStateValue(g, 21, 2.0F); }, true},
-      {"rounds to the stored value", [](Game& g) { SetStateValue(g, 21, 1.2F); }, true},
-      {"object number out of range", [](Game& g) { SetObjectLocation(g, 26, loc::kCarried); }, false},
-      {"state number out of range", [](Game& g) { SetStateValue(g, 0, 5.0F); }, false},
+      {"same room", [](Game& game) { SetCurrentRoom(game, room::kYourOffice); }, false},
+      {"other room", [](Game& game) { SetCurrentRoom(game, room::kHallway1); }, true},
+      {"object where it is", [](Game& game) { SetObjectLocation(game, obj::kNote, room::kCell127Closet); }, false},
+      {"object moved", [](Game& game) { SetObjectLocation(game, obj::kNote, loc::kCarried); }, true},
+      {"same state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.0F); }, false},
+      {"new state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 2.0F); }, true},
+      {"rounds to the stored value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.2F); }, true},
+      {"object number out of range", [](Game& game) { SetObjectLocation(game, 26, loc::kCarried); }, false},
+      {"state number out of range", [](Game& game) { SetStateValue(game, 0, 5.0F); }, false},
   };
   for (const WriteCase& c : cases) {
     StartNewGame(g);
@@ -119,8 +119,8 @@ TEST_F(GameStateTest, StateValuesAreStoredRoundedHalfToEven) {
     int32_t stored;
   } cases[] = {{2.5F, 2}, {3.5F, 4}, {1.2F, 1}, {-2.5F, -2}, {-0.6F, -1}, {654321.0F, 654321}};
   for (const auto& c : cases) {
-    SetStateValue(g, 16, c.written);
-    EXPECT_EQ(g.state.stateValue[16], c.stored) << c.written;
+    SetStateValue(g, state::kDigitsPressed, c.written);
+    EXPECT_EQ(g.state.stateValue[state::kDigitsPressed], c.stored) << c.written;
     EXPECT_EQ(StateValue(g, state::kDigitsPressed), static_cast<float>(c.stored));
   }
 }

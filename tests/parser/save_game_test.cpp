@@ -255,8 +255,8 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
        },
        "Sorry. You have attempted to load an INVALID save position for this game!"},
       {"a value edited by hand",
-       [](Game& g, const std::string& f) {
-         SaveGame(g, "save 4", "x");
+       [](Game& game, const std::string& f) {
+         SaveGame(game, "save 4", "x");
          std::fstream file(f, std::ios::in | std::ios::out | std::ios::binary);
          file.seekp(3 * kSaveRecordSize + 6 * 11);  // state value 12 of position 4
          file << "43";
@@ -281,6 +281,33 @@ TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {
     EXPECT_EQ(CurrentRoom(game), room::kWeaponsDealer);
     EXPECT_EQ(StateValue(game, state::kGogglesWorn), 7);
   }
+}
+
+// Without a number SAVE and RESTORE list the nine positions first; a used position is saved
+// over only when the player says so, and an empty one is reported as empty.
+TEST_F(SaveGameTest, PositionsAreListedAndKeptUnlessThePlayerSaysSo) {
+  const auto contents = [&] {
+    std::ifstream in(SaveFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  SaveGame(g, "save 2", "Staff Lounge.\rIt was saved at 14:05 on 1995-07-03");
+  t.pc.Type("0\r");
+  EXPECT_EQ(SaveGame(g, "save", "x"), 1);
+  for (const char* line : {"#1 empty", "#2 Staff Lounge. It was saved at 14:05 on 1995-07-03", "#9 empty"})
+    EXPECT_TRUE(Said(line)) << line << "\n" << t.pc.Transcript();
+
+  const std::string kept = contents();
+  t.pc.Type("n\r");
+  EXPECT_EQ(SaveGame(g, "save 2", "Somewhere else"), 1);
+  EXPECT_TRUE(Said("Nothing was saved."));
+  EXPECT_EQ(contents(), kept);
+  t.pc.Type("y\r");
+  EXPECT_EQ(SaveGame(g, "save 2", "Somewhere else"), 1);
+  EXPECT_TRUE(Said("Game Saved as #2."));
+
+  EXPECT_EQ(RestoreGame(g, "load 5"), 1);
+  EXPECT_TRUE(Said("Position #5 is empty: no game was saved there."));
+  EXPECT_FALSE(Said("INVALID"));
 }
 
 TEST_F(SaveGameTest, ASaveThatCannotBeWrittenSaysSo) {

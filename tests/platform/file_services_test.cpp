@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "support/file_size_limit.h"
 #include "support/test_game.h"
 
 namespace qv::test {
@@ -25,26 +25,6 @@ std::string Contents(const std::string& path) {
 void Put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-// Files may grow no larger than `bytes` while this lives, as on a nearly full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t oldHandler_{};
-};
 
 TEST(FileServices, OnlyRegularFilesAreUsed) {
   TestGame t;
@@ -123,7 +103,9 @@ TEST(FileServices, AWriteThatRunsOutOfSpaceLeavesTheFileAsItWas) {
     }
     EXPECT_EQ(status, FileStatus::kFailed);
     EXPECT_EQ(std::filesystem::exists(path), c.before.has_value());
-    if (c.before) EXPECT_EQ(Contents(path), *c.before);
+    if (c.before) {
+      EXPECT_EQ(Contents(path), *c.before);
+    }
   }
 }
 

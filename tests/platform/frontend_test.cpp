@@ -1,6 +1,8 @@
 #include "platform/frontend.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,26 +66,47 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(CommandLine, ChoosesTheFrontEnd) {
+  constexpr InputKind kTty = InputKind::kTerminal, kPipe = InputKind::kPipeOrFile, kNull = InputKind::kOther;
   struct Case {
     std::vector<std::string> args;
-    bool inTty, outTty, display;
+    InputKind input;
+    bool outTty, display;
     Frontend chosen;
   };
   const Case cases[] = {
-      {{}, true, true, false, Frontend::kTerminal},
-      {{}, true, true, true, Frontend::kWindow},
-      {{}, false, true, true, Frontend::kPlain},
-      {{}, true, false, false, Frontend::kPlain},
-      {{"--frontend=terminal"}, false, false, true, Frontend::kTerminal},
-      {{"--frontend=plain"}, true, true, true, Frontend::kPlain},
-      {{"--frontend=window"}, true, true, false, Frontend::kWindow},
-      {{"--script=s"}, true, true, true, Frontend::kHeadless},
+      {{}, kTty, true, false, Frontend::kTerminal},
+      {{}, kTty, true, true, Frontend::kWindow},
+      {{}, kPipe, true, true, Frontend::kPlain},
+      {{}, kPipe, false, false, Frontend::kPlain},
+      {{}, kTty, false, false, Frontend::kPlain},
+      // A desktop launcher: input from /dev/null, output to nowhere, a display.
+      {{}, kNull, false, true, Frontend::kWindow},
+      {{}, kNull, true, false, Frontend::kPlain},
+      {{"--frontend=terminal"}, kPipe, false, true, Frontend::kTerminal},
+      {{"--frontend=plain"}, kTty, true, true, Frontend::kPlain},
+      {{"--frontend=window"}, kTty, true, false, Frontend::kWindow},
+      {{"--script=s"}, kTty, true, true, Frontend::kHeadless},
   };
   for (const Case& c : cases) {
     std::string note;
-    EXPECT_EQ(ChooseFrontend(ParseCommandLine(c.args), c.inTty, c.outTty, note, c.display), c.chosen)
-        << testing::PrintToString(c.args) << c.inTty << c.outTty << c.display;
+    EXPECT_EQ(ChooseFrontend(ParseCommandLine(c.args), c.input, c.outTty, note, c.display), c.chosen)
+        << testing::PrintToString(c.args) << static_cast<int>(c.input) << c.outTty << c.display;
   }
+}
+
+TEST(CommandLine, TellsWhatStandardInputIs) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const int devNull = open("/dev/null", O_RDONLY);
+  test::TestGame t;
+  const std::string file = t.dir + "/input.txt";
+  std::ofstream(file) << "look\n";
+  const int regular = open(file.c_str(), O_RDONLY);
+  EXPECT_EQ(InputKindOf(pipeEnds[0]), InputKind::kPipeOrFile);
+  EXPECT_EQ(InputKindOf(regular), InputKind::kPipeOrFile);
+  EXPECT_EQ(InputKindOf(devNull), InputKind::kOther);
+  EXPECT_EQ(InputKindOf(-1), InputKind::kOther);
+  for (const int fd : {pipeEnds[0], pipeEnds[1], devNull, regular}) close(fd);
 }
 
 TEST(CommandLine, FindsTheGameData) {

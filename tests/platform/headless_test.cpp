@@ -35,6 +35,9 @@ std::string Describe(const std::vector<ScriptStep>& steps) {
       case Kind::kRelease:
         out += "release";
         break;
+      case Kind::kWheel:
+        out += "wheel " + std::to_string(s.x);
+        break;
       case Kind::kWait:
         out += "wait " + testing::PrintToString(s.seconds);
         break;
@@ -44,8 +47,14 @@ std::string Describe(const std::vector<ScriptStep>& steps) {
       case Kind::kShot:
         out += "shot " + s.text;
         break;
+      case Kind::kSpeech:
+        out += "speech " + s.text;
+        break;
       case Kind::kQuit:
         out += "quit";
+        break;
+      case Kind::kClose:
+        out += "close";
         break;
     }
     out += "; ";
@@ -66,7 +75,8 @@ TEST(Script, ParsesEveryCommand) {
        "key \"\\0H\"; key \"\\0\\xF\"; key \"\\0O\"; key \"y\"; key \"H\"; "},
       {"click 300 190\nmove 0 199\npress\nrelease", "click 300,190; move 0,199; press; release; "},
       {"wait 0.5\nwait 2", "wait 0.5; wait 2; "},
-      {"screen out.txt\nshot pics/a b.png\nquit", "screen out.txt; shot pics/a b.png; quit; "},
+      {"wheel 2\nwheel -1", "wheel 2; wheel -1; "},
+      {"screen out.txt\nshot pics/a b.png\nquit\nclose", "screen out.txt; shot pics/a b.png; quit; close; "},
       {"# a comment\n\n   \n  key Enter  \n", "key \"\\r\"; "},
   };
   for (const Case& c : cases) {
@@ -85,6 +95,7 @@ TEST(Script, NamesTheLineOfAMistake) {
       {"wait soon", "line 1: wait needs a number of seconds"},
       {"wait -1", "line 1: wait needs a number of seconds"},
       {"press now", "line 1: press takes nothing after it"},
+      {"wheel up", "line 1: wheel needs a whole number of notches"},
       {"\n\nshot", "line 3: shot needs a file name"},
       {"jump", "line 1: unknown command 'jump'"},
       {"Type look", "line 1: unknown command 'Type'"},
@@ -216,6 +227,8 @@ TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
   HeadlessPlatform& pc = t.pc;
   pc.SetTypistPatience(0.2);
   pc.Text().Print("Caf\x82\r \xc4\xc4");
+  pc.SetDisplayAvailable(true);
+  ASSERT_TRUE(pc.SetVgaMode());
   pc.Vga()[0] = 1;
   pc.Vga()[320 * 199 + 319] = 2;
   pc.WriteDac(1, {63, 0, 32});
@@ -242,14 +255,31 @@ TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
   EXPECT_EQ(pixel(0, 0), (std::vector<int>{255, 0, 130}));  // 32 -> 128 | 2
   EXPECT_EQ(pixel(319, 199), (std::vector<int>{4, 8, 12}));
   EXPECT_EQ(pixel(5, 5), (std::vector<int>{0, 0, 0}));
+
+  // In the text mode a shot is the text screen, in its 8x8 font with each row shown twice.
+  pc.SetTextMode();
+  pc.RunScript(ParseScript("shot " + png).steps);
+  while (pc.KeysPending() > 0) pc.Idle();
+  png_image text;
+  std::memset(&text, 0, sizeof text);
+  text.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&text, png.c_str()), 0) << text.message;
+  EXPECT_EQ(text.width, 640u);
+  EXPECT_EQ(text.height, 400u);
+  text.format = PNG_FORMAT_GRAY;
+  std::vector<uint8_t> grey(PNG_IMAGE_SIZE(text));
+  ASSERT_NE(png_image_finish_read(&text, nullptr, grey.data(), 0, nullptr), 0) << text.message;
+  // The box-drawing line on row 2 (the second and third cells) is drawn across its cells.
+  const auto lit = [&](int x, int y) { return grey[static_cast<size_t>(y * 640 + x)] > 100; };
+  int inked = 0;
+  for (int y = 16; y < 32; ++y) inked += lit(12, y);
+  EXPECT_GT(inked, 0);
+  EXPECT_FALSE(lit(4, 20)) << "the blank first cell of row 2";
 }
 
 TEST(HeadlessCapture, TheTranscriptFollowsThePrintsLikeATeleprinter) {
   HeadlessPlatform pc;
-  const auto print = [&](std::string_view s) {
-    pc.Text().Print(s);
-    pc.TextPrinted(s);
-  };
+  const auto print = [&](std::string_view s) { pc.PrintText(s); };
   print("Your Command: ");
   print("look\xf9\b");
   EXPECT_EQ(pc.Transcript(), "Your Command: look\xe2\x88\x99");  // the cursor glyph still shows

@@ -90,6 +90,29 @@ TEST(KeyDecoder, DecodesTerminalBytesToPcKeys) {
   }
 }
 
+// Mouse reports make no key; the wheel's notches among them are told apart from clicks,
+// motion and releases, and a report cut short waits for the rest.
+TEST(KeyDecoder, MouseReportsGiveWheelNotchesAndNoKeys) {
+  struct Case {
+    std::string bytes;
+    bool complete;
+    int wheel;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"\x1b[<64;10;5M", false, -1, 11}, {"\x1b[<65;80;25M", false, 1, 12}, {"\x1b[<68;1;1M", false, -1, 10},
+      {"\x1b[<0;10;5M", false, 0, 10},   {"\x1b[<0;10;5m", false, 0, 10},   {"\x1b[<96;3;3M", false, 0, 10},
+      {"\x1b[<65;8", false, 0, 0},       {"\x1b[<x;1;1M", false, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    const DecodedKey k = DecodeTerminalKey(c.bytes, c.complete);
+    EXPECT_EQ(k.key, "");
+    EXPECT_EQ(k.wheel, c.wheel);
+    EXPECT_EQ(k.length, c.length);
+  }
+}
+
 TEST(KeyDecoder, ATypedLineDecodesKeyByKey) {
   std::string bytes = "go\x1b[Aé\r";
   std::string keys;

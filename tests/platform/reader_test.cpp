@@ -13,7 +13,7 @@ namespace {
 
 // Speech that notes what it was asked: "say:TEXT" and "stop".
 struct NotedSpeech : SpeechOutput {
-  explicit NotedSpeech(std::vector<std::string>& log) : log(log) {}
+  explicit NotedSpeech(std::vector<std::string>& noted) : log(noted) {}
   void Say(std::string_view utf8) override { log.push_back("say:" + std::string(utf8)); }
   void Stop() override { log.push_back("stop"); }
   std::vector<std::string>& log;

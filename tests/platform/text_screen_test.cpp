@@ -16,9 +16,9 @@ std::string RowText(const TextScreen& s, int row) {
 
 TEST(TextScreen, PrintsInTheCurrentColoursAndEndsLines) {
   TextScreen s;
-  s.SetColor(14 + 16, 1);  // blinking yellow on blue
+  s.SetColour(14 + 16, 1);  // blinking yellow on blue
   s.Print("Hi\r");
-  s.SetColor(7, 0);
+  s.SetColour(7, 0);
   s.Print("x\ny\a");
   EXPECT_EQ(RowText(s, 1), "Hi");
   EXPECT_EQ(s.At(1, 1).attr, 0x80 | 0x10 | 14);
@@ -47,6 +47,26 @@ TEST(TextScreen, ScrollsAtTheBottomAndBlanksTheNewLine) {
   EXPECT_EQ(s.Row(), 25);
 }
 
+// Lines that scroll off the top are kept, so the view can be moved back over them.
+TEST(TextScreen, KeepsTheLinesThatScrolledOffForLookingBack) {
+  TextScreen s;
+  for (int i = 1; i <= 30; ++i) s.Print("L" + std::to_string(i) + "\r");
+  ASSERT_EQ(s.ScrolledOffLines(), 6);
+  const auto viewRow = [&s](int row, int back) {
+    std::string text;
+    for (int col = 1; col <= 3; ++col) text += static_cast<char>(s.ViewAt(row, col, back).ch);
+    return text;
+  };
+  struct Case {
+    int row, back;
+    std::string shown;
+  };
+  const Case cases[] = {{1, 0, "L7 "}, {1, 3, "L4 "}, {4, 3, "L7 "}, {1, 6, "L1 "}, {1, 99, "L1 "}, {25, 1, "L30"}};
+  for (const Case& c : cases) EXPECT_EQ(viewRow(c.row, c.back), c.shown) << c.row << " " << c.back;
+  for (int i = 0; i < 300; ++i) s.Print("x\r");
+  EXPECT_EQ(s.ScrolledOffLines(), static_cast<int>(TextScreen::kScrollback));
+}
+
 TEST(TextScreen, WrapsOnlyWhenTheNextGlyphComes) {
   TextScreen s;
   s.Locate(25, 79);
@@ -72,7 +92,7 @@ TEST(TextScreen, LocateClipsAndClearUsesTheBackground) {
   s.Locate(40, -3);
   EXPECT_EQ(s.Row(), 25);
   EXPECT_EQ(s.Col(), 1);
-  s.SetColor(2, 4);
+  s.SetColour(2, 4);
   s.Print("x");
   s.Clear();
   EXPECT_EQ(s.At(25, 1).ch, ' ');

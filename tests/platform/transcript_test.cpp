@@ -95,8 +95,7 @@ TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
   std::ostringstream out, err;
   PlainPlatform pc(in, out, err);
   EXPECT_TRUE(pc.LineMode());
-  pc.Text().Print("> ");
-  pc.TextPrinted("> ");
+  pc.PrintText("> ");
   EXPECT_EQ(pc.ReadLine(), "look");
   EXPECT_EQ(out.str(), "> ");  // the prompt was out before the line was read
   EXPECT_EQ(pc.ReadLine(), "get caf\x82 ");
@@ -115,13 +114,24 @@ TEST(PlainPlatform, PausesTakeNoRealTimeAndTheClocksTickTogether) {
   EXPECT_NEAR(std::fmod(pc.TimeOfDay() - day + 86400, 86400), 182 * kTickSeconds, 1e-6);
 }
 
+// Time stamps a player reads later come from the wall clock, not from the virtual one that
+// every tune and pause moves ahead.
+TEST(PlainPlatform, TheWallClockIsNotMovedByPauses) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  PlainPlatform pc(in, out, err);
+  for (int i = 0; i < 2 * 3600 * 18; ++i) pc.Idle();  // about two hours of ticks
+  const auto apart = [](double a, double b) { return std::fmod(std::fabs(a - b) + 43200, 86400) - 43200; };
+  EXPECT_NEAR(apart(pc.WallTimeOfDay(), LocalSecondsSinceMidnight()), 0, 60);
+  EXPECT_GT(std::fabs(apart(pc.TimeOfDay(), LocalSecondsSinceMidnight())), 3600);
+}
+
 TEST(PlainPlatformDeathTest, EndOfInputEndsTheProgramCleanly) {
   EXPECT_EXIT(
       {
         std::istringstream in("");
         PlainPlatform pc(in, std::cout, std::cerr);
-        pc.Text().Print("Your Command: ");
-        pc.TextPrinted("Your Command: ");
+        pc.PrintText("Your Command: ");
         pc.ReadLine();
       },
       testing::ExitedWithCode(0), "");

@@ -7,6 +7,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "parser/world.h"
 #include "support/quiet_text_mode.h"
 #include "support/test_game.h"
 
@@ -62,12 +63,12 @@ TEST_F(FollowUpTest, AgainRepeatsTheLastCommand) {
   EXPECT_EQ(Play("again"), fridge);
   EXPECT_EQ(Play("G"), fridge);
   // A move is repeated as a move: south along the patients' hallways, and south again.
-  SetCurrentRoom(g, 14);
-  SetRoomExits(g, 14);
+  SetCurrentRoom(g, room::kCafeteria);
+  SetRoomExits(g, room::kCafeteria);
   Play("s");
-  ASSERT_EQ(CurrentRoom(g), 19);
+  ASSERT_EQ(CurrentRoom(g), room::kPatientAccessHallway);
   Play("again");
-  EXPECT_EQ(CurrentRoom(g), 24);
+  EXPECT_EQ(CurrentRoom(g), room::kShockTherapyDoor);
 }
 
 TEST_F(FollowUpTest, ExamineAndXAreLookAt) {
@@ -88,24 +89,24 @@ TEST_F(FollowUpTest, WaitLetsTimePassAndChangesNothing) {
 TEST_F(FollowUpTest, AClarifyingQuestionTakesAnAnswer) {
   // In your office the east door is locked: an answer that names it gets the lock's reply, where
   // the same word typed afresh is a move east, which the locked door refuses.
-  const std::string locked = Text(22, "NOOPEN4");
-  const std::string which = Text(22, "NOOPEN1");
+  const std::string locked = Text(room::kYourOffice, "NOOPEN4");
+  const std::string which = Text(room::kYourOffice, "NOOPEN1");
   for (const char* answer : {"east", "east door", "The east door"}) {
     SCOPED_TRACE(answer);
     EXPECT_NE(Play("open door").find(which), std::string::npos);
     EXPECT_NE(Play(answer).find(locked), std::string::npos);
-    EXPECT_EQ(CurrentRoom(g), 22);
+    EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
   }
   // At the Asylum Entrance the answer may name the door the way the game does.
-  SetCurrentRoom(g, 21);
+  SetCurrentRoom(g, room::kEntrance);
   EXPECT_NE(Play("open door").find(which), std::string::npos);
-  EXPECT_NE(Play("front door").find(Text(21, "NOOPEN2")), std::string::npos);
-  SetCurrentRoom(g, 22);
-  SetRoomExits(g, 22);
+  EXPECT_NE(Play("front door").find(Text(room::kEntrance, "NOOPEN2")), std::string::npos);
+  SetCurrentRoom(g, room::kYourOffice);
+  SetRoomExits(g, room::kYourOffice);
   // Any other command simply runs; an answer is taken only right after the question.
   Play("open door");
   Play("go west");
-  EXPECT_EQ(CurrentRoom(g), 21);
+  EXPECT_EQ(CurrentRoom(g), room::kEntrance);
   Play("e");
   Play("open door");
   Play("look");
@@ -115,19 +116,19 @@ TEST_F(FollowUpTest, AClarifyingQuestionTakesAnAnswer) {
   Play("open door");
   EXPECT_NE(Play("blue door").find(which), std::string::npos);
   Play("west");
-  EXPECT_EQ(CurrentRoom(g), 21);
+  EXPECT_EQ(CurrentRoom(g), room::kEntrance);
 }
 
 TEST_F(FollowUpTest, AQuestionAboutAMissingObjectTakesTheObject) {
   // Chuck's cell: the syringe, named in answer, completes the injection.
-  SetCurrentRoom(g, 34);
-  SetStateValue(g, 14, 0);
-  SetStateValue(g, 15, 1);  // the syringe is loaded
-  SetObjectLocation(g, 12, 0);
+  SetCurrentRoom(g, room::kCell127);
+  SetStateValue(g, state::kChuckInjected, 0);
+  SetStateValue(g, state::kSyringeFull, 1);
+  SetObjectLocation(g, obj::kSyringe, loc::kCarried);
   const std::string asks = Play("inject chuck");
   ASSERT_NE(asks.find("with what?"), std::string::npos) << asks;
   const std::string answered = Play("the syringe");
-  EXPECT_EQ(StateValue(g, 14), 1.0F) << answered;
+  EXPECT_EQ(StateValue(g, state::kChuckInjected), 1.0F) << answered;
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // fall-back to text when there is no display or no usable picture archive.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "basic/classic_numbers.h"
+#include "getdata/getdata.h"
+#include "graphics/graphics.h"
+#include "parser/parser.h"
 #include "shell/shell.h"
 #include "support/test_game.h"
 
@@ -70,6 +75,69 @@ TEST(VgaGame, ACommandIsEchoedAboveItsResponse) {
   v.Run("Y Q");
   EXPECT_GT(v.Count(5, 122, 300, 178, 254), 10) << "the echo of the command";
   EXPECT_GT(v.Count(5, 122, 300, 178, 255), 10) << "the response";
+}
+
+// After five moves between rooms of different name lengths the room-name bar holds exactly
+// what a fresh bar with the current name shows: the name in upper case, centred, no pixel of
+// an earlier name left over, and the bar's frame intact.
+TEST(VgaGame, TheRoomTitleBarHoldsOnlyTheCurrentName) {
+  VgaStart v;
+  if (!v.Ready()) GTEST_SKIP() << "the game data is not built";
+  v.t.pc.Type("w\re\rs\rn\rw\r");
+  v.Run("Y Q");
+  Game& g = v.t.g;
+  ASSERT_EQ(v.t.pc.KeysPending(), 0u);
+  const std::array<uint8_t, 320 * 200> played = g.pc->Vga();
+
+  const std::string name = RoomName(g, CurrentRoom(g));
+  ASSERT_GT(name.size(), 10u);
+  FillBox(g, 148, 1, 308, 11, 0);  // the bar as the screen picture draws it
+  int x = 228 - 3 * static_cast<int>(name.size()), y = 4, colour = 255;
+  DrawPanelText(g, UpperCase(name), x, y, colour);
+  for (int row = 0; row <= 12; ++row)
+    for (int col = 147; col <= 319; ++col) {
+      const size_t at = static_cast<size_t>(row * 320 + col);
+      ASSERT_EQ(played[at], g.pc->Vga()[at]) << "pixel " << col << "," << row;
+    }
+}
+
+// A PC that notes when the screen first shows anything but black.
+class FirstLightPc : public HeadlessPlatform {
+ public:
+  void WaitRetrace() override {
+    if (firstLight < 0 && InVgaMode())
+      for (const uint8_t pixel : Vga()) {
+        const DacColour c = ReadDac(pixel);
+        if ((c.r | c.g | c.b) != 0) {
+          firstLight = Elapsed();
+          break;
+        }
+      }
+    HeadlessPlatform::WaitRetrace();
+  }
+  double firstLight = -1;
+};
+
+// The first picture starts to fade in at once, with the introduction and without it; the
+// fades of the black screen before it take no time.
+TEST(VgaGame, SomethingShowsWithinAFewFramesOfTheStart) {
+  VgaStart v;
+  if (!v.Ready()) GTEST_SKIP() << "the game data is not built";
+  for (const char* switches : {"Q", "Y Q"}) {
+    FirstLightPc pc;
+    pc.SetDataDir(v.t.dir);
+    pc.SetSaveDir(v.t.dir);
+    pc.SetDisplayAvailable(true);
+    pc.SetGiveUpAfter(1);
+    Game g(pc);
+    g.settings.FixedSeed = 1;
+    try {
+      RunGame(g, switches);
+    } catch (const ProgramEnded&) {
+    }
+    EXPECT_GE(pc.firstLight, 0) << switches;
+    EXPECT_LT(pc.firstLight, 0.3) << switches;
+  }
 }
 
 TEST(VgaGame, FallsBackToTextWithoutADisplayOrWithAShortArchive) {

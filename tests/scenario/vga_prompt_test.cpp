@@ -3,6 +3,7 @@
 // answers questions take from keys and buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,6 @@ TEST(VgaCommandLine, KeysEditTheLine) {
     std::vector<std::string> keys;
     std::string line;
   };
-  const std::string long46(46, 'a');
   const std::vector<Case> cases = {
       {"Typed", {"g", "e", "t", " ", "c", "u", "p", "\r"}, "get cup"},
       {"EnterOnEmptyIgnored", {"\r", "z", "\r"}, "z"},
@@ -67,10 +67,41 @@ TEST(VgaCommandLine, KeysEditTheLine) {
     p.Keys(c.keys);
     EXPECT_EQ(p.Read(), c.line) << c.name;
   }
+}
+
+// The command line shows 45 characters but takes 255, scrolling sideways to keep the end of the
+// line in view; a key past 255 is refused with the click and is not taken.
+TEST(VgaCommandLine, ALongLineScrollsSidewaysUpTo255Characters) {
   VgaPrompt p;
-  for (const char ch : long46) p.Keys({std::string(1, ch)});
-  p.Keys({"\r"});
-  EXPECT_EQ(p.Read(), std::string(45, 'a')) << "the 46th character is dropped";
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += static_cast<char>('a' + i % 26);
+  for (const char ch : typed) p.Keys({std::string(1, ch)});
+  p.Keys({"\b", "\r"});
+  EXPECT_EQ(p.Read(), typed.substr(0, 254));
+  EXPECT_EQ(p.t.pc.KeyClicks().size(), 45u);
+  int drawn = 0;
+  for (int y = 186; y <= 198; ++y)
+    for (int x = 283; x <= 319; ++x) drawn += p.At(x, y) == 255;
+  EXPECT_EQ(drawn, 0) << "nothing drawn over the buttons";
+}
+
+TEST(VgaCommandLine, TheEndOfALongLineStaysInView) {
+  VgaPrompt p;
+  // Glyphs of one lit pixel each, in different places for "a" and "b".
+  std::array<uint8_t, 256 * 35>& font = p.t.g.gfx.pictures.font;
+  font[static_cast<size_t>('a') * 35] = 1;
+  font[static_cast<size_t>('b') * 35 + 34] = 1;
+  for (const char ch : std::string(60, 'a') + "b") p.Keys({std::string(1, ch)});
+  EXPECT_EQ(p.Read(), "(gave up)");  // no Enter: the line stays as drawn
+  // The cells of the line as 5x7 pixel patterns: the last 45 characters are shown.
+  const auto cell = [&p](int i) {
+    std::string pixels;
+    for (int y = 189; y <= 195; ++y)
+      for (int x = 5 + 6 * i; x <= 9 + 6 * i; ++x) pixels += p.At(x, y) == 255 ? '#' : '.';
+    return pixels;
+  };
+  EXPECT_EQ(cell(0), cell(43)) << "an a in the first and the 44th cell";
+  EXPECT_NE(cell(43), cell(44)) << "the b in the 45th cell";
 }
 
 TEST(VgaCommandLine, HistoryRecallsEarlierLinesAndReturnsToTheTypedOne) {
@@ -185,6 +216,93 @@ TEST(VgaQuestion, ButtonHeldFromBeforeDoesNotAnswerAtOnce) {
   p.t.pc.RunScript({{.kind = Kind::kRelease}, {.kind = Kind::kMove, .x = 100, .y = 60}});
   p.Keys({"n"});
   EXPECT_EQ(Ask(p, 1), 0) << "released within 0.75 seconds, the held button never acted";
+}
+
+// A PC that watches the line-down arrows of the two panes while the game waits.
+class ArrowWatchPc : public HeadlessPlatform {
+ public:
+  void Idle() override {
+    const auto lit = [this](int y) { return Vga()[static_cast<size_t>(y * 320 + 310)] == 255; };
+    (pagedDown < 0 ? litBefore : litAfter) |= lit(106);
+    messagesLit |= lit(174);
+    HeadlessPlatform::Idle();
+  }
+  std::string ReadKey() override {
+    std::string k = HeadlessPlatform::ReadKey();
+    if (k == key::Extended(key::kScanPageDown)) pagedDown = Elapsed();
+    return k;
+  }
+  double pagedDown = -1;
+  bool litBefore = false, litAfter = false, messagesLit = false;
+};
+
+// A pane that holds text below its visible end says so: its line-down arrow blinks until the
+// player scrolls to the end. A pane that shows all it holds keeps its arrow still.
+TEST(VgaCommandLine, ThePaneWithMoreBelowBlinksItsDownArrow) {
+  ArrowWatchPc pc;
+  Game g(pc);
+  g.settings.DisplayMode = 0;
+  g.settings.DescWidth = 26;
+  g.settings.MsgWidth = 50;
+  pc.SetTypistPatience(2);
+  std::string description;
+  for (int i = 1; i <= 20; ++i) description += "Line " + std::to_string(i) + "\r";
+  WrapIntoPane(g, description, 26, 1, 1);
+  ShowPane(g, 0, 1);
+  ShowMessage(g, 2, "`%Short.", 1);
+  pc.PressKey(key::Extended(key::kScanPageDown));
+  pc.Type("x");
+  pc.PressKey("\r");
+  EXPECT_EQ(ReadCommand(g, 1), "x");
+  EXPECT_TRUE(pc.litBefore);
+  EXPECT_FALSE(pc.litAfter) << "scrolled to the end, the arrow rests";
+  EXPECT_FALSE(pc.messagesLit);
+}
+
+// The wheel scrolls the pane under the pointer three lines a notch, either way; over the
+// picture or the command line it does nothing.
+TEST(VgaCommandLine, TheWheelScrollsThePaneUnderThePointer) {
+  struct Case {
+    int x, y;  // where the pointer is
+    std::vector<int> notches;
+    int firstVisible1, firstVisible2;
+  };
+  const Case cases[] = {
+      {200, 60, {1}, 4, 1}, {200, 60, {2, -1}, 4, 1}, {100, 150, {1}, 1, 4},
+      {200, 60, {-1}, 1, 1}, {100, 60, {2}, 1, 1},     {100, 190, {2}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    VgaPrompt p;
+    std::string many;
+    for (int i = 1; i <= 30; ++i) many += "Line " + std::to_string(i) + "\r";
+    WrapIntoPane(p.t.g, many, 26, 1, 1);
+    ShowPane(p.t.g, 0, 1);
+    WrapIntoPane(p.t.g, many, 50, 2, 1);
+    ShowPane(p.t.g, 0, 2);
+    std::vector<ScriptStep> steps = {{.kind = Kind::kMove, .x = c.x, .y = c.y}};
+    for (const int n : c.notches) steps.push_back({.kind = Kind::kWheel, .x = n});
+    p.t.pc.RunScript(steps);
+    p.Keys({"x", "\r"});
+    EXPECT_EQ(p.Read(), "x");
+    EXPECT_EQ(p.t.g.gfx.panes[0].firstVisible, c.firstVisible1) << c.x << "," << c.y;
+    EXPECT_EQ(p.t.g.gfx.panes[1].firstVisible, c.firstVisible2) << c.x << "," << c.y;
+  }
+}
+
+// The blinking cursor stays inside the typing area, whatever the question's length and colour
+// codes: the buttons to its right are never drawn over.
+TEST(VgaQuestion, CursorNeverDrawsOverTheButtons) {
+  const std::string quit = "`2Do you really want to quit? `0(`%Y`7`2/`%N`7`0)`2:";
+  for (const std::string& question : {quit, "`%" + std::string(46, 'x')}) {
+    VgaPrompt p;
+    p.t.pc.RunScript({{.kind = Kind::kWait, .seconds = 1}});
+    p.Keys({"n"});
+    EXPECT_EQ(AskQuestion(p.t.g, question, 1), 0);
+    int drawn = 0;
+    for (int y = 186; y <= 198; ++y)
+      for (int x = 283; x <= 319; ++x) drawn += p.At(x, y) == 255;
+    EXPECT_EQ(drawn, 0) << question;
+  }
 }
 
 TEST(VgaQuestion, CursorPastTheRightEdgeIsClipped) {

@@ -86,5 +86,29 @@ TEST(VgaWindow, RetraceWaitEndsAtTheNextFrame) {
   EXPECT_EQ(pc->FramesPresented(), shown) << "an unchanged screen is not shown again";
 }
 
+// In the text mode a blinking character (attribute bit 7) is shown and hidden in turns, about
+// twice a second; the steady one beside it stays.
+TEST(VgaWindow, BlinkingTextBlinks) {
+  auto pc = OpenDummyWindow();
+  if (pc == nullptr) GTEST_SKIP() << "no SDL dummy video driver";
+  pc->SetTextMode();
+  pc->Text().SetColour(15 + 16, 0);
+  pc->Text().Print("\xdb");  // a full block: every pixel of the cell is ink
+  pc->Text().SetColour(15, 0);
+  pc->Text().Print("\xdb");
+  const long before = pc->FramesPresented();
+  while (pc->FramesPresented() == before) pc->Idle();  // the text screen shown a first time
+  int shown = 0, hidden = 0, steadyHidden = 0;
+  const uint64_t start = SDL_GetTicks64();
+  while (SDL_GetTicks64() - start < 1200) {
+    pc->Idle();
+    (pc->ShownPixel(3, 3) == 0xFFFFFFFFu ? shown : hidden) += 1;
+    steadyHidden += pc->ShownPixel(8 + 3, 3) != 0xFFFFFFFFu;
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
+  EXPECT_EQ(steadyHidden, 0);
+}
+
 }  // namespace
 }  // namespace qv

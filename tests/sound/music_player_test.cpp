@@ -1,7 +1,9 @@
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "music_fixture.h"
+#include "platform/plain/plain_platform.h"
 #include "scheduled_keys.h"
 #include "sound/sound.h"
 
@@ -112,6 +114,36 @@ TEST_F(MusicTest, MissingTablesSendZeros) {
   ASSERT_EQ(writes.size(), 15U);
   EXPECT_EQ(writes[0].reg, 176);
   for (const auto& w : writes) EXPECT_EQ(w.value, 0);
+}
+
+// The teleprinter hears nothing and cannot cut a tune short, so it skips the tune's time in
+// one step; the clock and the octave must end exactly where playing it through leaves them.
+TEST_F(MusicTest, AnUnheardTuneEndsWhereAPlayedOneDoes) {
+  struct Case {
+    const char* tune;
+    int repeats;
+  };
+  const Case cases[] = {{"#EDC", 0}, {"CDE", 3}, {"@c..c", 2}, {"c+", 0}, {"$a#g+@B.", 999},
+                        {"b+ x", 5}, {"", 3},    {"D", 0},     {"D", 4},  {"#e$", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tune + std::string(" repeats ") + std::to_string(c.repeats));
+    TestGame played;
+    played.g.sound = g.sound;
+    played.g.sound.CurrentOctave = 3;
+    PlayMusic(played.g, c.repeats, 1, c.tune);
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    PlainPlatform plain(in, out, err);
+    Game skipped(plain);
+    skipped.sound = played.g.sound;
+    skipped.sound.CurrentOctave = 3;
+    PlayMusic(skipped, c.repeats, 1, c.tune);
+
+    EXPECT_EQ(plain.Elapsed(), played.pc.Elapsed());
+    EXPECT_EQ(skipped.sound.CurrentOctave, played.g.sound.CurrentOctave);
+    EXPECT_EQ(out.str(), "");
+  }
 }
 
 }  // namespace

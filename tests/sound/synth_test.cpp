@@ -1,11 +1,13 @@
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "music_fixture.h"
+#include "platform/audio/opl_synth.h"
 #include "platform/audio/synth_recording.h"
 
 namespace qv::test {
@@ -116,6 +118,55 @@ Wav ReadWav(const std::string& path) {
   wav.bits = int(Le(bytes, 34, 2));
   for (size_t i = 44; i + 1 < bytes.size(); i += 2) wav.samples.push_back(int16_t(Le(bytes, i, 2)));
   return wav;
+}
+
+// Frames from the start of a block to its first sound (above -66 dB); the block's length when
+// there is none.
+int Onset(const std::vector<int16_t>& block) {
+  for (size_t i = 0; i < block.size(); ++i)
+    if (std::abs(block[i]) > 16) return static_cast<int>(i / 2);
+  return static_cast<int>(block.size() / 2);
+}
+
+// Once the game's notes have died away the emulator stops running, and the next write wakes
+// it in time: a note after the silence starts no later than the same note on a fresh chip.
+TEST_F(MusicTest, TheChipFallsSilentAfterItsNotesAndWakesForTheNext) {
+  PlayMusic(g, 0, 1, "CDEFGAB");  // seven channels
+  const auto& chord = t.pc.OplWrites();
+  const std::vector<HeadlessPlatform::OplEvent> note(chord.begin(), chord.begin() + 15);
+  constexpr int kBlock = 256;        // what the audio callback renders at a time
+  constexpr int kLook = kRate / 10;  // how far the start of a note is looked for
+  std::vector<int16_t> block(2 * kLook);
+  for (const OplEmulator emulator : kEmulators) {
+    SCOPED_TRACE(static_cast<int>(emulator));
+    OplSynth fresh(emulator, kRate);
+    for (const auto& w : note) fresh.Write(w.reg, w.value);
+    fresh.Render(block.data(), kLook);
+    const int freshOnset = Onset(block);
+    ASSERT_LT(freshOnset, kLook);
+
+    OplSynth synth(emulator, kRate);
+    for (const auto& w : chord) synth.Write(w.reg, w.value);
+    int blocks = 0;
+    for (; !synth.Silent() && blocks < 30 * kRate / kBlock; ++blocks) synth.Render(block.data(), kBlock);
+    ASSERT_TRUE(synth.Silent()) << "still sounding after 30 s";
+    EXPECT_GT(blocks, kRate / 10 / kBlock) << "silent while the note sounds";
+    synth.Render(block.data(), kLook);
+    EXPECT_EQ(Onset(block), kLook);
+
+    for (const auto& w : note) synth.Write(w.reg, w.value);
+    EXPECT_FALSE(synth.Silent());
+    synth.Render(block.data(), kLook);
+    EXPECT_LE(Onset(block), freshOnset);
+    EXPECT_GT(Rms(block), 100);
+
+    // The key click wakes it too.
+    for (int i = 0; !synth.Silent() && i < 30 * kRate / kBlock; ++i) synth.Render(block.data(), kBlock);
+    ASSERT_TRUE(synth.Silent());
+    synth.StartClick();
+    synth.Render(block.data(), kBlock);
+    EXPECT_EQ(Onset(block), 0);
+  }
 }
 
 TEST_F(MusicTest, HeadlessCaptureRendersToAWavFile) {

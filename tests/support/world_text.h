@@ -1,4 +1,4 @@
-// A few words for a piece of the world, as tests write it: Place(obj::kUmbrella, room::kOddWard) + Value(state::kBugsSprayed, 1) means object 23 lies
+// A few words for a piece of the world, as tests write it: "o23=8 s34=1" means object 23 lies
 // at location 8 and state value 34 is 1.
 #pragma once
 
@@ -10,7 +10,7 @@
 namespace qv::test {
 
 // One assignment in that form, written with the world's names: Value(state::kOfficeDoor,
-// door::kOpen) gives Value(state::kOfficeDoor, door::kOpen) and Place(obj::kUmbrella, room::kOddWard) gives Place(obj::kUmbrella, room::kOddWard), so
+// door::kOpen) gives "s4=2 " and Place(obj::kUmbrella, room::kOddWard) gives "o23=8 ", so
 // Value(...) + Place(...) reads as a piece of the world.
 std::string Value(int stateValue, int value);
 std::string Place(int object, int location);

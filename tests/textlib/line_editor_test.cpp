@@ -211,12 +211,43 @@ class LinePc : public HeadlessPlatform {
 TEST(EditLine, LineModeTakesOneWholeLine) {
   LinePc pc;
   Game g(pc);
-  pc.lines = {"get the cup\tnow", "second"};
+  pc.lines = {"get the\tcup", "second"};
   std::string text;
-  EXPECT_EQ(EditLine(g, 8, text, '9', 1), "get the ");
-  EXPECT_EQ(g.text.LineHistory, std::vector<std::string>{"get the "});
-  EXPECT_EQ(RowText(pc.Text(), 1), "get the");
+  EXPECT_EQ(EditLine(g, 10, text, '9', 1), "get thecup");
+  EXPECT_EQ(g.text.LineHistory, std::vector<std::string>{"get thecup"});
+  EXPECT_EQ(RowText(pc.Text(), 1), "get thecup");
   EXPECT_EQ(pc.lines.size(), 1U);
+}
+
+// A line that does not fit the field is refused whole, with a word to the player, and the next
+// line is taken instead: a command cut off in the middle ("cut blu") must never run.
+TEST(EditLine, LineModeRefusesALineTooLongAndTakesTheNext) {
+  LinePc pc;
+  Game g(pc);
+  const std::string fits(kMaxCommandLine, 'a');
+  pc.lines = {fits + "b", "look", fits};
+  std::string text;
+  EXPECT_EQ(EditLine(g, kMaxCommandLine, text, '9', 1), "look");
+  EXPECT_NE(pc.Transcript().find("longer than 255 characters"), std::string::npos) << pc.Transcript();
+  text.clear();
+  EXPECT_EQ(EditLine(g, kMaxCommandLine, text, '9', 1), fits);
+}
+
+// The terminal's field keeps its width on screen but takes up to 255 characters, scrolling
+// sideways so that the end of the line stays in view; each key past 255 is refused with the
+// click (whatever the click setting) and is not taken.
+TEST(EditLine, ALongLineScrollsSidewaysUpTo255Characters) {
+  RecordingPc pc;
+  Game g(pc);
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += static_cast<char>('a' + i % 26);
+  pc.Type(typed + "\b\r");
+  std::string text;
+  const std::string expected = typed.substr(0, kMaxCommandLine - 1);
+  EXPECT_EQ(EditLine(g, kMaxCommandLine, text, '9', 1, 59), expected);
+  EXPECT_EQ(pc.clicks, 300 - static_cast<int>(kMaxCommandLine));
+  EXPECT_EQ(RowText(pc.Text(), 1), expected.substr(expected.size() - 58));
+  EXPECT_EQ(pc.Text().Col(), 59);
 }
 
 TEST(AskInText, LineModeConsumesOneLine) {

@@ -129,7 +129,7 @@ TEST(PrintColored, RandomCodesStayInRange) {
     PrintColored(t.g, "`&");
     EXPECT_GE(t.pc.Text().Foreground(), 1);
     EXPECT_LE(t.pc.Text().Foreground(), 15);
-    t.pc.Text().SetColor(7, 0);
+    t.pc.Text().SetColour(7, 0);
     PrintColored(t.g, "`ix");
     EXPECT_LE(CellBg(t.pc.Text(), 1, t.pc.Text().Col() - 1), 7);
   }

@@ -5,6 +5,7 @@
 #include <adplug/wemuopl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv {
 
@@ -14,6 +15,14 @@ constexpr uint8_t kTestRegister = 0x01;
 constexpr uint8_t kWaveformSelectBit = 0x20;
 constexpr uint8_t kFirstWaveform = 0xE0;
 constexpr uint8_t kLastWaveform = 0xF5;
+// A tenth of a second with nothing louder than -66 dB since the last write means every
+// envelope has decayed: a wave that still sounds, down to 10 Hz, reaches a peak within that
+// span, and nothing but a write (a key-on) can raise an envelope again. The game never keys a
+// note off, so the test is on the output, not on the key-on bits. A decayed channel still
+// leaves a step or two of the output (the emulators' negative zero), nine channels up to a
+// dozen, which counts as silence.
+constexpr int kSilentSpanDivisor = 10;
+constexpr int kInaudibleLevel = 16;
 
 // The key click is the speaker tune "note D of octave 1, a 63rd note at tempo 255": a square
 // wave of about 73 Hz lasting 15 milliseconds.
@@ -52,6 +61,7 @@ OplSynth::OplSynth(OplEmulator emulator, int sampleRate)
 OplSynth::~OplSynth() = default;
 
 void OplSynth::Write(uint8_t reg, uint8_t value) {
+  Wake();
   if (reg >= kFirstWaveform && reg <= kLastWaveform) {
     waveform_[reg - kFirstWaveform] = value;
     ApplyWaveform(reg - kFirstWaveform);
@@ -73,7 +83,13 @@ void OplSynth::ApplyWaveform(int index) {
   chip_->write(kFirstWaveform + index, value);
 }
 
+void OplSynth::Wake() {
+  silent_ = false;
+  quietFrames_ = 0;
+}
+
 void OplSynth::StartClick() {
+  Wake();
   clickLeft_ = static_cast<int>(kClickSeconds * rate_);
   clickPhase_ = 0;
 }
@@ -81,6 +97,7 @@ void OplSynth::StartClick() {
 void OplSynth::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + 2 * frames, int16_t{0});
+  if (silent_) return;
   chip_->update(out, frames);
   const int halfPeriod = std::max(1, static_cast<int>(rate_ / (2 * kClickHz)));
   for (int i = 0; i < frames; ++i) {
@@ -95,6 +112,14 @@ void OplSynth::Render(int16_t* out, int frames) {
       sample = Saturate(sample * gainQ8_ / 256 + click);
     }
   }
+  // Silent frames at the end of this block, added to those before it when the whole block is.
+  const auto inaudible = [&](int frame) {
+    return std::abs(out[2 * frame]) <= kInaudibleLevel && std::abs(out[2 * frame + 1]) <= kInaudibleLevel;
+  };
+  int quiet = 0;
+  while (quiet < frames && inaudible(frames - 1 - quiet)) ++quiet;
+  quietFrames_ = quiet == frames ? quietFrames_ + frames : quiet;
+  silent_ = clickLeft_ == 0 && quietFrames_ >= rate_ / kSilentSpanDivisor;
 }
 
 }  // namespace qv

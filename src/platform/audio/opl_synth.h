@@ -38,10 +38,16 @@ class OplSynth {
   void StartClick();
   // Renders frames of interleaved 16-bit stereo into out (2 * frames samples).
   void Render(int16_t* out, int frames);
+  // True once the chip can make no sound until it is written to: its output has stayed below
+  // hearing for a tenth of a second (every envelope has decayed) and no click is playing.
+  // Render then hands back zeros without running the emulator until the next write or click,
+  // so the emulator costs nothing while the game is quiet.
+  bool Silent() const { return silent_; }
   int SampleRate() const { return rate_; }
 
  private:
   void ApplyWaveform(int index);
+  void Wake();
 
   std::unique_ptr<Copl> chip_;
   int rate_;
@@ -50,6 +56,8 @@ class OplSynth {
   // plays sine whatever they hold. Not every emulator honours that, so the rule lives here.
   bool waveformSelect_ = false;
   std::array<uint8_t, 0xF6 - 0xE0> waveform_{};
+  int quietFrames_ = 0;  // frames of inaudible output since the last write or click
+  bool silent_ = false;
   // The click: samples left to play and the square wave's phase.
   int clickLeft_ = 0;
   int clickPhase_ = 0;

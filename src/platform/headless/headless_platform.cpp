@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/audio/synth_recording.h"
 #include "platform/png_file.h"
 
 namespace qv {
@@ -15,7 +14,8 @@ constexpr double kFrameSeconds = 1.0 / 70.0;
 
 bool IsMouseStep(ScriptStep::Kind kind) {
   using Kind = ScriptStep::Kind;
-  return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease;
+  return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease ||
+         kind == Kind::kWheel;
 }
 
 // Speech written into a file: each piece as it would be spoken, ending with a line end.
@@ -132,6 +132,9 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
     case Kind::kRelease:
       buttons_ &= ~mouse_button::kLeft;
       break;
+    case Kind::kWheel:
+      wheel_ += step.x;
+      break;
     case Kind::kWait:
       notBefore_ = now_ + step.seconds;
       break;
@@ -139,10 +142,14 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
       WriteScreenFile(step.text);
       break;
     case Kind::kShot:
-      if (!WriteVgaPng(step.text, vga_, dac_)) std::cerr << "quorvex: cannot write " << step.text << '\n';
+      if (!(vgaMode_ ? WriteVgaPng(step.text, vga_, dac_) : WriteTextScreenPng(step.text, text_)))
+        std::cerr << "quorvex: cannot write " << step.text << '\n';
       break;
     case Kind::kSpeech:  // taken when the script is read
       break;
+    case Kind::kClose:
+      Closing();
+      [[fallthrough]];
     case Kind::kQuit:
       EndProgram(0);
   }
@@ -161,27 +168,11 @@ bool HeadlessPlatform::SetVgaMode() {
 
 void HeadlessPlatform::SetTextMode() { vgaMode_ = false; }
 
-void HeadlessPlatform::WaitRetrace() { now_ = (std::floor(now_ / kFrameSeconds + 1e-9) + 1) * kFrameSeconds; }
+void HeadlessPlatform::WaitRetrace() { now_ = NextBoundary(now_, kFrameSeconds); }
 
 void HeadlessPlatform::OplWrite(uint8_t reg, uint8_t value) { opl_.push_back({Elapsed(), reg, value}); }
 
 void HeadlessPlatform::KeyClick() { clicks_.push_back(Elapsed()); }
-
-bool HeadlessPlatform::WriteWav(const std::string& path, OplEmulator emulator) const {
-  constexpr int kRate = 44100;
-  constexpr double kTailSeconds = 1.0;
-  std::vector<SynthEvent> events;
-  double last = 0;
-  for (const OplEvent& e : opl_) {
-    events.push_back({e.time, false, e.reg, e.value});
-    last = std::max(last, e.time);
-  }
-  for (const double t : clicks_) {
-    events.push_back({t, true, 0, 0});
-    last = std::max(last, t);
-  }
-  return WriteWavFile(path, RenderSynthEvents(events, last + kTailSeconds, kRate, emulator), kRate);
-}
 
 void HeadlessPlatform::MouseGetPosition(int& x, int& y) {
   x = mousePresent_ ? mouseX_ : 0;

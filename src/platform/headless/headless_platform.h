@@ -6,6 +6,7 @@
 #include <deque>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/opl_synth.h"
@@ -91,6 +92,7 @@ class HeadlessPlatform : public Platform {
   void MouseGetPosition(int& x, int& y) override;
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
+  int MouseWheel() override { return std::exchange(wheel_, 0); }
   [[noreturn]] void EndProgram(int status) override;
 
  protected:
@@ -123,6 +125,7 @@ class HeadlessPlatform : public Platform {
   bool mousePresent_ = false;
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates: x 0..639, y 0..199
   int buttons_ = 0;
+  int wheel_ = 0;  // notches turned and not asked for yet
   bool clickHeld_ = false;  // a click's button is down ...
   bool clickSeen_ = false;  // ... and the game has read it
 };

@@ -82,11 +82,16 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
     ScriptStep step{.kind = word == "click" ? Kind::kClick : Kind::kMove};
     if (!ReadPixel(args, step)) return fail(std::string(word) + " needs a pixel X Y within 320x200");
     steps.push_back(step);
-  } else if (word == "press" || word == "release" || word == "quit") {
+  } else if (word == "press" || word == "release" || word == "quit" || word == "close") {
     if (!args.empty()) return fail(std::string(word) + " takes nothing after it");
     steps.push_back({.kind = word == "press"     ? Kind::kPress
                              : word == "release" ? Kind::kRelease
-                                                 : Kind::kQuit});
+                             : word == "quit"    ? Kind::kQuit
+                                                 : Kind::kClose});
+  } else if (word == "wheel") {
+    ScriptStep step{.kind = Kind::kWheel};
+    if (!ReadInt(args, step.x)) return fail("wheel needs a whole number of notches");
+    steps.push_back(step);
   } else if (word == "wait") {
     ScriptStep step{.kind = Kind::kWait};
     if (!ReadSeconds(args, step.seconds)) return fail("wait needs a number of seconds");

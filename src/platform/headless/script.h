@@ -10,12 +10,16 @@
 //   move X Y       moves the mouse to pixel X,Y
 //   press          holds the left button down
 //   release        lets it go
+//   wheel N        turns the mouse wheel N notches: positive towards the player (further
+//                  down), negative away
 //   wait SECONDS   lets that much virtual time pass
 //   screen FILE    writes the text screen as UTF-8 text
-//   shot FILE      writes the VGA screen as a PNG picture
+//   shot FILE      writes the screen as a PNG picture: the VGA screen (320x200), or in the text
+//                  mode the text screen (640x400)
 //   speech FILE    turns speech on for the whole run (wherever the line stands) and writes
 //                  what would be spoken into FILE, each piece ending with a line end
 //   quit           ends the program
+//   close          closes the window: the game's closing step runs, then the program ends
 //
 // Blank lines and lines starting with # are ignored.
 #pragma once
@@ -27,10 +31,10 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWait, kScreen, kShot, kSpeech, kQuit };
+  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWheel, kWait, kScreen, kShot, kSpeech, kQuit, kClose };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
-  int x = 0, y = 0;       // pixel position for click and move
+  int x = 0, y = 0;       // pixel position for click and move; x: the notches of a wheel turn
   double seconds = 0;     // for wait
 };
 

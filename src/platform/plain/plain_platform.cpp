@@ -47,6 +47,16 @@ void PlainPlatform::Idle() {
   }
 }
 
+bool PlainPlatform::SkipTicks(int64_t ticks) {
+  // Nothing is heard and no key can come, so a tune or a pause is only time passing. It is
+  // not the game polling for a key either, so it does not count towards being stuck.
+  if (ticks <= 0) return true;
+  const double before = now_;
+  now_ = GameClock::NextTick(now_, ticks);
+  lastLineAt_ += now_ - before;
+  return true;
+}
+
 void PlainPlatform::EndProgram(int status) {
   Stream().Finish();
   out_.flush();

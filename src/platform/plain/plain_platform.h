@@ -24,8 +24,10 @@ class PlainPlatform : public Platform {
 
   double TimeOfDay() override { return clock_.TimeOfDay(now_); }
   double Elapsed() override { return clock_.Elapsed(now_); }
+  double WallTimeOfDay() override { return LocalSecondsSinceMidnight(); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
+  bool SkipTicks(int64_t ticks) override;
 
   // The transcript on standard output is the text stream.
   void StreamText(std::string_view utf8) override { out_ << utf8; }

@@ -23,7 +23,7 @@ void AddWrapped(std::vector<std::string>& lines, std::string line) {
 }
 
 void PrintRow(TextScreen& screen, int row, std::string_view cp437, int fg, int bg) {
-  screen.SetColor(fg, bg);
+  screen.SetColour(fg, bg);
   screen.Locate(row, 1);
   std::string cells(cp437.substr(0, kWidth));
   cells.resize(kWidth, ' ');
@@ -83,7 +83,7 @@ void ReReadView::Key(std::string_view key) {
 }
 
 void ReReadView::Draw() {
-  screen_.SetColor(7, 0);
+  screen_.SetColour(7, 0);
   screen_.Clear();
   screen_.SetCursorVisible(false);
   PrintRow(screen_, 1, " Everything said so far. Up, Down, PageUp, PageDown, Home, End; Escape closes.", 0,

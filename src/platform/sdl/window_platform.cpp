@@ -9,16 +9,19 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/png_file.h"
-#include "platform/sdl/text_font.h"
+#include "platform/text_font.h"
 
 namespace qv {
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 70.0;
+// Blinking text (attribute bit 7) is shown and hidden in turns of this long: about 2 Hz.
+constexpr double kBlinkSeconds = 0.25;
 constexpr double kPumpInterval = 0.001;
 constexpr int kVgaW = 320, kVgaH = 200;
 constexpr int kCellW = 8, kCellH = 8;
@@ -26,15 +29,9 @@ constexpr int kTextW = TextScreen::kCols * kCellW, kTextH = TextScreen::kRows * 
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
 constexpr int kCorrectedH = 240;
 
-// The sixteen text-mode colours, as 8-bit RGB.
-constexpr std::array<uint32_t, 16> kTextColours = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 double MonotonicSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
 
-uint32_t Rgb(const DacColor& c) {
+uint32_t Rgb(const DacColour& c) {
   const auto to8 = [](uint8_t v) { return static_cast<uint32_t>((v & 63) << 2 | (v & 63) >> 4); };
   return 0xFF000000u | to8(c.r) << 16 | to8(c.g) << 8 | to8(c.b);
 }
@@ -150,6 +147,7 @@ void WindowPlatform::Idle() {
   double wake = GameClock::NextTick(now);
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
+  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, (std::floor(now / kBlinkSeconds) + 1) * kBlinkSeconds);
   Pump(MsUntil(wake - now));
   PresentIfDue();
 }
@@ -189,6 +187,7 @@ void WindowPlatform::Pump(int timeoutMs) {
 void WindowPlatform::Handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:  // the window was closed, or Ctrl+C in the terminal that started us
+      Closing();
       EndProgram(0);
       return;
     case SDL_WINDOWEVENT:
@@ -215,6 +214,11 @@ void WindowPlatform::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION:
       MoveHostPointer(e.motion.x, e.motion.y);
       break;
+    case SDL_MOUSEWHEEL: {
+      const int away = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      wheel_ -= away;
+      break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int bit = 0;
@@ -267,6 +271,11 @@ int WindowPlatform::MouseButtons() {
   return reported;
 }
 
+int WindowPlatform::MouseWheel() {
+  Pump(0);
+  return std::exchange(wheel_, 0);
+}
+
 void WindowPlatform::EndProgram(int status) {
   audio_.reset();
   SDL_DestroyWindow(window_);
@@ -315,8 +324,10 @@ void WindowPlatform::ChangedRows(int& first, int& last) const {
   last = kVgaH - 1;
   if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
   if (!vgaMode_) {
-    // The text screen is redrawn whole when any cell or the cursor changed.
-    if (shownTextVersion_ == text_.Version()) first = kVgaH;
+    // The text screen is redrawn whole when any cell or the cursor changed, or blinking text
+    // is due to show or hide.
+    const bool blinkTurned = BlinkOn() != shownBlinkOn_ && text_.AnyBlinking();
+    if (shownTextVersion_ == text_.Version() && !blinkTurned) first = kVgaH;
     return;
   }
   if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
@@ -336,12 +347,16 @@ void WindowPlatform::DrawVga(int firstRow, int lastRow) {
       screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
 }
 
+bool WindowPlatform::BlinkOn() const { return static_cast<long>(std::floor(SinceStart() / kBlinkSeconds)) % 2 == 0; }
+
 void WindowPlatform::DrawText(const TextScreen& text) {
+  const bool blinkOn = BlinkOn();
   for (int r = 0; r < TextScreen::kRows; ++r)
     for (int c = 0; c < TextScreen::kCols; ++c) {
       const TextCell& cell = text.At(r + 1, c + 1);
-      const uint32_t fg = 0xFF000000u | kTextColours[cell.attr & 15];
       const uint32_t bg = 0xFF000000u | kTextColours[(cell.attr >> 4) & 7];
+      const bool hidden = (cell.attr & 0x80) != 0 && !blinkOn;
+      const uint32_t fg = hidden ? bg : 0xFF000000u | kTextColours[cell.attr & 15];
       const bool cursor = text.CursorVisible() && text.Row() == r + 1 && text.Col() == c + 1;
       for (int y = 0; y < kCellH; ++y) {
         uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y)];
@@ -390,6 +405,7 @@ void WindowPlatform::Present() {
   shownVga_ = vga_;
   shownDac_ = dac_;
   shownTextVersion_ = text_.Version();
+  shownBlinkOn_ = BlinkOn();
   shownVgaMode_ = vgaMode_;
   forceRedraw_ = false;
   lastPresent_ = SinceStart();

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/reader/reader_aids.h"
+#include "platform/sdl_module.h"
+#include "platform/sound_output.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -25,11 +26,6 @@ union SDL_Event;
 struct SDL_Rect;
 
 namespace qv {
-
-struct WindowOptions {
-  int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
-  bool fullscreen = false;  // start fullscreen
-};
 
 class WindowPlatform : public Platform {
  public:
@@ -39,7 +35,7 @@ class WindowPlatform : public Platform {
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
 
   std::string ReadKey() override;
   void StreamText(std::string_view utf8) override { reader_.Heard(utf8); }
@@ -63,10 +59,14 @@ class WindowPlatform : public Platform {
   void MouseGetPosition(int& x, int& y) override;
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
+  int MouseWheel() override;
   [[noreturn]] void EndProgram(int status) override;
 
   // How many frames have been shown since the window opened (for the benchmarks).
   long FramesPresented() const { return framesPresented_; }
+  // The colour last shown at pixel (x, y) of the screen at its own size (320×200 in VGA mode,
+  // 640×200 in text mode), for the tests.
+  uint32_t ShownPixel(int x, int y) const { return screen_[static_cast<size_t>(y * screenW_ + x)]; }
 
  private:
   WindowPlatform() = default;
@@ -84,6 +84,8 @@ class WindowPlatform : public Platform {
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
   void DrawText(const TextScreen& text);
+  // Whether blinking text is in its shown half of the blink now.
+  bool BlinkOn() const;
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
   SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
@@ -99,7 +101,7 @@ class WindowPlatform : public Platform {
   std::vector<uint32_t> frame_;
   SDL_Surface* frameSurface_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
 
   GameClock clock_;
   double start_ = 0;
@@ -108,9 +110,10 @@ class WindowPlatform : public Platform {
 
   // What was last shown, to tell whether anything changed.
   std::array<uint8_t, 320 * 200> shownVga_{};
-  std::array<DacColor, 256> shownDac_{};
+  std::array<DacColour, 256> shownDac_{};
   uint64_t shownTextVersion_ = ~0ULL;
   bool shownVgaMode_ = false;
+  bool shownBlinkOn_ = true;
   bool forceRedraw_ = true;
   double lastPresent_ = -1;
   double lastPump_ = -1;  // when the display server was last asked for events
@@ -122,6 +125,7 @@ class WindowPlatform : public Platform {
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates, x 0..639 and y 0..199
   int buttons_ = 0;              // held now
   int pressedUnseen_ = 0;        // pressed since the game last read the buttons
+  int wheel_ = 0;                // notches turned since the game last asked, towards the player
 };
 
 }  // namespace qv

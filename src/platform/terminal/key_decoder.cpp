@@ -60,6 +60,18 @@ DecodedKey Extended(uint8_t scan, size_t length) {
   return {scan != 0 ? key::Extended(scan) : std::string(), length};
 }
 
+// An SGR mouse report: "b;x;y" and M for a press, m for a release. Buttons 64 and 65 are the
+// wheel turned away and towards the player; anything else (clicks, motion) is dropped.
+DecodedKey MouseReport(std::string_view params, char final, size_t length) {
+  constexpr int kWheelFlag = 64, kWheelDown = 1, kMotionFlag = 32;
+  int b = 0;
+  const auto [end, ec] = std::from_chars(params.data(), params.data() + params.size(), b);
+  DecodedKey k{{}, length};
+  if (ec == std::errc() && end != params.data() && final == 'M' && (b & kWheelFlag) != 0 && (b & kMotionFlag) == 0)
+    k.wheel = (b & 3) == kWheelDown ? 1 : -1;
+  return k;
+}
+
 // bytes starts with ESC and holds at least two bytes.
 DecodedKey DecodeEscape(std::string_view bytes, bool complete) {
   const char intro = bytes[1];
@@ -81,6 +93,7 @@ DecodedKey DecodeEscape(std::string_view bytes, bool complete) {
   // A bracket right after "[" is the Linux console's function keys (ESC [ [ A): dropped.
   if (final == '[') return {{}, bytes.size() > i + 1 ? i + 2 : (complete ? i + 1 : 0)};
   if (final == '~') return Extended(ScanForTilde(params), i + 1);
+  if (!params.empty() && params[0] == '<') return MouseReport(params.substr(1), final, i + 1);
   return Extended(ScanForLetter(final), i + 1);
 }
 

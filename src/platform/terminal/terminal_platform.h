@@ -1,16 +1,17 @@
 // The terminal front end: the game's 80x25 text screen in the terminal it was started from,
 // keys decoded to PC keys, a real clock quantised to the tick, and an idle that sleeps until
-// a key or the next tick. Ctrl+C, SIGTERM and a lost terminal (SIGHUP) end the program
-// cleanly with the terminal restored.
+// a key or the next tick. Every signal that ends the program (Ctrl+C, Ctrl+\, SIGTERM, a lost
+// terminal, a closed pipe, a crash) leaves the terminal restored.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "platform/audio/audio_output.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/reader/reader_aids.h"
+#include "platform/sound_output.h"
 #include "platform/terminal/terminal_screen.h"
 
 namespace qv {
@@ -32,13 +33,14 @@ class TerminalPlatform : public Platform {
   ReaderAids& Reader() { return reader_; }
 
   // Music and key clicks go to this sound output; without one the game runs silent.
-  void SetAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
   void OplWrite(uint8_t reg, uint8_t value) override {
     if (audio_ != nullptr) audio_->OplWrite(reg, value);
   }
   void KeyClick() override {
     if (audio_ != nullptr) audio_->KeyClick();
   }
+  void Bell() override { screen_->Bell(); }
 
  private:
   TerminalPlatform() = default;
@@ -46,13 +48,22 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
-  // The game's text screen, or the re-read view while it is open.
-  const TextScreen& Shown() const { return reader_.Overlay() != nullptr ? *reader_.Overlay() : text_; }
+  // Shows the re-read view while it is open, else the game's text screen (moved back by
+  // lookingBack_ lines).
+  void ShowScreen();
+  // Shows the screen moved this many lines up into the lines that scrolled off (0: as it is).
+  void LookBack(int lines);
+  // The terminal is gone: the game closes as for a hang-up signal.
+  [[noreturn]] void HungUp();
 
   std::unique_ptr<TerminalScreen> screen_;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<SoundOutput> audio_;
   int signalFd_ = -1;
-  std::string input_;  // bytes read but not yet decoded
+  // Bytes read from the terminal; those from inputAt_ on are not decoded yet.
+  std::string_view Unread() const { return std::string_view(input_).substr(inputAt_); }
+  std::string input_;
+  size_t inputAt_ = 0;
+  int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
   double start_ = 0;  // monotonic seconds at start
   ReaderAids reader_;

@@ -3,10 +3,13 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -22,6 +25,65 @@ constexpr std::array<short, 8> kPcToAnsi = {COLOR_BLACK, COLOR_BLUE,    COLOR_GR
 // cube's 175 and 95 levels; brown is 0xAA5500).
 constexpr std::array<short, 16> kPcTo256 = {16, 19, 34, 37, 124, 127, 130, 145,
                                             59, 63, 83, 87, 203, 207, 227, 231};
+
+// Button press reports (which include the wheel) in the SGR form, and their end.
+constexpr const char* kMouseReportsOn = "\x1b[?1000h\x1b[?1006h";
+constexpr const char* kMouseReportsOff = "\x1b[?1006l\x1b[?1000l";
+
+// What a fault (a crash signal, which cannot wait for the game's own signal handling) needs to
+// give the terminal back: the settings it had, and the bytes that leave the full-screen mode,
+// show the cursor and reset the colours. Set once the terminal is taken over; a signal handler
+// can reach nothing else.
+struct FaultRestore {
+  bool armed = false;
+  termios settings{};
+  char sequence[128] = {};
+  size_t length = 0;
+};
+FaultRestore faultRestore;
+
+void AppendCapability(const char* name) {
+  const char* cap = tigetstr(const_cast<char*>(name));
+  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
+  const size_t n = std::strlen(cap);
+  if (faultRestore.length + n >= sizeof faultRestore.sequence) return;
+  std::memcpy(faultRestore.sequence + faultRestore.length, cap, n);
+  faultRestore.length += n;
+}
+
+void RestoreOnFault(int signal) {
+  if (faultRestore.armed) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &faultRestore.settings);
+    [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, faultRestore.sequence, faultRestore.length);
+  }
+  // The handler was installed to run once: the signal now does what it would have done.
+  raise(signal);
+}
+
+// The faults of the program itself end it at once, wherever it is.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+void ArmFaultRestore(const termios& settings) {
+  faultRestore.settings = settings;
+  faultRestore.length = 0;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) AppendCapability(name);
+  const size_t off = std::strlen(kMouseReportsOff);
+  if (faultRestore.length + off < sizeof faultRestore.sequence) {
+    std::memcpy(faultRestore.sequence + faultRestore.length, kMouseReportsOff, off);
+    faultRestore.length += off;
+  }
+  faultRestore.armed = true;
+  struct sigaction action {};
+  action.sa_handler = RestoreOnFault;
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kFaultSignals) sigaction(signal, &action, nullptr);
+}
+
+void DisarmFaultRestore() {
+  faultRestore.armed = false;
+  for (const int signal : kFaultSignals) std::signal(signal, SIG_DFL);
+}
 
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
@@ -39,6 +101,8 @@ std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
     error = "standard input and output are not a terminal";
     return nullptr;
   }
+  termios settings{};
+  tcgetattr(STDIN_FILENO, &settings);
   std::unique_ptr<TerminalScreen> t(new TerminalScreen());
   t->screen_ = newterm(nullptr, stdout, stdin);
   if (t->screen_ == nullptr) {
@@ -60,6 +124,10 @@ std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
   scrollok(stdscr, FALSE);
   t->SetUpColours();
   t->Resized();
+  // Mouse reports in the SGR form, for the wheel (the game's text mode has no pointer).
+  std::fputs(kMouseReportsOn, stdout);
+  std::fflush(stdout);
+  ArmFaultRestore(settings);
   return t;
 }
 
@@ -67,10 +135,17 @@ TerminalScreen::~TerminalScreen() { Close(); }
 
 void TerminalScreen::Close() {
   if (screen_ == nullptr) return;
+  DisarmFaultRestore();
+  std::fputs(kMouseReportsOff, stdout);
+  std::fflush(stdout);
   curs_set(1);
   endwin();
   delscreen(screen_);
   screen_ = nullptr;
+}
+
+void TerminalScreen::Bell() {
+  if (screen_ != nullptr) beep();
 }
 
 void TerminalScreen::SetUpColours() {
@@ -114,7 +189,7 @@ void TerminalScreen::DrawCell(int row, int col, TextCell cell) const {
   const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   cchar_t c;
   setcchar(&c, text, attrs, pair, nullptr);
-  mvadd_wch(row, col, &c);
+  mvadd_wch(top_ + row, left_ + col, &c);
 }
 
 void TerminalScreen::Resized() {
@@ -122,6 +197,9 @@ void TerminalScreen::Resized() {
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);
   tooSmall_ = LINES < TextScreen::kRows || COLS < TextScreen::kCols;
+  // A larger terminal shows the screen in its middle.
+  top_ = tooSmall_ ? 0 : (LINES - TextScreen::kRows) / 2;
+  left_ = tooSmall_ ? 0 : (COLS - TextScreen::kCols) / 2;
   stale_ = true;
 }
 
@@ -151,8 +229,8 @@ void TerminalScreen::ShowTooSmall() {
   doupdate();
 }
 
-void TerminalScreen::Show(const TextScreen& text) {
-  if (screen_ == nullptr || (!stale_ && text.Version() == shownVersion_)) return;
+void TerminalScreen::Show(const TextScreen& text, int back) {
+  if (screen_ == nullptr || (!stale_ && text.Version() == shownVersion_ && back == shownBack_)) return;
   if (stale_) clearok(curscr, TRUE);  // the terminal may have reflowed: repaint all of it
   if (tooSmall_) {
     if (stale_) ShowTooSmall();
@@ -162,22 +240,23 @@ void TerminalScreen::Show(const TextScreen& text) {
   if (stale_) erase();
   for (int r = 0; r < TextScreen::kRows; ++r) {
     for (int c = 0; c < TextScreen::kCols; ++c) {
-      const TextCell cell = text.At(r + 1, c + 1);
+      const TextCell cell = text.ViewAt(r + 1, c + 1, back);
       TextCell& shown = shown_[static_cast<size_t>(r * TextScreen::kCols + c)];
       if (!stale_ && shown.ch == cell.ch && shown.attr == cell.attr) continue;
       DrawCell(r, c, cell);
       shown = cell;
     }
   }
-  const int visible = text.CursorVisible() ? 1 : 0;
+  const int visible = text.CursorVisible() && back == 0 ? 1 : 0;
   if (visible != cursor_) {
     curs_set(visible);
     cursor_ = visible;
   }
-  move(text.Row() - 1, std::min(text.Col(), TextScreen::kCols) - 1);
+  move(top_ + text.Row() - 1, left_ + std::min(text.Col(), TextScreen::kCols) - 1);
   wnoutrefresh(stdscr);
   doupdate();
   shownVersion_ = text.Version();
+  shownBack_ = back;
   stale_ = false;
 }
 

@@ -1,7 +1,8 @@
 // The 80x25 text screen drawn in a real terminal with ncursesw: CP437 glyphs as Unicode,
 // the 16 PC colours (the VGA shades where the terminal has 256 colours; bold for the bright
 // ones where it has only 8), blinking, and the game's cursor. A terminal smaller than 80x25
-// shows a message asking for a bigger one instead of a garbled screen.
+// shows a message asking for a bigger one instead of a garbled screen; a larger one shows the
+// screen in its middle.
 #pragma once
 
 #include <array>
@@ -24,10 +25,13 @@ class TerminalScreen {
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-  // Shows the text screen if it changed since it was last shown.
-  void Show(const TextScreen& text);
+  // Shows the text screen if it changed since it was last shown, moved `back` lines up into
+  // the lines that scrolled off (0: as it is; the cursor is hidden while looking back).
+  void Show(const TextScreen& text, int back = 0);
   // The terminal changed size: lay everything out again at the next Show.
   void Resized();
+  // Rings the terminal's bell, or flashes it where it has none.
+  void Bell();
   // Gives the terminal back as it was. Safe to call more than once.
   void Close();
 
@@ -43,9 +47,11 @@ class TerminalScreen {
   Colours colours_ = Colours::kNone;
   bool unicode_ = true;  // the locale can show the CP437 glyphs
   bool tooSmall_ = false;
+  int top_ = 0, left_ = 0;  // where the 80x25 screen starts in a larger terminal
   bool stale_ = true;  // the terminal no longer shows `shown_`
   int cursor_ = -1;    // the cursor visibility last set
   uint64_t shownVersion_ = 0;
+  int shownBack_ = 0;
   std::array<TextCell, TextScreen::kRows * TextScreen::kCols> shown_{};
 };
 

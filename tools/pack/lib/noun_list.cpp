@@ -82,7 +82,7 @@ std::string LookReply(const std::string& dataDir, int room, const std::string& n
   pc.SetDataDir(dataDir);
   pc.SetSaveDir(dataDir);
   Game g{pc};
-  g.settings.DisplayMode = 1;
+  g.settings.DisplayMode = display::kText;
   g.settings.DescWidth = 79;
   g.settings.MsgWidth = 79;
   g.settings.MusicOn = 0;

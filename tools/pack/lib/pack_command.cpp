@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "database_reader.h"
 #include "database_writer.h"
 #include "getdata/message_db.h"
 #include "getdata/required_messages.h"
+#include "verbs/puzzle_messages.h"
 #include "lint.h"
 #include "noun_list.h"
 #include "message_sources.h"
@@ -116,7 +119,9 @@ int Lint(const std::string& dataDir, std::ostream& out, std::ostream& err) {
   std::vector<SourceProblem> problems;
   const MessageSources sources = ReadMessageSources(dataDir, problems);
   if (!PrintProblems(problems, err)) return 1;
-  if (!PrintProblems(LintMessages(sources, RequiredMessages()), err)) return 1;
+  std::vector<MessageRef> required = RequiredMessages();
+  for (MessageRef& ref : PuzzleMessages()) required.push_back(std::move(ref));
+  if (!PrintProblems(LintMessages(sources, required), err)) return 1;
   const NounList nouns = ReadNounList(dataDir, problems);
   if (!PrintProblems(problems, err) || !PrintProblems(LintNouns(sources, nouns), err)) return 1;
   if (fs::is_directory(fs::path(dataDir) / "pictures")) {

@@ -22,7 +22,7 @@ void AppendWord(std::string& bytes, uint16_t v) {
 }
 
 void AppendPalette(std::string& bytes, const Palette& palette) {
-  for (const DacColor& c : palette)
+  for (const DacColour& c : palette)
     for (const uint8_t level : {c.r, c.g, c.b}) {
       bytes += static_cast<char>('0' + level / 10);
       bytes += static_cast<char>('0' + level % 10);
@@ -42,7 +42,7 @@ constexpr int kLookWidth = 5, kLookHeight = 6;
 void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top, int sx = 1, int sy = 1) {
   for (int y = 0; y < p.height * sy; ++y)
     for (int x = 0; x < p.width * sx; ++x) {
-      const DacColor& c = p.palette[p.pixels[static_cast<size_t>(y / sy * p.width + x / sx)]];
+      const DacColour& c = p.palette[p.pixels[static_cast<size_t>(y / sy * p.width + x / sx)]];
       uint8_t* out = &rgb[static_cast<size_t>(((top + y) * canvasWidth + left + x) * 3)];
       out[0] = DacLevelTo8Bit(c.r);
       out[1] = DacLevelTo8Bit(c.g);

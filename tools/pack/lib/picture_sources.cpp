@@ -112,7 +112,7 @@ std::vector<SourceProblem> LintPictures(const PictureSet& set) {
   std::vector<SourceProblem> problems;
   const auto check = [&](const Picture& p, const std::string& file, const std::set<int>& kept) {
     for (const int c : kept) {
-      const DacColor want = set.interface[static_cast<size_t>(c)], got = p.palette[static_cast<size_t>(c)];
+      const DacColour want = set.interface[static_cast<size_t>(c)], got = p.palette[static_cast<size_t>(c)];
       if (want.r != got.r || want.g != got.g || want.b != got.b)
         problems.push_back({file, 0, "changes interface colour " + std::to_string(c) + " of palette.txt"});
     }

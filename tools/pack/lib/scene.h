@@ -39,7 +39,7 @@ inline constexpr int kGlyphBytes = 35;
 inline constexpr int kFontBytes = 256 * kGlyphBytes;
 
 using Font = std::array<uint8_t, kFontBytes>;
-using Palette = std::array<DacColor, 256>;
+using Palette = std::array<DacColour, 256>;
 
 struct Picture {
   std::string name;

@@ -1,7 +1,7 @@
 // Glyphs for the text screen in the window: 8×8 cells, one byte per row, bit 7 the
 // leftmost pixel. Letters, digits and signs are the game's 5×7 shapes; the CP437 line and
 // block characters used by the title art are drawn to meet the cell edges.
-#include "platform/sdl/text_font.h"
+#include "platform/text_font.h"
 
 namespace qv {
 

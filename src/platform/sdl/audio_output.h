@@ -11,22 +11,22 @@
 #include <memory>
 
 #include "platform/audio/opl_synth.h"
-#include "platform/audio/spsc_ring.h"
+#include "platform/sdl/spsc_ring.h"
+#include "platform/sound_output.h"
 
 namespace qv {
 
-class AudioOutput {
+class AudioOutput : public SoundOutput {
  public:
   // Opens the default audio device; nullptr when there is none (the game then runs silent,
   // with the same timing).
   static std::unique_ptr<AudioOutput> Open(OplEmulator emulator);
-  ~AudioOutput();
+  ~AudioOutput() override;
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
-  // Game thread only.
-  void OplWrite(uint8_t reg, uint8_t value);
-  void KeyClick();
+  void OplWrite(uint8_t reg, uint8_t value) override;
+  void KeyClick() override;
 
  private:
   struct Event {

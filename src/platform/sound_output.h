@@ -1,0 +1,17 @@
+// Where a front end sends the synthesizer writes and key clicks to be heard: the live sound
+// device, kept behind this interface so that front ends need not know it is SDL's.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+  // Game thread only.
+  virtual void OplWrite(uint8_t reg, uint8_t value) = 0;
+  virtual void KeyClick() = 0;
+};
+
+}  // namespace qv
