@@ -16,8 +16,8 @@ void BM_DispatchCommand(benchmark::State& state) {
   t.g.settings.DescWidth = t.g.settings.MsgWidth = 79;
   qv::StartNewGame(t.g);
   qv::CopyStateForUndo(t.g);
-  constexpr std::array<const char*, 6> kCommands = {"look", "inventory", "get all", "drop all", "examine desk",
-                                                    "dance wildly"};
+  constexpr std::array<const char*, 6> kCommands = {"look",     "inventory",    "get all",
+                                                    "drop all", "examine desk", "dance wildly"};
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(qv::DispatchCommand(t.g, kCommands[i++ % kCommands.size()]));

@@ -22,8 +22,10 @@ struct Screen {
     s.MsgWidth = 50;
     qv::LoadFont(t.g);
     for (int i = 0; i < 60; ++i) {
-      qv::WrapIntoPane(t.g, "Your office. A desk buried in case files, a framed diploma.", 26, qv::pane::kDescription, 0);
-      qv::WrapIntoPane(t.g, "`%The staff have fled, gone into hiding or gone native.", 50, qv::pane::kMessages, 0);
+      qv::WrapIntoPane(t.g, "Your office. A desk buried in case files, a framed diploma.", 26,
+                       qv::pane::kDescription, 0);
+      qv::WrapIntoPane(t.g, "`%The staff have fled, gone into hiding or gone native.", 50,
+                       qv::pane::kMessages, 0);
     }
   }
   qv::test::TestGame t;

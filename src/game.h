@@ -22,13 +22,13 @@ struct Game {
   Platform* pc;
   Settings settings;
   Random rng;
-  ShellState shell;      // command loop, command history, prompt state
-  TextlibState text;     // colour printer and line editor
-  GetdataState data;     // message database, room exits
-  GraphicsState gfx;     // panes, font, palettes
-  GameState state;       // the world: room, objects, state values, undo copy, pronouns
-  SoundState sound;      // synthesizer tables
-  MouseState mouse;      // pointer position and saved pixels
+  ShellState shell;   // command loop, command history, prompt state
+  TextlibState text;  // colour printer and line editor
+  GetdataState data;  // message database, room exits
+  GraphicsState gfx;  // panes, font, palettes
+  GameState state;    // the world: room, objects, state values, undo copy, pronouns
+  SoundState sound;   // synthesizer tables
+  MouseState mouse;   // pointer position and saved pixels
 };
 
 }  // namespace qv

@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
   }
 
   std::string note;
-  const qv::Frontend frontend =
-      qv::ChooseFrontend(options, qv::InputKindOf(STDIN_FILENO), isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
+  const qv::Frontend frontend = qv::ChooseFrontend(options, qv::InputKindOf(STDIN_FILENO),
+                                                   isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
   if (!note.empty()) std::cerr << note << '\n';
   if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
   // The sound device opens before any screen is taken over, so that whatever the audio library

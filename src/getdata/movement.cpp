@@ -6,8 +6,8 @@
 #include <string>
 
 #include "getdata/getdata.h"
-#include "parser/world.h"
 #include "parser/parser.h"
+#include "parser/world.h"
 
 namespace qv {
 
@@ -135,7 +135,11 @@ constexpr Refusal kRefusals[] = {
     {room::kHallway3, {kWest}, {}, kOwnSection, "NOGOW"},
     {room::kHallway3, {kNorth}, {}, kOwnSection, "NOGON"},
     {room::kOutside, kAnyDirection, {}, kOwnSection, "NODIR"},
-    {room::kHallway2, {kNorth, kEast, kWest}, {state::kSquidSalted, Compare::kEqual, 0}, kOwnSection, "BLOCKED"},
+    {room::kHallway2,
+     {kNorth, kEast, kWest},
+     {state::kSquidSalted, Compare::kEqual, 0},
+     kOwnSection,
+     "BLOCKED"},
     {room::kHallway2, {kWest}, {state::kLabDoor, Compare::kLess, door::kOpen}, kOwnSection, "NOGOW"},
     {room::kElevator, kAnyDirection, {}, kOwnSection, "NODIR"},
     {room::kEntrance, {kSouth}, {}, kOwnSection, "NOGOSOUTH"},

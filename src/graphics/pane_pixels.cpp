@@ -2,11 +2,11 @@
 // line, a line break near the bottom or a cursor past the right edge never writes outside it.
 #include "graphics/pane_pixels.h"
 
-#include "graphics/graphics.h"
-
 #include <algorithm>
 #include <array>
 #include <vector>
+
+#include "graphics/graphics.h"
 
 namespace qv {
 

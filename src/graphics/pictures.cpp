@@ -33,18 +33,18 @@ constexpr int kFadeSteps = 64;
 constexpr int kMostScreenPictures = 1'000'000;
 
 constexpr std::array<const char*, kRoomPictures> kRoomPictureNames = {
-    "EXITDOOR", "BATHROOM", "AUTHOR",   "ODDWARD1", "CONSTR",   "HOTTUB",   "HALL5",    "HALL2",    "HALL3",
-    "LAB2",     "PIPES",    "FANS",     "HALL1",    "MEETROOM", "OFFICE1",  "CAFLADY",  "CAFE",     "CHAIR1",
-    "GUARD",    "HALLWAY4", "CLOSET",   "ESC_DOOR", "ELEVATOR", "KANDI",    "TODD",     "NAPOL-1",  "SOCRAT-1",
-    "GROUNDS",  "ROOM1-10", "ROOM1-4",  "ROOM1-5",  "ROOM1-6",  "ROOM1-7",  "ROOM1-8",  "ROOM1-9",  "CLOSET2",
-    "CLOSET3",  "HALL6",    "HALL7",    "ESCDOOR2", "ODDWARD2", "GOATS2",   "EXITDOR2",
+    "EXITDOOR", "BATHROOM", "AUTHOR",  "ODDWARD1", "CONSTR",   "HOTTUB",  "HALL5",    "HALL2",   "HALL3",
+    "LAB2",     "PIPES",    "FANS",    "HALL1",    "MEETROOM", "OFFICE1", "CAFLADY",  "CAFE",    "CHAIR1",
+    "GUARD",    "HALLWAY4", "CLOSET",  "ESC_DOOR", "ELEVATOR", "KANDI",   "TODD",     "NAPOL-1", "SOCRAT-1",
+    "GROUNDS",  "ROOM1-10", "ROOM1-4", "ROOM1-5",  "ROOM1-6",  "ROOM1-7", "ROOM1-8",  "ROOM1-9", "CLOSET2",
+    "CLOSET3",  "HALL6",    "HALL7",   "ESCDOOR2", "ODDWARD2", "GOATS2",  "EXITDOR2",
 };
 
 // Reads count bytes starting at record `first` (numbered from 1); what the file lacks is zero.
 std::vector<uint8_t> ReadRecords(Game& g, int first, size_t count) {
   std::string bytes;
-  if (g.pc->ReadRecord(g.pc->DataPath("QUORVEX2.DAT"), static_cast<uint64_t>(first - 1) * kRecord, count, bytes) !=
-      FileStatus::kOk)
+  if (g.pc->ReadRecord(g.pc->DataPath("QUORVEX2.DAT"), static_cast<uint64_t>(first - 1) * kRecord, count,
+                       bytes) != FileStatus::kOk)
     bytes.assign(count, '\0');
   return {bytes.begin(), bytes.end()};
 }
@@ -62,7 +62,7 @@ void LoadPalette(Game& g, int firstRecord) {
   for (int colour = 0; colour < 256; ++colour) {
     const size_t at = static_cast<size_t>(colour) * 6;
     g.pc->WriteDac(colour, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
-                           Level(text[at + 4], text[at + 5])});
+                            Level(text[at + 4], text[at + 5])});
   }
 }
 
@@ -125,7 +125,8 @@ void ShowPicture(Game& g, std::string name, int kind) {
 }
 
 void FadeOut(Game& g) {
-  for (int colour = 0; colour < 256; ++colour) g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.pc->ReadDac(colour);
+  for (int colour = 0; colour < 256; ++colour)
+    g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.pc->ReadDac(colour);
   const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
   // A fade that darkens no colour on the screen (a black screen, or a palette just loaded
   // under a cleared one) shows nothing: it runs its steps without waiting for the frames, so
@@ -147,7 +148,9 @@ void FadeOut(Game& g) {
 }
 
 void FadeIn(Game& g) {
-  const auto raise = [](uint8_t level, uint8_t target) { return static_cast<uint8_t>(level < target ? level + 1 : level); };
+  const auto raise = [](uint8_t level, uint8_t target) {
+    return static_cast<uint8_t>(level < target ? level + 1 : level);
+  };
   for (int step = 0; step < kFadeSteps; ++step) {
     g.pc->WaitRetrace();
     for (int colour = 0; colour < 256; ++colour) {

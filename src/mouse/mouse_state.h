@@ -14,7 +14,7 @@ struct MouseState {
   // The nine pixels under the pointer: the four corners, the centre, then above, below, left,
   // right. A pixel off the screen is neither read nor written.
   std::array<uint8_t, 9> UnderPointer{};
-  int ClickLatch = 0;    // the left-button state seen by the previous click test
+  int ClickLatch = 0;  // the left-button state seen by the previous click test
   // Whether the pointer is drawn now. Erasing a pointer that is not drawn would put back
   // pixels saved before later drawing, so it does nothing.
   bool PointerVisible = false;

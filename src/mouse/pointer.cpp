@@ -20,7 +20,15 @@ struct Offset {
 // The nine pixels in the order they are saved and restored: the corners, the centre, then
 // above, below, left, right.
 constexpr std::array<Offset, 9> kSquare = {{
-    {-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {0, 0}, {0, -1}, {0, 1}, {-1, 0}, {1, 0},
+    {-1, -1},
+    {-1, 1},
+    {1, -1},
+    {1, 1},
+    {0, 0},
+    {0, -1},
+    {0, 1},
+    {-1, 0},
+    {1, 0},
 }};
 
 bool OnScreen(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }

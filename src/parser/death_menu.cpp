@@ -32,7 +32,9 @@ void RunDeathMenu(Game& g, std::string command, int kind) {
                            question::kDeathMenu);
     } while (choice == 0);
   } else {
-    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1 ? death_choice::kStartOver : kNothing;
+    choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1
+                 ? death_choice::kStartOver
+                 : kNothing;
   }
   if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
 
@@ -58,7 +60,8 @@ void RunDeathMenu(Game& g, std::string command, int kind) {
     CopyStateForUndo(g);
     UndoStep(g, "RESET");
     ShowRoom(g, CurrentRoom(g));
-    ShowReply(g, "`2You have started at the beginning. Type `0LOAD`2 to restore a saved game if you have one.");
+    ShowReply(g,
+              "`2You have started at the beginning. Type `0LOAD`2 to restore a saved game if you have one.");
   }
 }
 

@@ -21,17 +21,21 @@ namespace {
 
 using Handler = int (*)(Game&, std::string);
 
-int CurrentRoomRules(Game& g, std::string command) { return ApplyCommandRules(g, CurrentRoom(g), std::move(command)); }
-int GlobalRules(Game& g, std::string command) { return ApplyCommandRules(g, section::kGlobalRules, std::move(command)); }
+int CurrentRoomRules(Game& g, std::string command) {
+  return ApplyCommandRules(g, CurrentRoom(g), std::move(command));
+}
+int GlobalRules(Game& g, std::string command) {
+  return ApplyCommandRules(g, section::kGlobalRules, std::move(command));
+}
 
 // The handler chain, in the order in which the handlers get their chance: where two accept
 // the same command, the earlier one wins.
 constexpr std::array<Handler, 32> kHandlerChain = {
-    VerbGetSpecial, VerbTakeDrop, VerbLookItem, VerbLook,      VerbInventory,    VerbTalk,    VerbEat,
-    VerbDrink,      VerbPut,      VerbPour,     VerbUnplug,    VerbUnlock,       VerbOpen,    VerbClose,
-    VerbGive,       VerbWear,     VerbInject,   VerbPress,     VerbInsert,       VerbRepair,  VerbBuy,
-    VerbTurn,       VerbSit,      VerbMove,     VerbSpray,     VerbThrow,        VerbCut,     VerbHypnotize,
-    CurrentRoomRules, GlobalRules, VerbMisc,    GenericReply,
+    VerbGetSpecial,   VerbTakeDrop, VerbLookItem, VerbLook,     VerbInventory, VerbTalk,   VerbEat,
+    VerbDrink,        VerbPut,      VerbPour,     VerbUnplug,   VerbUnlock,    VerbOpen,   VerbClose,
+    VerbGive,         VerbWear,     VerbInject,   VerbPress,    VerbInsert,    VerbRepair, VerbBuy,
+    VerbTurn,         VerbSit,      VerbMove,     VerbSpray,    VerbThrow,     VerbCut,    VerbHypnotize,
+    CurrentRoomRules, GlobalRules,  VerbMisc,     GenericReply,
 };
 
 constexpr std::array<const char*, 4> kStockReplies = {
@@ -205,8 +209,8 @@ int GenericReply(Game& g, std::string command) {
   struct Refusal {
     const char* verb;
     int section;
-    const char* key;          // the reply, or the reply when the object is carried
-    const char* notCarried;   // for refusals that name a carried object: the other reply
+    const char* key;         // the reply, or the reply when the object is carried
+    const char* notCarried;  // for refusals that name a carried object: the other reply
   };
   static constexpr std::array<Refusal, 12> kRefusals = {{
       {"UNPLUG", section::kShared, "UNPLUG0", nullptr},

@@ -30,7 +30,6 @@ int NamedPosition(std::string_view command) {
   return rest.size() == 1 && rest[0] >= '1' && rest[0] <= '9' ? rest[0] - '0' : 0;
 }
 
-
 void Tune(Game& g, const std::string& tune) {
   if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, tune);
 }
@@ -175,7 +174,8 @@ int SaveGame(Game& g, std::string command, std::string description) {
   SaveRecord record = LiveWorld(g.state);
   record.description = std::move(description);
   if (!WriteRecord(g, n, record)) {
-    ShowReply(g, "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
+    ShowReply(
+        g, "`7Error: `2Game could not be SAVED. A problem was encountered saving the file `0QuorVex.SGM`2.");
     return 1;
   }
   Tune(g, "#F$C");
@@ -195,8 +195,8 @@ int RestoreGame(Game& g, std::string command) {
   switch (ReadPosition(g, n, record)) {
     case Held::kUnreadable:
       ShowReply(g,
-           "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
-           "`0QuorVex.SGM`2.");
+                "`2Error: `2Your game could not be loaded. A problem was encountered trying to use the file "
+                "`0QuorVex.SGM`2.");
       return 1;
     case Held::kEmpty:
       ShowReply(g, "`2Position #" + std::to_string(n) + " is empty: no game was saved there.");

@@ -55,7 +55,8 @@ bool Put(std::string& bytes, size_t at, size_t width, const std::string& text) {
 double Number(std::string_view bytes, size_t at, size_t width) { return ReadNumber(bytes.substr(at, width)); }
 
 bool IsLocationCode(int code) {
-  return (code >= loc::kCarried && code <= kRoomCount) || (code >= loc::kNotInPlay && code <= loc::kWithSandy);
+  return (code >= loc::kCarried && code <= kRoomCount) ||
+         (code >= loc::kNotInPlay && code <= loc::kWithSandy);
 }
 
 uint64_t RecordOffset(int n) { return static_cast<uint64_t>(n - 1) * kSaveRecordSize; }

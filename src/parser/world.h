@@ -47,7 +47,7 @@ inline constexpr int kPatientAccessHallway = 19;
 inline constexpr int kElevator = 20;
 inline constexpr int kEntrance = 21;  // "The Asylum Entrance"
 inline constexpr int kYourOffice = 22;
-inline constexpr int kHallway1 = 23;    // "Employee's Hallway #1"
+inline constexpr int kHallway1 = 23;  // "Employee's Hallway #1"
 inline constexpr int kShockTherapyDoor = 24;
 inline constexpr int kShockTherapyRoom = 25;
 inline constexpr int kFrenzyRing = 26;  // "The Main Asylum Hallway" once the goats are gone
@@ -107,25 +107,25 @@ inline constexpr int kWithSandy = 103;          // the cash with Sandy
 
 // The numbered state values.
 namespace state {
-inline constexpr int kCupContents = 1;       // cup::
-inline constexpr int kEntranceManTalk = 2;   // entrance_man::, talk with the man at the Entrance
-inline constexpr int kFridgeUnplugged = 3;   // the office fridge
-inline constexpr int kOfficeDoor = 4;        // door::, Your Office, east
+inline constexpr int kCupContents = 1;        // cup::
+inline constexpr int kEntranceManTalk = 2;    // entrance_man::, talk with the man at the Entrance
+inline constexpr int kFridgeUnplugged = 3;    // the office fridge
+inline constexpr int kOfficeDoor = 4;         // door::, Your Office, east
 inline constexpr int kCellDoorSouthWest = 5;  // door::, the Guarded Cell Doors' three locked
 inline constexpr int kCellDoorSouth = 6;      //   doors
 inline constexpr int kCellDoorSouthEast = 7;
-inline constexpr int kSquidSalted = 8;      // the squid in Employee's Hallway #2
-inline constexpr int kCellDoorEast = 9;     // latch::, the Guarded Cell Doors' door without lock
-inline constexpr int kCashAmount = 10;      // what obj::kCash is worth: 0, 100, 200 or 300
-inline constexpr int kDoorCode = 11;        // six digits, 1 to 6 each once
+inline constexpr int kSquidSalted = 8;   // the squid in Employee's Hallway #2
+inline constexpr int kCellDoorEast = 9;  // latch::, the Guarded Cell Doors' door without lock
+inline constexpr int kCashAmount = 10;   // what obj::kCash is worth: 0, 100, 200 or 300
+inline constexpr int kDoorCode = 11;     // six digits, 1 to 6 each once
 inline constexpr int kGogglesWorn = 12;
-inline constexpr int kTrayWorn = 13;        // under the shirt
+inline constexpr int kTrayWorn = 13;  // under the shirt
 inline constexpr int kChuckInjected = 14;
 inline constexpr int kSyringeFull = 15;
-inline constexpr int kDigitsPressed = 16;   // the code typed so far in Cell #126's Closet, 0 none
+inline constexpr int kDigitsPressed = 16;  // the code typed so far in Cell #126's Closet, 0 none
 inline constexpr int kEntranceManGone = 17;
-inline constexpr int kTapRunsCold = 18;     // set by the first safe visit to Cell #129's Closet
-inline constexpr int kLabDoor = 19;         // door::, Employee's Hallway #2, west
+inline constexpr int kTapRunsCold = 18;       // set by the first safe visit to Cell #129's Closet
+inline constexpr int kLabDoor = 19;           // door::, Employee's Hallway #2, west
 inline constexpr int kUpperFloorNumber = 20;  // the elevator's upper floor, 1001 to 1998
 inline constexpr int kElevatorFloor = 21;     // elevator::
 inline constexpr int kButterWaiting = 22;     // a glob of butter in the laboratory apparatus
@@ -139,7 +139,7 @@ inline constexpr int kSatInShockChair = 29;   // in the safe chair
 inline constexpr int kOddCellNorthWest = 30;  // latch::, The Odd Ward's three cell doors
 inline constexpr int kOddCellNorth = 31;
 inline constexpr int kOddCellNorthEast = 32;
-inline constexpr int kWireOrder = 33;  // six digits, 1 to 6 each once
+inline constexpr int kWireOrder = 33;    // six digits, 1 to 6 each once
 inline constexpr int kBugsSprayed = 34;  // the bugs of The Odd Ward
 inline constexpr int kFansOff = 35;      // the cooling fans
 inline constexpr int kCabinet = 36;      // cabinet::, in the Central Heating Room
@@ -148,7 +148,7 @@ inline constexpr int kUmbrellaOpen = 38;
 // 39 is not used.
 inline constexpr int kHypnosisLearned = 40;  // from the book
 inline constexpr int kGoatsHypnotised = 41;
-inline constexpr int kExitDoor = 42;    // door::, the Asylum Entrance, north
+inline constexpr int kExitDoor = 42;  // door::, the Asylum Entrance, north
 inline constexpr int kNapkinRead = 43;
 // 44 to 50 are not used.
 }  // namespace state

@@ -54,9 +54,8 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     // "--name=value" or "--name value" for the options that take a value.
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue =
-        name == "--frontend" || name == "--data" || name == "--seed" || name == "--script" || name == "--opl" ||
-        name == "--scale";
+    const bool takesValue = name == "--frontend" || name == "--data" || name == "--seed" ||
+                            name == "--script" || name == "--opl" || name == "--scale";
     std::string value;
     if (takesValue && equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -110,7 +109,7 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
 
 InputKind InputKindOf(int fd) {
   if (isatty(fd) != 0) return InputKind::kTerminal;
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0) return InputKind::kOther;
   if (S_ISFIFO(st.st_mode) || S_ISREG(st.st_mode) || S_ISSOCK(st.st_mode)) return InputKind::kPipeOrFile;
   return InputKind::kOther;

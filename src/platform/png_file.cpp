@@ -10,7 +10,8 @@ namespace qv {
 
 namespace {
 
-bool WritePng(const std::string& path, png_image& image, const void* pixels, int rowBytes, const void* colormap) {
+bool WritePng(const std::string& path, png_image& image, const void* pixels, int rowBytes,
+              const void* colormap) {
   image.version = PNG_IMAGE_VERSION;
   const bool ok = png_image_write_to_file(&image, path.c_str(), 0, pixels, rowBytes, colormap) != 0;
   png_image_free(&image);

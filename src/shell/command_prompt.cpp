@@ -196,12 +196,21 @@ std::string HandlePaneKey(Game& g, int pane, std::string key) {
   if (pane == pane::kDescription || pane == pane::kMessages) {
     switch (code) {
       case key::kScanDown:
-      case key::kScanRight: ShowPane(g, pane_action::kLineForward, pane); return {};
+      case key::kScanRight:
+        ShowPane(g, pane_action::kLineForward, pane);
+        return {};
       case key::kScanUp:
-      case key::kScanLeft: ShowPane(g, pane_action::kLineBack, pane); return {};
-      case key::kScanPageDown: ShowPane(g, pane_action::kPageForward, pane); return {};
-      case key::kScanPageUp: ShowPane(g, pane_action::kPageBack, pane); return {};
-      default: return key;
+      case key::kScanLeft:
+        ShowPane(g, pane_action::kLineBack, pane);
+        return {};
+      case key::kScanPageDown:
+        ShowPane(g, pane_action::kPageForward, pane);
+        return {};
+      case key::kScanPageUp:
+        ShowPane(g, pane_action::kPageBack, pane);
+        return {};
+      default:
+        return key;
     }
   }
   if (pane != pane::kCommandLine) return key;
@@ -215,7 +224,8 @@ std::string HandlePaneKey(Game& g, int pane, std::string key) {
   }
   if (code == key::kScanDown && count > 0 && s.HistoryPos < count + 1) {
     s.HistoryPos = std::min(count + 1, std::max(s.HistoryPos, 0) + 1);
-    ReplaceTypedLine(g, s.HistoryPos == count + 1 ? s.SavedLine : s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
+    ReplaceTypedLine(
+        g, s.HistoryPos == count + 1 ? s.SavedLine : s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
     return kCommandLineRedrawn;
   }
   return key;

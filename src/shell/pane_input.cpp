@@ -12,8 +12,8 @@ namespace qv {
 namespace {
 
 constexpr int kFirstRepeat = 30, kNextRepeats = 5;  // hundredths of a second
-constexpr double kArrowBlinkSeconds = 0.4;           // each half of the down arrows' blink
-constexpr int kWheelLines = 3;                       // lines scrolled per notch of the wheel
+constexpr double kArrowBlinkSeconds = 0.4;          // each half of the down arrows' blink
+constexpr int kWheelLines = 3;                      // lines scrolled per notch of the wheel
 
 }  // namespace
 

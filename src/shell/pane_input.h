@@ -13,9 +13,9 @@ namespace qv {
 
 struct PaneInput {
   int focus = pane::kCommandLine;  // the pane with the highlighted frame
-  bool holding = false;          // the left button stays down since its last action
-  int repeatDelay = 0;           // hundredths of a second before a held button acts again
-  double noted = 0;              // when it last acted
+  bool holding = false;            // the left button stays down since its last action
+  int repeatDelay = 0;             // hundredths of a second before a held button acts again
+  double noted = 0;                // when it last acted
 };
 
 inline constexpr int kCommandLineBackground = 1;  // palette colour behind the typed line

@@ -42,9 +42,12 @@ int AnswerForKey(int kind, const std::string& key) {
 // The answer the Enter button (enter) or the Quit button gives to a question of the kind.
 int AnswerForButton(int kind, bool enter) {
   switch (kind) {
-    case question::kDeathMenu: return enter ? death_choice::kUndo : death_choice::kQuit;
-    case question::kAcknowledge: return 1;
-    default: return enter ? 1 : 0;
+    case question::kDeathMenu:
+      return enter ? death_choice::kUndo : death_choice::kQuit;
+    case question::kAcknowledge:
+      return 1;
+    default:
+      return enter ? 1 : 0;
   }
 }
 

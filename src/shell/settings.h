@@ -13,15 +13,15 @@ inline constexpr int kText = 1;     // 80x25 colour text
 
 struct Settings {
   int DisplayMode = display::kGraphic;
-  int MonoText = 0;     // text output restricted to grey and white (switch B)
-  int MusicOn = 1;      // music goes to the FM synthesizer (switch Q clears it)
-  int KeyClick = 0;     // every accepted key clicks (switch C)
-  int MouseWanted = 1;  // try to use a mouse (switch M clears it)
-  int MousePresent = 0; // a mouse driver was found and reset
-  int UpperCaseText = 0;// all printed text in upper case (switch U)
-  int ShowIntro = 1;    // play the graphic introduction (switch Y clears it)
-  int DescWidth = 26;   // wrap width of room descriptions (pane 1)
-  int MsgWidth = 50;    // wrap width of responses (pane 2)
+  int MonoText = 0;        // text output restricted to grey and white (switch B)
+  int MusicOn = 1;         // music goes to the FM synthesizer (switch Q clears it)
+  int KeyClick = 0;        // every accepted key clicks (switch C)
+  int MouseWanted = 1;     // try to use a mouse (switch M clears it)
+  int MousePresent = 0;    // a mouse driver was found and reset
+  int UpperCaseText = 0;   // all printed text in upper case (switch U)
+  int ShowIntro = 1;       // play the graphic introduction (switch Y clears it)
+  int DescWidth = 26;      // wrap width of room descriptions (pane 1)
+  int MsgWidth = 50;       // wrap width of responses (pane 2)
   int64_t FixedSeed = -1;  // --seed: reproducible puzzle codes and stock replies (-1: from the clock)
 };
 

@@ -194,7 +194,8 @@ struct Field {
 
 }  // namespace
 
-std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory, int visibleWidth) {
+std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, int useHistory,
+                     int visibleWidth) {
   std::string prefix = "`%`";
   prefix += colorChar;
   const auto longest = static_cast<size_t>(std::max(0, maxLength));

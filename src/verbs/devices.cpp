@@ -19,8 +19,12 @@ using namespace rows;
 namespace {
 
 // The command holds a number as the classic number writer gives it: a blank, then the digits.
-bool SaysUpperFloor(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, state::kUpperFloorNumber))) != std::string::npos; }
-bool SaysDoorNumber(Ctx& c) { return c.upper.find(NumberText(StateValue(c.g, state::kShockDoorNumber))) != std::string::npos; }
+bool SaysUpperFloor(Ctx& c) {
+  return c.upper.find(NumberText(StateValue(c.g, state::kUpperFloorNumber))) != std::string::npos;
+}
+bool SaysDoorNumber(Ctx& c) {
+  return c.upper.find(NumberText(StateValue(c.g, state::kShockDoorNumber))) != std::string::npos;
+}
 
 bool SaysFloorOne(Ctx& c) {
   const std::string& u = c.upper;
@@ -36,7 +40,8 @@ std::string PressCodeButton(Ctx& c, std::string_view, int) {
   Game& g = c.g;
   const std::string code = StateDigits(g, state::kDoorCode);
   const int pressed = MentionedColour(g, c.upper);
-  std::string entered = StateValue(g, state::kDigitsPressed) < 1.0F ? "" : StateDigits(g, state::kDigitsPressed);
+  std::string entered =
+      StateValue(g, state::kDigitsPressed) < 1.0F ? "" : StateDigits(g, state::kDigitsPressed);
   entered += static_cast<char>('0' + pressed);
   if (CodeDigit(code, static_cast<int>(entered.size())) != pressed) {
     if (pressed == CodeDigit(code, 1)) {
@@ -58,13 +63,21 @@ const Cond kButtonOrNumber = AnyOf({Names("BUTTON"), Names("#")});
 
 const Table kPress = {
     // The elevator: floor 1 and the upper floor whose number is in the duffel bag.
-    {{InRoom({room::kElevator}), Names("PANEL")}, "PUSHPANEL", kRoomSection, {}, {MoveIfAt(obj::kGear, loc::kNotInPlay)}},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor), StateIs(state::kElevatorFloor, elevator::kUpperFloor)}, "FLOOR2"},
+    {{InRoom({room::kElevator}), Names("PANEL")},
+     "PUSHPANEL",
+     kRoomSection,
+     {},
+     {MoveIfAt(obj::kGear, loc::kNotInPlay)}},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor),
+      StateIs(state::kElevatorFloor, elevator::kUpperFloor)},
+     "FLOOR2"},
     {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor)},
      "GOFLOOR2",
      kRoomSection,
      {SetState(state::kElevatorFloor, elevator::kUpperFloor), SetExits()}},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne), StateIs(state::kElevatorFloor, elevator::kFloorOne)}, "FLOOR1"},
+    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne),
+      StateIs(state::kElevatorFloor, elevator::kFloorOne)},
+     "FLOOR1"},
     {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne)},
      "GOFLOOR1",
      kRoomSection,
@@ -72,7 +85,8 @@ const Table kPress = {
     {{InRoom({room::kElevator}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
     {{InRoom({room::kElevator}), Names("BUTTON")}, "NOFLOOR2"},
     // The shock therapy room door opens to the napkin's number, once the napkin has been read.
-    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0), Test(SaysDoorNumber), StateIs(state::kNapkinRead, 1)},
+    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0),
+      Test(SaysDoorNumber), StateIs(state::kNapkinRead, 1)},
      "ODOOR1",
      kRoomSection,
      {SetState(state::kShockDoorUnlocked, 1), SetExits(), RoomPicture()}},
@@ -91,7 +105,8 @@ const Table kPress = {
 // The bomb in the heating room cabinet: the six wires must be cut in Xavier's order.
 bool WiresAre(Ctx& c, int result) { return WireOrderIn(c.g, c.command) == result; }
 
-const std::vector<Cond> kAtTheBomb = {InRoom({room::kCentralHeatingRoom}), Names("WIRE"), StateAbove(state::kCabinet, cabinet::kClosed)};
+const std::vector<Cond> kAtTheBomb = {InRoom({room::kCentralHeatingRoom}), Names("WIRE"),
+                                      StateAbove(state::kCabinet, cabinet::kClosed)};
 
 const Table kCut = {
     {With(kAtTheBomb, {StateIs(state::kCabinet, cabinet::kWiresCut)}), "NOCUT1"},
@@ -114,23 +129,37 @@ const Table kTurn = {
     {With(kFanDial, {AnyOf({Not(Carried(obj::kWrench)), Not(NamesObject(obj::kWrench))})}), "TURNDIAL2"},
     {kFanDial, "TURNDIAL3", kRoomSection, {SetState(state::kFansOff, 1)}},
     // The shock chair's dial makes the chair safe.
-    {{InRoom({room::kShockTherapyRoom}), Names("DIAL"), StateIs(state::kShockChairSafe, 0)}, "TURNDIAL1", kRoomSection, {SetState(state::kShockChairSafe, 1)}},
+    {{InRoom({room::kShockTherapyRoom}), Names("DIAL"), StateIs(state::kShockChairSafe, 0)},
+     "TURNDIAL1",
+     kRoomSection,
+     {SetState(state::kShockChairSafe, 1)}},
     {{InRoom({room::kShockTherapyRoom}), Names("DIAL")}, "TURNDIAL2"},
 };
 
 const Table kSit = {
-    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kShockChairSafe, 0)}, "SITCHAIR1", kRoomSection, {}, {Death()}},
-    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kSatInShockChair, 0)}, "SITCHAIR2", kRoomSection, {SetState(state::kSatInShockChair, 1)}},
+    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kShockChairSafe, 0)},
+     "SITCHAIR1",
+     kRoomSection,
+     {},
+     {Death()}},
+    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kSatInShockChair, 0)},
+     "SITCHAIR2",
+     kRoomSection,
+     {SetState(state::kSatInShockChair, 1)}},
     {{InRoom({room::kShockTherapyRoom}), Names("SHOCK")}, "SITCHAIR3"},
 };
 
 const Table kUnplug = {
     {{InRoom({room::kYourOffice}), Names("FRIDGE"), StateNot(state::kFridgeUnplugged, 0)}, "UNPLUG1"},
-    {{InRoom({room::kYourOffice}), Names("FRIDGE")}, "UNPLUG2", kRoomSection, {SetState(state::kFridgeUnplugged, 1)}},
+    {{InRoom({room::kYourOffice}), Names("FRIDGE")},
+     "UNPLUG2",
+     kRoomSection,
+     {SetState(state::kFridgeUnplugged, 1)}},
 };
 
 const Table kSpray = {
-    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0), Not(Carried(obj::kSpray))}, "NOSPRAY1"},
+    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0), Not(Carried(obj::kSpray))},
+     "NOSPRAY1"},
     {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0)},
      "SPRAY1",
      kRoomSection,
@@ -139,7 +168,10 @@ const Table kSpray = {
 };
 
 const Table kThrow = {
-    {{InRoom({room::kStaffLounge}), NamesObject(obj::kWrench), Carried(obj::kWrench)}, "THROWIT", kRoomSection, {Move(obj::kWrench, kHere)}},
+    {{InRoom({room::kStaffLounge}), NamesObject(obj::kWrench), Carried(obj::kWrench)},
+     "THROWIT",
+     kRoomSection,
+     {Move(obj::kWrench, kHere)}},
 };
 
 const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(obj::kSyringe)}),
@@ -147,7 +179,8 @@ const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObje
 
 const Table kInject = {
     {With(kSyringeReady, {StateIs(state::kSyringeFull, 0)}), "NOINJECT", section::kShared},
-    {With(kSyringeReady, {InRoom({room::kCell127}), Names("CHUCK"), StateIs(state::kSyringeFull, 1), StateIs(state::kChuckInjected, 0)}),
+    {With(kSyringeReady, {InRoom({room::kCell127}), Names("CHUCK"), StateIs(state::kSyringeFull, 1),
+                          StateIs(state::kChuckInjected, 0)}),
      "INJECTION",
      kRoomSection,
      {SetState(state::kSyringeFull, 0), SetState(state::kChuckInjected, 1)}},
@@ -168,17 +201,22 @@ const Table kFitLens = {
 // Repairing also fits the gear into the laboratory apparatus.
 const Table kRepair = [] {
   Table t = kFitLens;
-  t.push_back({{InRoom({room::kLaboratory}), NamesObject(obj::kGear), Carried(obj::kGear), Names("APPARATUS")},
-               "FIXAPP",
-               kRoomSection,
-               {Move(obj::kGear, loc::kUsedUp)}});
+  t.push_back(
+      {{InRoom({room::kLaboratory}), NamesObject(obj::kGear), Carried(obj::kGear), Names("APPARATUS")},
+       "FIXAPP",
+       kRoomSection,
+       {Move(obj::kGear, loc::kUsedUp)}});
   return t;
 }();
 
 const Table kWear = {
-    {{NamesObject(obj::kTray), Carried(obj::kTray), StateIs(state::kTrayWorn, 0)}, "WEARTRAY1", section::kShared, {SetState(state::kTrayWorn, 1)}},
+    {{NamesObject(obj::kTray), Carried(obj::kTray), StateIs(state::kTrayWorn, 0)},
+     "WEARTRAY1",
+     section::kShared,
+     {SetState(state::kTrayWorn, 1)}},
     {{NamesObject(obj::kTray), Carried(obj::kTray)}, "WEARTRAY2", section::kShared},
-    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0), Not(ObjectAt(obj::kLens, loc::kUsedUp))},
+    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0),
+      Not(ObjectAt(obj::kLens, loc::kUsedUp))},
      "WEARGOG1",
      section::kShared},
     {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0)},
@@ -238,7 +276,8 @@ void rows::AddDeviceMessages(std::vector<MessageRef>& list) {
        {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
     ListReplies(*table, list);
   list.push_back({room::kCell126Closet, "CODEDONE"});
-  for (int colour = 1; colour <= 6; ++colour) list.push_back({room::kCell126Closet, "TOUCH" + std::to_string(colour)});
+  for (int colour = 1; colour <= 6; ++colour)
+    list.push_back({room::kCell126Closet, "TOUCH" + std::to_string(colour)});
 }
 
 }  // namespace qv

@@ -18,8 +18,11 @@ const Table kEat = {
     {{NamesObject(obj::kSalt), Carried(obj::kSalt)}, "EATSALT", section::kShared},
     {{NamesObject(obj::kSoup), Carried(obj::kSoup)}, "EATSOUP", section::kShared, {}, {Death()}},
     {{NamesObject(obj::kPotato), Carried(obj::kPotato)}, "EATPOTATO", section::kShared, {}, {Death()}},
-    {{NamesObject(obj::kPill), Carried(obj::kPill), Not(InRoom({room::kEntrance}))}, "NOEATPILL", section::kShared},
-    {{NamesObject(obj::kPill), Carried(obj::kPill), InRoom({room::kEntrance}), AnyOf({Not(Carried(obj::kCup)), Not(ContentIs(cup::kColdWater))})},
+    {{NamesObject(obj::kPill), Carried(obj::kPill), Not(InRoom({room::kEntrance}))},
+     "NOEATPILL",
+     section::kShared},
+    {{NamesObject(obj::kPill), Carried(obj::kPill), InRoom({room::kEntrance}),
+      AnyOf({Not(Carried(obj::kCup)), Not(ContentIs(cup::kColdWater))})},
      "CHOKEONPILL",
      kRoomSection,
      {},
@@ -29,12 +32,14 @@ const Table kEat = {
      "EATPILL",
      kRoomSection,
      {},
-     {SetState(state::kCupContents, cup::kEmpty), Move(obj::kOfficeKey, loc::kCarried), Move(obj::kPill, loc::kUsedUp), SetState(state::kEntranceManTalk, entrance_man::kPillSwallowed)}},
+     {SetState(state::kCupContents, cup::kEmpty), Move(obj::kOfficeKey, loc::kCarried),
+      Move(obj::kPill, loc::kUsedUp), SetState(state::kEntranceManTalk, entrance_man::kPillSwallowed)}},
 };
 
 // Drinking needs the cup in hand, named, or water named while the cup holds something.
 const std::vector<Cond> kDrinkFromCup = {
-    Carried(obj::kCup), AnyOf({NamesObject(obj::kCup), AllOf({Names("WATER"), StateAbove(state::kCupContents, cup::kEmpty)})})};
+    Carried(obj::kCup),
+    AnyOf({NamesObject(obj::kCup), AllOf({Names("WATER"), StateAbove(state::kCupContents, cup::kEmpty)})})};
 
 const Table kDrink = {
     {With(kDrinkFromCup, {ContentIs(cup::kEmpty)}), "DRINKWATER0", section::kShared},
@@ -51,7 +56,8 @@ const Table kDrink = {
 };
 
 const std::vector<Cond> kCupInHand = {AnyOf({NamesObject(obj::kCup), Names("WATER")}), Carried(obj::kCup)};
-const std::vector<Cond> kCupInFridge = With(kCupInHand, {InRoom({room::kYourOffice}), Names("FRIDGE"), Prep("INSIDE")});
+const std::vector<Cond> kCupInFridge =
+    With(kCupInHand, {InRoom({room::kYourOffice}), Names("FRIDGE"), Prep("INSIDE")});
 const std::vector<Cond> kSaltInCup = With(kCupInHand, {NamesObject(obj::kSalt), Carried(obj::kSalt)});
 
 const Table kPut = {
@@ -66,7 +72,10 @@ const Table kPut = {
      "PUTCUP3",
      kRoomSection,
      {SetState(state::kCupContents, cup::kIce)}},
-    {With(kCupInFridge, {ContentIs(cup::kColdWater)}), "PUTCUP4", kRoomSection, {SetState(state::kCupContents, cup::kIce)}},
+    {With(kCupInFridge, {ContentIs(cup::kColdWater)}),
+     "PUTCUP4",
+     kRoomSection,
+     {SetState(state::kCupContents, cup::kIce)}},
     {With(kCupInFridge, {ContentIs(cup::kIce)}), "PUTCUP5"},
     // Salt dissolves only in hot water.
     {With(kSaltInCup, {ContentIs(cup::kEmpty)}), "NOMIX1", section::kShared},
@@ -79,14 +88,15 @@ const Table kPut = {
     {With(kSaltInCup, {ContentIs(cup::kColdWater)}), "NOMIX4", section::kShared},
 };
 
-const std::vector<Cond> kIntoApparatus = {
-    InRoom({room::kLaboratory}), Names("APPARATUS"), Carried(obj::kCup),
-    AnyOf({Contains("WATER"), NamesObject(obj::kCup), AllOf({Contains("SALT"), ContentIs(cup::kSaltWater)})})};
+const std::vector<Cond> kIntoApparatus = {InRoom({room::kLaboratory}), Names("APPARATUS"), Carried(obj::kCup),
+                                          AnyOf({Contains("WATER"), NamesObject(obj::kCup),
+                                                 AllOf({Contains("SALT"), ContentIs(cup::kSaltWater)})})};
 const std::vector<Cond> kPourCup = {
-    Carried(obj::kCup), AnyOf({NamesObject(obj::kCup),
-                          AllOf({Contains("WATER"), AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater),
-                                                           ContentIs(cup::kSaltWater)})}),
-                          AllOf({Contains("ICE"), ContentIs(cup::kIce)})})};
+    Carried(obj::kCup),
+    AnyOf({NamesObject(obj::kCup),
+           AllOf({Contains("WATER"), AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater),
+                                            ContentIs(cup::kSaltWater)})}),
+           AllOf({Contains("ICE"), ContentIs(cup::kIce)})})};
 const std::vector<Cond> kPourSalt = {NamesObject(obj::kSalt), Carried(obj::kSalt)};
 
 const Table kPour = {
@@ -94,10 +104,15 @@ const Table kPour = {
     {With(kIntoApparatus, {Not(ObjectAt(obj::kGear, loc::kUsedUp))}), "NOPOUR2"},
     {With(kIntoApparatus, {StateAbove(state::kButterWaiting, 0)}), "NOPOUR1"},
     {With(kIntoApparatus, {Not(ContentIs(cup::kSaltWater))}), "NOPOUR3"},
-    {kIntoApparatus, "POUR1", kRoomSection, {}, {SetState(state::kButterWaiting, 1), SetState(state::kCupContents, cup::kEmpty)}},
+    {kIntoApparatus,
+     "POUR1",
+     kRoomSection,
+     {},
+     {SetState(state::kButterWaiting, 1), SetState(state::kCupContents, cup::kEmpty)}},
     // Pouring the cup out.
     {With(kPourCup, {ContentIs(cup::kEmpty)}), "POURCUP1", section::kShared},
-    {With(kPourCup, {AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater), ContentIs(cup::kSaltWater)})}),
+    {With(kPourCup,
+          {AnyOf({ContentIs(cup::kHotWater), ContentIs(cup::kColdWater), ContentIs(cup::kSaltWater)})}),
      "POURCUP2",
      section::kShared,
      {SetState(state::kCupContents, cup::kEmpty)}},
@@ -105,7 +120,10 @@ const Table kPour = {
      "POURCUP4",
      section::kShared,
      {SetState(state::kCupContents, cup::kEmpty), Move(obj::kButter, loc::kNotInPlay)}},
-    {With(kPourCup, {ContentIs(cup::kIce)}), "POURCUP3", section::kShared, {SetState(state::kCupContents, cup::kEmpty)}},
+    {With(kPourCup, {ContentIs(cup::kIce)}),
+     "POURCUP3",
+     section::kShared,
+     {SetState(state::kCupContents, cup::kEmpty)}},
     // Salt on the squid of Employee's Hallway #2 clears the way to the laboratory.
     {With(kPourSalt, {InRoom({room::kHallway2}), Names("SQUID"), StateIs(state::kSquidSalted, 0)}),
      "POURSALT",

@@ -52,11 +52,12 @@ int ExaminedObject(Game& g, const std::string& upper) {
 
 // The paper in the duffel bag carries the number of the upper elevator floor.
 std::string DuffelText(Ctx& c, std::string_view, int) {
-  return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, state::kUpperFloorNumber) + "\x94. " +
-         Message(c, "LOOKBAG2", kRoomSection);
+  return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, state::kUpperFloorNumber) +
+         "\x94. " + Message(c, "LOOKBAG2", kRoomSection);
 }
 
-const std::vector<Cond> kBedRooms = {InRoom({room::kCell156, room::kCell157, room::kCell158, room::kCell126, room::kCell129, room::kCell128, room::kCell127})};
+const std::vector<Cond> kBedRooms = {InRoom({room::kCell156, room::kCell157, room::kCell158, room::kCell126,
+                                             room::kCell129, room::kCell128, room::kCell127})};
 
 const Table kScenery = {
     // The Odd Ward: the car and its trunk.
@@ -81,7 +82,12 @@ const Table kScenery = {
     {{InRoom({room::kConferenceRoom}), Names("TABLE"), Prep("UNDER")}, "LOOKTABLE2"},
     // Outside the institution: a look at the grass ends the game.
     {{InRoom({room::kOutside}), Names("GRASS")}, "", kRoomSection, {Ending()}},
-    {{InRoom({room::kLaboratory}), Names("DUFFEL"), Not(Prep("INSIDE"))}, "", kRoomSection, {}, {}, DuffelText},
+    {{InRoom({room::kLaboratory}), Names("DUFFEL"), Not(Prep("INSIDE"))},
+     "",
+     kRoomSection,
+     {},
+     {},
+     DuffelText},
     // The Asylum Entrance: the man and the chairs.
     {{InRoom({room::kEntrance}), Names("JESUS"), StateIs(state::kEntranceManGone, 0)}, "LOOKMAN"},
     {{InRoom({room::kEntrance}), Names("CHAIR"), NoDirection()}, "LOOKCHAIRS"},
@@ -103,12 +109,22 @@ const Table kScenery = {
     {{InRoom({room::kFrenzyRing}), Names("GOAT"), StateIs(state::kGoatsGone, 0)}, "LOOKGOATS"},
     // The Guarded Cell Doors.
     {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), NoDirection()}, "WHICHDOOR"},
-    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Not(Toward({kEast, kSouthEast, kSouth, kSouthWest}))},
-     "NOUNLOCK2", room::kYourOffice},
-    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthEast}), StateBelow(state::kCellDoorSouthEast, door::kOpen)}, "LOOKDOOR1"},
-    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthWest}), StateBelow(state::kCellDoorSouthWest, door::kOpen)}, "LOOKDOOR1"},
-    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouth}), StateBelow(state::kCellDoorSouth, door::kOpen)}, "LOOKDOOR1"},
-    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kEast}), StateBelow(state::kCellDoorEast, latch::kOpen)}, "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"),
+      Not(Toward({kEast, kSouthEast, kSouth, kSouthWest}))},
+     "NOUNLOCK2",
+     room::kYourOffice},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthEast}),
+      StateBelow(state::kCellDoorSouthEast, door::kOpen)},
+     "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthWest}),
+      StateBelow(state::kCellDoorSouthWest, door::kOpen)},
+     "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouth}),
+      StateBelow(state::kCellDoorSouth, door::kOpen)},
+     "LOOKDOOR1"},
+    {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kEast}),
+      StateBelow(state::kCellDoorEast, latch::kOpen)},
+     "LOOKDOOR1"},
     {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR")}, "LOOKDOOR2"},
     // The patient cells and what lies under their beds, mattresses and rugs.
     {{InRoom({room::kCell126}), Names("BED"), Prep("UNDER"), ObjectAt(obj::kSyringe, loc::kNotInPlay)},
@@ -125,13 +141,15 @@ const Table kScenery = {
      "UNDERMAT2",
      kRoomSection,
      {Move(obj::kValentine, kHere)}},
-    {{InRoom({room::kCell128}), Names("RUG"), Prep("UNDER"), StateBelow(state::kCashAmount, 200), ObjectAt(obj::kCash, loc::kUsedUp)},
+    {{InRoom({room::kCell128}), Names("RUG"), Prep("UNDER"), StateBelow(state::kCashAmount, 200),
+      ObjectAt(obj::kCash, loc::kUsedUp)},
      "LOOKRUG1",
      kRoomSection,
      {SetState(state::kCashAmount, 200), Move(obj::kCash, kHere)}},
     {{InRoom({room::kCell128}), Names("RUG"), Prep("UNDER")}, "LOOKRUG2"},
     {{InRoom({room::kCell128}), Names("RUG")}, "LOOKRUG3"},
-    {{InRoom({room::kCell127}), Names("CHUCK"), ObjectAt(obj::kKnife, loc::kNotInPlay), StateIs(state::kChuckInjected, 1)},
+    {{InRoom({room::kCell127}), Names("CHUCK"), ObjectAt(obj::kKnife, loc::kNotInPlay),
+      StateIs(state::kChuckInjected, 1)},
      "LOOKMAN1",
      kRoomSection,
      {},
@@ -145,11 +163,19 @@ const Table kScenery = {
     {With(kBedRooms, {Names("BEDPOST")}), "LOOKPOST", section::kNotes},
     {With(kBedRooms, {Names("BED"), Prep("UNDER")}), "LOOKBED2", room::kCell129},
     {{InRoom({room::kCell156, room::kCell157, room::kCell158}), Names("BED")}, "LOOKBED2"},
-    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("BED")}, "LOOKBED2", room::kCell126},
+    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("BED")},
+     "LOOKBED2",
+     room::kCell126},
     {With(kBedRooms, {Names("MATTRESS"), Prep("UNDER")}), "UNDERMAT1", room::kCell128},
     {{InRoom({room::kCell156, room::kCell157, room::kCell158}), Names("MATTRESS")}, "LOOKMATTR"},
-    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("MATTRESS")}, "LOOKMATTR", room::kCell128},
-    {{InRoom({room::kHotTub}), Names("PLANT")}, "LOOKPLANT", kRoomSection, {}, {MoveIfAt(obj::kWaterGun, loc::kNotInPlay)}},
+    {{InRoom({room::kCell126, room::kCell129, room::kCell128, room::kCell127}), Names("MATTRESS")},
+     "LOOKMATTR",
+     room::kCell128},
+    {{InRoom({room::kHotTub}), Names("PLANT")},
+     "LOOKPLANT",
+     kRoomSection,
+     {},
+     {MoveIfAt(obj::kWaterGun, loc::kNotInPlay)}},
 };
 
 }  // namespace
@@ -159,20 +185,23 @@ int VerbLookItem(Game& g, std::string command) {
   Ctx c = MakeCtx(g, command);
   int object = ExaminedObject(g, c.upper);
   // In the laboratory "bag" means the duffel bag of the room, never the bag of salt.
-  if (CurrentRoom(g) == room::kLaboratory && object == obj::kSalt && c.upper.find("BAG") != std::string::npos) {
+  if (CurrentRoom(g) == room::kLaboratory && object == obj::kSalt &&
+      c.upper.find("BAG") != std::string::npos) {
     object = 0;
   }
   // At the guard post "keys" and "bunch" mean the guards' bunch of keys, never a key of the player's.
   const bool guardsKeys =
       c.upper.find("KEYS") != std::string::npos || c.upper.find("BUNCH") != std::string::npos;
-  if (CurrentRoom(g) == room::kGuardedCellDoors && (object == obj::kOfficeKey || object == obj::kMasterKey) && guardsKeys)
+  if (CurrentRoom(g) == room::kGuardedCellDoors && (object == obj::kOfficeKey || object == obj::kMasterKey) &&
+      guardsKeys)
     object = 0;
   if (object == 0) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   if (object == obj::kNote) {
     ShowReply(g, Message(c, "ITEM6", section::kNotes) + " " + NoteWords(g) + "\x94");
   } else if (object == obj::kNapkin) {
-    ShowReply(g, Message(c, "ITEM20", section::kNotes) + NumberText(StateValue(g, state::kShockDoorNumber)) + ".");
+    ShowReply(
+        g, Message(c, "ITEM20", section::kNotes) + NumberText(StateValue(g, state::kShockDoorNumber)) + ".");
     SetStateValue(g, state::kNapkinRead, 1);
   } else {
     ShowReply(g, Message(c, "ITEM" + std::to_string(object), section::kNotes));

@@ -33,7 +33,8 @@ void ShowCreditPicture(Ctx& c) {
 }
 
 void ShowCreditCaption(Ctx& c) {
-  if (InGraphicMode(c.g)) AskQuestion(c.g, Message(c, kCreditCaptionKey, section::kRefusals), question::kAcknowledge);
+  if (InGraphicMode(c.g))
+    AskQuestion(c.g, Message(c, kCreditCaptionKey, section::kRefusals), question::kAcknowledge);
 }
 
 bool HintFileExists(Ctx& c) { return FileExists(c.g, "QUORVEX.SOL") != 0; }
@@ -52,21 +53,26 @@ const Table kMisc = {
     {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
      "SMOKECIGS",
      section::kNotes},
-    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(obj::kBook)}), Carried(obj::kBook)},
+    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(obj::kBook)}),
+      Carried(obj::kBook)},
      "STUDYBOOK",
      section::kNotes,
      {},
      {Run([](Ctx& c) {
        if (StateValue(c.g, state::kHypnosisLearned) == 0.0F) SetStateValue(c.g, state::kHypnosisLearned, 1);
      })}},
-    {{InRoom({room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}), Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
+    {{InRoom(
+          {room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}),
+      Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
      "SITDOWN",
      section::kNotes},
     {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
     {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
     {{kAsksForHint}, "HINT3", section::kShared},
     {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
-    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) { RunDeathMenu(c.g, c.command, death_menu::kRestartAsked); })}},
+    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) {
+       RunDeathMenu(c.g, c.command, death_menu::kRestartAsked);
+     })}},
 };
 
 }  // namespace

@@ -159,7 +159,8 @@ Cond InRoom(std::initializer_list<int> rooms) {
 }
 
 Cond UmbrellaSheltered() {
-  return AnyOf({InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})});
+  return AnyOf(
+      {InRoom({room::kOutside}), AllOf({InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)})});
 }
 
 Cond ObjectAt(int object, int location) {

@@ -183,10 +183,11 @@ int VerbGetSpecial(Game& g, std::string command) {
   if (IsVerb(g, command, "GET") == 0) return 0;
   const std::string upper = UpperCase(command);
   const int room = CurrentRoom(g);
-  if (room == room::kLaboratory && StateValue(g, state::kButterWaiting) == 1 && MentionsObject(g, upper, obj::kButter))
+  if (room == room::kLaboratory && StateValue(g, state::kButterWaiting) == 1 &&
+      MentionsObject(g, upper, obj::kButter))
     return GetButter(g);
-  const bool water = (room == room::kBathroom || room == room::kHotTub) && MentionsFixture(g, upper, "WATER") != 0 &&
-                     IsVerb(g, upper, "ENTER") == 0;
+  const bool water = (room == room::kBathroom || room == room::kHotTub) &&
+                     MentionsFixture(g, upper, "WATER") != 0 && IsVerb(g, upper, "ENTER") == 0;
   if (!water) return 0;
   if (room == room::kBathroom) return GetWater(g, upper, "GETWATER3", false);
   return GetWater(g, upper, "GETWATER2", true);

@@ -54,7 +54,8 @@ std::string SoupRequest(Ctx& c, std::string_view, int) {
   if (gifts & sandy::kSalt) add("salt");
   if (gifts & sandy::kPotato) add("a potato");
   if (gifts & sandy::kMoney) add("$300 crazy bucks");
-  const int items = ((gifts & sandy::kButter) != 0) + ((gifts & sandy::kSalt) != 0) + ((gifts & sandy::kPotato) != 0);
+  const int items =
+      ((gifts & sandy::kButter) != 0) + ((gifts & sandy::kSalt) != 0) + ((gifts & sandy::kPotato) != 0);
   std::string moneyPart = (gifts & sandy::kMoney) ? "" : " " + Message(c, "GETSOUP5", kRoomSection);
   if (!got.empty()) got = " You have already brought me " + got + ".";
   std::string askPart;
@@ -83,7 +84,8 @@ bool NamesNoObject(Ctx& c) { return FindMentionedObject(c.g, c.upper) == 0; }
 
 // Asking Kandi or Todd about the passcard: whoever got the valentine card hands it over once.
 Table PasscardRows(std::string_view person, int room, int cardGivenTo) {
-  const std::vector<Cond> asked = {Names(person), InRoom({room}), AnyOf({NamesObject(obj::kPasscard), Contains(" KEY")})};
+  const std::vector<Cond> asked = {Names(person), InRoom({room}),
+                                   AnyOf({NamesObject(obj::kPasscard), Contains(" KEY")})};
   return {
       {With(asked, {ObjectAt(obj::kValentine, cardGivenTo), ObjectAt(obj::kPasscard, loc::kNotInPlay)}),
        "ASKPASS2",
@@ -98,23 +100,31 @@ Table TalkTable() {
   const std::vector<Cond> xavier = {Names("XAVIER"), InRoom({room::kCell157})};
   const std::vector<Cond> sandy = {Names("SANDY"), InRoom({room::kKitchen})};
   const std::vector<Cond> goats = {Names("GOAT"), InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)};
-  const std::vector<Cond> man = {Names("JESUS"), InRoom({room::kEntrance}), StateIs(state::kEntranceManGone, 0)};
+  const std::vector<Cond> man = {Names("JESUS"), InRoom({room::kEntrance}),
+                                 StateIs(state::kEntranceManGone, 0)};
   Table t = {
       {With(xavier, {Test(SaysTopic1)}), "", kRoomSection, {}, {}, ColourList},
       {With(xavier, {Test(SaysTopic2)}), "ASKRING"},
       {xavier, "TALKMAN1"},
   };
-  for (Table part : {PasscardRows("KANDI", room::kCell158Closet, loc::kWithKandiOrGordon), PasscardRows("TODD", room::kCell156Closet, loc::kUsedUp)}) {
+  for (Table part : {PasscardRows("KANDI", room::kCell158Closet, loc::kWithKandiOrGordon),
+                     PasscardRows("TODD", room::kCell156Closet, loc::kUsedUp)}) {
     t.insert(t.end(), part.begin(), part.end());
   }
   const Table rest = {
-      {{Names("ROB"), InRoom({room::kStaffLounge}), ObjectAt(obj::kWrench, loc::kNotInPlay), Test(SaysPassWord)},
+      {{Names("ROB"), InRoom({room::kStaffLounge}), ObjectAt(obj::kWrench, loc::kNotInPlay),
+        Test(SaysPassWord)},
        "NOTALK1",
        kRoomSection,
        {Move(obj::kWrench, kHere)}},
       {With(sandy, {Names("ARSENIC"), ObjectAt(obj::kSoup, loc::kNotInPlay)}), "ARSENIC1"},
       {With(sandy, {Names("ARSENIC")}), "ARSENIC2"},
-      {With(sandy, {NamesObject(obj::kSoup), ObjectAt(obj::kSoup, loc::kNotInPlay)}), "", kRoomSection, {}, {}, SoupRequest},
+      {With(sandy, {NamesObject(obj::kSoup), ObjectAt(obj::kSoup, loc::kNotInPlay)}),
+       "",
+       kRoomSection,
+       {},
+       {},
+       SoupRequest},
       {With(sandy, {NamesObject(obj::kSoup)}), "SOUP2"},
       {With(goats, {StateIs(state::kGoatsHypnotised, 0)}), "GOATKILL", kRoomSection, {}, {Death()}},
       {With(goats, {NamesObject(obj::kMasterKey), ObjectAt(obj::kMasterKey, loc::kNotInPlay)}),
@@ -124,14 +134,28 @@ Table TalkTable() {
        {ShowRoomVga()}},
       // Harold answers a question about a topic he raised at once; only plain talk walks through
       // his greeting and his sermon first.
-      {With(man, {NamesObject(obj::kOfficeKey)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
+      {With(man, {NamesObject(obj::kOfficeKey)}),
+       "TALK2A",
+       kRoomSection,
+       {},
+       {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
       {With(man, {NamesObject(obj::kPill), Carried(obj::kPill)}), "TALK2C"},
-      {With(man, {NamesObject(obj::kPill)}), "TALK2A", kRoomSection, {}, {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
+      {With(man, {NamesObject(obj::kPill)}),
+       "TALK2A",
+       kRoomSection,
+       {},
+       {MoveIfAt(obj::kPill, loc::kNotInPlay)}},
       {With(man, {Contains({" RING", " GOAT", " PAGAN", " DRUID"})}), "TALK2D"},
       {With(man, {Names("SQUID")}), "SQUID"},
       {With(man, {Contains({" END", " ALARM", " CLOCK", " WORLD", " HEAVEN"})}), "TALKEND"},
-      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}), "TALK0", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedOnce)}},
-      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kTalkedOnce)}), "TALK1", kRoomSection, {SetState(state::kEntranceManTalk, entrance_man::kTalkedTwice)}},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}),
+       "TALK0",
+       kRoomSection,
+       {SetState(state::kEntranceManTalk, entrance_man::kTalkedOnce)}},
+      {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kTalkedOnce)}),
+       "TALK1",
+       kRoomSection,
+       {SetState(state::kEntranceManTalk, entrance_man::kTalkedTwice)}},
       {man, "NOTALK"},
   };
   t.insert(t.end(), rest.begin(), rest.end());
@@ -141,15 +165,20 @@ Table TalkTable() {
 const Table kTalk = TalkTable();
 
 const std::vector<Cond> kSandyGift = {InRoom({room::kKitchen}), Names("SANDY")};
-const std::vector<Cond> kEnoughCash = {NamesObject(obj::kCash), Carried(obj::kCash), StateAtLeast(state::kCashAmount, 300)};
+const std::vector<Cond> kEnoughCash = {NamesObject(obj::kCash), Carried(obj::kCash),
+                                       StateAtLeast(state::kCashAmount, 300)};
 
 const Table kGive = {
     {{InRoom({room::kCell158Closet}), Names("KANDI"), NamesObject(obj::kValentine), Carried(obj::kValentine)},
      "GIVEVAL",
      kRoomSection,
      {Move(obj::kValentine, loc::kWithKandiOrGordon)}},
-    {{InRoom({room::kCell156Closet}), Names("TODD"), NamesObject(obj::kValentine), Carried(obj::kValentine)}, "GIVEVAL", kRoomSection, {Move(obj::kValentine, loc::kUsedUp)}},
-    {{InRoom({room::kWeaponsDealer}), Names("SOCRATES"), NamesObject(obj::kWaterGun), Carried(obj::kWaterGun)},
+    {{InRoom({room::kCell156Closet}), Names("TODD"), NamesObject(obj::kValentine), Carried(obj::kValentine)},
+     "GIVEVAL",
+     kRoomSection,
+     {Move(obj::kValentine, loc::kUsedUp)}},
+    {{InRoom({room::kWeaponsDealer}), Names("SOCRATES"), NamesObject(obj::kWaterGun),
+      Carried(obj::kWaterGun)},
      "GIVEGUN",
      kRoomSection,
      {Move(obj::kWaterGun, loc::kUsedUp), Move(obj::kPotato, loc::kCarried)}},
@@ -158,21 +187,27 @@ const Table kGive = {
      kRoomSection,
      {Move(obj::kTray, loc::kUsedUp), Move(obj::kCash, loc::kCarried), SetState(state::kCashAmount, 300)}},
     // Sandy collects salt, butter, a potato and money, in whatever order they come.
-    {With(kSandyGift, {NamesObject(obj::kSalt), Carried(obj::kSalt), StateHasBit(state::kSandyReceived, sandy::kSalt)}), "GAVESALT"},
+    {With(kSandyGift,
+          {NamesObject(obj::kSalt), Carried(obj::kSalt), StateHasBit(state::kSandyReceived, sandy::kSalt)}),
+     "GAVESALT"},
     {With(kSandyGift, {NamesObject(obj::kSalt), Carried(obj::kSalt)}),
      "GIVESALT",
      kRoomSection,
      {AddState(state::kSandyReceived, sandy::kSalt)},
      {},
      SandyThanks},
-    {With(kSandyGift, {NamesObject(obj::kButter), Carried(obj::kButter), StateHasBit(state::kSandyReceived, sandy::kButter)}), "GAVEBUTTER"},
+    {With(kSandyGift, {NamesObject(obj::kButter), Carried(obj::kButter),
+                       StateHasBit(state::kSandyReceived, sandy::kButter)}),
+     "GAVEBUTTER"},
     {With(kSandyGift, {NamesObject(obj::kButter), Carried(obj::kButter)}),
      "GIVEBUTTER",
      kRoomSection,
      {AddState(state::kSandyReceived, sandy::kButter), Move(obj::kButter, loc::kNotInPlay)},
      {},
      SandyThanks},
-    {With(kSandyGift, {NamesObject(obj::kPotato), Carried(obj::kPotato), StateHasBit(state::kSandyReceived, sandy::kPotato)}), "GAVEPOTATO"},
+    {With(kSandyGift, {NamesObject(obj::kPotato), Carried(obj::kPotato),
+                       StateHasBit(state::kSandyReceived, sandy::kPotato)}),
+     "GAVEPOTATO"},
     {With(kSandyGift, {NamesObject(obj::kPotato), Carried(obj::kPotato)}),
      "GIVEPOTATO",
      kRoomSection,
@@ -183,43 +218,60 @@ const Table kGive = {
     {With(kSandyGift, kEnoughCash),
      "GIVEMONEY",
      kRoomSection,
-     {AddState(state::kSandyReceived, sandy::kMoney), Move(obj::kCash, loc::kWithSandy), SetState(state::kCashAmount, 0)},
+     {AddState(state::kSandyReceived, sandy::kMoney), Move(obj::kCash, loc::kWithSandy),
+      SetState(state::kCashAmount, 0)},
      {},
      SandyThanks},
-    {{InRoom({room::kEntrance}), Names("JESUS"), StateIs(state::kEntranceManGone, 0), NamesObject(obj::kSoup), Carried(obj::kSoup)},
+    {{InRoom({room::kEntrance}), Names("JESUS"), StateIs(state::kEntranceManGone, 0), NamesObject(obj::kSoup),
+      Carried(obj::kSoup)},
      "DROPNAPKIN",
      kRoomSection,
      {Move(obj::kSoup, loc::kUsedUp), Move(obj::kNapkin, kHere)}},
     // The Guarded Cell Doors: cigarettes for one guard, cash for the other.
-    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)}, "CIGTOMAN"},
-    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCigarettes),
+      Carried(obj::kCigarettes)},
+     "CIGTOMAN"},
+    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCigarettes),
+      Carried(obj::kCigarettes)},
      "CIGTOWOMAN",
      kRoomSection,
      {},
      {SetState(state::kCellDoorSouthWest, door::kUnlocked), Move(obj::kCigarettes, loc::kUsedUp)}},
-    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)}, "WHICHGUARD"},
-    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCash), Carried(obj::kCash), StateAbove(state::kCashAmount, 0)}, "CBNOWOMAN"},
-    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash), StateIs(state::kCashAmount, 100)},
+    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCigarettes),
+      Carried(obj::kCigarettes)},
+     "WHICHGUARD"},
+    {{InRoom({room::kGuardedCellDoors}), Names("JENKINS"), NamesObject(obj::kCash), Carried(obj::kCash),
+      StateAbove(state::kCashAmount, 0)},
+     "CBNOWOMAN"},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash),
+      StateIs(state::kCashAmount, 100)},
      "CBTOMAN1",
      kRoomSection,
      {},
-     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kUsedUp), SetState(state::kCellDoorSouth, door::kUnlocked)}},
-    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash), StateIs(state::kCashAmount, 200)},
+     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kUsedUp),
+      SetState(state::kCellDoorSouth, door::kUnlocked)}},
+    {{InRoom({room::kGuardedCellDoors}), Names("GORDON"), NamesObject(obj::kCash), Carried(obj::kCash),
+      StateIs(state::kCashAmount, 200)},
      "CBTOMAN2",
      kRoomSection,
      {},
-     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kWithKandiOrGordon), SetState(state::kCellDoorSouthEast, door::kUnlocked)}},
-    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCash), Carried(obj::kCash), StateAbove(state::kCashAmount, 0)}, "WHICHGUARD"},
+     {SetState(state::kCashAmount, 0), Move(obj::kCash, loc::kWithKandiOrGordon),
+      SetState(state::kCellDoorSouthEast, door::kUnlocked)}},
+    {{InRoom({room::kGuardedCellDoors}), Names("GUARD"), NamesObject(obj::kCash), Carried(obj::kCash),
+      StateAbove(state::kCashAmount, 0)},
+     "WHICHGUARD"},
 };
 
 const Table kBuy = {{{InRoom({room::kWeaponsDealer, room::kDefenseDealer})}, "NOBUY"}};
 
-const std::vector<Cond> kFacingGoats = {Names("GOAT"), InRoom({room::kFrenzyRing}), StateIs(state::kGoatsGone, 0)};
+const std::vector<Cond> kFacingGoats = {Names("GOAT"), InRoom({room::kFrenzyRing}),
+                                        StateIs(state::kGoatsGone, 0)};
 
 const Table kHypnotize = {
     {{StateNot(state::kHypnosisLearned, 1)}, "NOHYPNO1", section::kNotes},
     {With(kFacingGoats, {StateNot(state::kGoatsHypnotised, 0)}), "HYPNO1"},
-    {With(kFacingGoats, {NamesObject(obj::kUmbrella), Carried(obj::kUmbrella), StateIs(state::kUmbrellaOpen, 1)}),
+    {With(kFacingGoats,
+          {NamesObject(obj::kUmbrella), Carried(obj::kUmbrella), StateIs(state::kUmbrellaOpen, 1)}),
      "HYPNO2",
      kRoomSection,
      {SetState(state::kGoatsHypnotised, 1)}},

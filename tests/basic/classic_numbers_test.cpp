@@ -53,15 +53,11 @@ TEST(NumberText, WritesTheClassicForm) {
     const char* text;     // NumberText
     const char* trimmed;  // NumberTextTrimmed
   } cases[] = {
-      {0, " 0", "0"},  // a non-negative number gets a leading blank
-      {7, " 7", "7"},
-      {-7, "-7", "-7"},  // a negative one its minus sign
-      {300, " 300", "300"},
-      {214365, " 214365", "214365"},  // whole numbers have no point
-      {1998, " 1998", "1998"},
-      {0.5, " .5", ".5"},  // no zero before the point
-      {-0.5, "-.5", "-.5"},
-      {2.25, " 2.25", "2.25"},
+      {0, " 0", "0"},                                          // a non-negative number gets a leading blank
+      {7, " 7", "7"},          {-7, "-7", "-7"},               // a negative one its minus sign
+      {300, " 300", "300"},    {214365, " 214365", "214365"},  // whole numbers have no point
+      {1998, " 1998", "1998"}, {0.5, " .5", ".5"},             // no zero before the point
+      {-0.5, "-.5", "-.5"},    {2.25, " 2.25", "2.25"},
       {0.1, " .1", ".1"},  // the shortest form that reads back as the same single-precision value
   };
   for (const auto& c : cases) {
@@ -81,9 +77,10 @@ TEST(RoundHalfEven, RoundsToTheNearestWholeNumberWithHalvesToEven) {
     double value;
     int32_t rounded;
   } cases[] = {
-      {0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},  {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-      {0.49, 0}, {0.51, 1},  {2.4, 2},   {2.6, 3},  {-2.6, -3}, {7, 7},    {0, 0},
-      {1e12, 2147483647},    {-1e12, -2147483647 - 1},  // beyond 32 bits: the nearest end
+      {0.5, 0},  {1.5, 2},   {2.5, 2},           {3.5, 4},
+      {-0.5, 0}, {-1.5, -2}, {-2.5, -2},         {0.49, 0},
+      {0.51, 1}, {2.4, 2},   {2.6, 3},           {-2.6, -3},
+      {7, 7},    {0, 0},     {1e12, 2147483647}, {-1e12, -2147483647 - 1},  // beyond 32 bits: the nearest end
   };
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
   EXPECT_EQ(RoundHalfEven(NAN), 0);

@@ -6,11 +6,11 @@
 // find nothing, but must never read outside the file or crash.
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <vector>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database_writer.h"
 #include "fuzz_game.h"
@@ -29,7 +29,8 @@ std::string DatabaseOf(std::string_view rest) {
   while (!rest.empty()) {
     const std::string_view line = qv::fuzz::FirstLine(rest);
     int number = 0;
-    const auto [end, error] = std::from_chars(line.data() + std::min<size_t>(1, line.size()), line.data() + line.size(), number);
+    const auto [end, error] =
+        std::from_chars(line.data() + std::min<size_t>(1, line.size()), line.data() + line.size(), number);
     if (line.starts_with('=') && error == std::errc() && number >= 0 && number <= 42)
       section = number;
     else
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view head = qv::fuzz::FirstLine(input);
   int section = 0;
   const auto [end, error] = std::from_chars(head.data(), head.data() + head.size(), section);
-  const std::string key(end < head.data() + head.size() ? std::string_view(end + 1, head.data() + head.size() - end - 1)
-                                                        : std::string_view());
+  const std::string key(end < head.data() + head.size()
+                            ? std::string_view(end + 1, head.data() + head.size() - end - 1)
+                            : std::string_view());
 
   qv::fuzz::FuzzGame f;
   qv::StartNewGame(f.g);

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::CopyStateForUndo(f.g);
   const World before = WorldOf(f.g);
   // Undo slot 1 is record 10, after the nine saved positions.
-  const std::string recordOne = undo ? std::string(9 * qv::kSaveRecordSize, ' ') + std::string(file) : std::string(file);
+  const std::string recordOne =
+      undo ? std::string(9 * qv::kSaveRecordSize, ' ') + std::string(file) : std::string(file);
   qv::fuzz::WriteFile(f.Path(qv::kSaveFileName), recordOne);
   f.pc.Type("y\r");
 
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qv::SaveRecord again;
   const std::string bytes = qv::EncodeSaveRecord(record);
   if (bytes.empty() || !qv::DecodeSaveRecord(bytes, again)) __builtin_trap();
-  if (again.stateValue != record.stateValue || again.objectLocation != record.objectLocation || again.room != record.room)
+  if (again.stateValue != record.stateValue || again.objectLocation != record.objectLocation ||
+      again.room != record.room)
     __builtin_trap();
   return 0;
 }

@@ -105,7 +105,8 @@ TEST(PaneScroll, OneLineEitherWayMatchesAFullRedraw) {
   for (const int pane : {1, 2}) {
     for (const int action : {1, 2}) {
       VgaGame v;
-      for (int i = 0; i < 30; ++i) WrapIntoPane(v.g, std::string(static_cast<size_t>(i % 20 + 1), 'A'), 50, pane, 0);
+      for (int i = 0; i < 30; ++i)
+        WrapIntoPane(v.g, std::string(static_cast<size_t>(i % 20 + 1), 'A'), 50, pane, 0);
       TextPane& p = v.g.gfx.panes[static_cast<size_t>(pane - 1)];
       p.firstVisible = 5;
       ShowPane(v.g, pane_action::kRedraw, pane);

@@ -20,8 +20,11 @@ pack::PictureSet SmallSet() {
   pack::PictureSet set;
   set.font[static_cast<size_t>('A' * 35)] = 1;
   for (int n = 1; n <= pack::kRoomPictureCount; ++n) {
-    pack::Picture p{"", pack::kRoomWidth, pack::kRoomHeight,
-                    std::vector<uint8_t>(pack::kRoomWidth * pack::kRoomHeight, static_cast<uint8_t>(n)), {}};
+    pack::Picture p{"",
+                    pack::kRoomWidth,
+                    pack::kRoomHeight,
+                    std::vector<uint8_t>(pack::kRoomWidth * pack::kRoomHeight, static_cast<uint8_t>(n)),
+                    {}};
     p.palette[static_cast<size_t>(n)] = {static_cast<uint8_t>(n), 63, 0};
     set.rooms.push_back(p);
   }
@@ -71,7 +74,10 @@ TEST(RoomPicture, DamagedImageHeaderLeavesTheFrameCleared) {
 TEST(Palette, DigitsThatAreNotDigitsOrTooLargeAreReadSafely) {
   std::string bytes = pack::BuildPictureArchive(SmallSet());
   const size_t palette = 35 * 256;  // picture 1's palette: colour 0 red, green, blue
-  bytes.replace(palette, 6, "x9" "99" "63");
+  bytes.replace(palette, 6,
+                "x9"
+                "99"
+                "63");
   ArchiveGame a(bytes);
   ShowPicture(a.g, "exitdoor", 1);
   const DacColour c = a.g.pc->ReadDac(0);

@@ -71,7 +71,8 @@ std::string RoomSectionLast(int room) {
   Database db = RealDatabase();
   const size_t from = db.SectionStart(room), to = db.SectionStart(room + 1);
   const std::string section = db.bytes.substr(from, to - from);
-  for (int s = room + 1; s < kMessageSections; ++s) db.SetSectionStart(s, db.SectionStart(s) - section.size());
+  for (int s = room + 1; s < kMessageSections; ++s)
+    db.SetSectionStart(s, db.SectionStart(s) - section.size());
   db.bytes.erase(from, section.size());
   db.SetSectionStart(room, db.bytes.size());
   return db.bytes + section;
@@ -94,20 +95,23 @@ TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
          Database db = RealDatabase();
          return db.bytes.substr(0, db.AfterKeyLine(kStartingRoom, "DESCRIPTION") + 5);
        },
-       0, {}},
+       0,
+       {}},
       {"index line damaged",
        [] {
          Database db = RealDatabase();
          db.bytes.replace(8 * kStartingRoom, 8, "22x#!  9");
          return db.bytes;
        },
-       0, {}},
+       0,
+       {}},
       {"index line cut short",
        [] {
          Database db = RealDatabase();
          return db.bytes.substr(0, 20) + db.bytes.substr(db.IndexEnd());
        },
-       0, {}},
+       0,
+       {}},
       {"the room's section after all the others", [] { return RoomSectionLast(kStartingRoom); }, 0, {}},
       {"CR without LF",
        [] {
@@ -115,20 +119,24 @@ TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
          for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;) bytes.erase(at + 1, 1);
          return bytes;
        },
-       0, {}},
+       0,
+       {}},
       {"a key line as the last line",
        [] {
          Database db = RealDatabase();
          return db.bytes.substr(0, db.AfterKeyLine(kStartingRoom, "DESCRIPTION") - 2);
        },
-       0, {}},
+       0,
+       {}},
       {"a condition line whose block end never comes",
        [] {
          Database db = RealDatabase();
-         db.Insert(db.AfterKeyLine(kStartingRoom, "DESCRIPTION"), scramble::ScrambleLine("/IFS001>9999") + "\r\n");
+         db.Insert(db.AfterKeyLine(kStartingRoom, "DESCRIPTION"),
+                   scramble::ScrambleLine("/IFS001>9999") + "\r\n");
          return db.bytes;
        },
-       0, {}},
+       0,
+       {}},
   };
   for (const DatabaseCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -57,8 +57,7 @@ struct Include {
 std::vector<Include> ProjectIncludes() {
   const fs::path src = fs::path(SourceDir()) / "src";
   const std::regex line(R"re(^\s*#\s*include\s+"([^"]+)")re");
-      std::vector<Include>
-          found;
+  std::vector<Include> found;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
     if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

@@ -1,5 +1,7 @@
 // The picture sources the data compiler reads: the font grid, the scene language, and the
 // real pictures in data/ read without a problem and packed to the archive's exact size.
+#include "picture_sources.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,14 @@
 #include <vector>
 
 #include "picture_archive.h"
-#include "picture_sources.h"
 
 namespace qv::pack {
 namespace {
 
 TEST(FontGrid, RowsStartingWithInkAreNotCommentsAndBadRowsAreReported) {
   std::vector<SourceProblem> problems;
-  const Font font = ReadFontGrid("# a comment\nglyph 65\n#...#\n.....\n.....\n.....\n.....\n.....\n#####\n", "f", problems);
+  const Font font =
+      ReadFontGrid("# a comment\nglyph 65\n#...#\n.....\n.....\n.....\n.....\n.....\n#####\n", "f", problems);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(font[65 * 35 + 0], 1);
   EXPECT_EQ(font[65 * 35 + 1], 0);
@@ -38,9 +40,10 @@ TEST(Scene, DrawsClippedAndClampsLevels) {
   EXPECT_EQ(p.pixels[9 * 10 + 5], 6);
   EXPECT_EQ(p.pixels[5 * 10 + 0], 10);
   EXPECT_EQ(p.pixels[7 * 10 + 0], 12);
-  for (const char* bad : {"fill 1 2 3\n", "colour 256 1 1 1\n", "paint 1 1\n", "text x 1 2 hi\n", "poly 3 0 0 5 5\n",
-                          "poly 3 0 0 5 5 9\n", "disc 1 1 -1 2 3\n", "speckle 0 0 9 9 7 5 50\n", "use nothing\n",
-                          "bigtext 0 0 3 9 hi\n", "use loop\n"}) {
+  for (const char* bad :
+       {"fill 1 2 3\n", "colour 256 1 1 1\n", "paint 1 1\n", "text x 1 2 hi\n", "poly 3 0 0 5 5\n",
+        "poly 3 0 0 5 5 9\n", "disc 1 1 -1 2 3\n", "speckle 0 0 9 9 7 5 50\n", "use nothing\n",
+        "bigtext 0 0 3 9 hi\n", "use loop\n"}) {
     problems.clear();
     SceneLibrary library;
     library.parts["loop"] = "use loop\n";
@@ -87,7 +90,8 @@ TEST(Scene, PartsDrawAtTheirPlaceAndSpeckleIsTheSameEveryTime) {
   EXPECT_EQ(Drawn("use pair 1 1\n", 4, 2, library), "....\n.7.7\n");
   const std::string speckled = Drawn("speckle 0 0 19 9 1 3 40\n", 20, 10);
   EXPECT_EQ(speckled, Drawn("speckle 0 0 19 9 1 3 40\n", 20, 10));
-  const auto dots = static_cast<long>(std::count_if(speckled.begin(), speckled.end(), [](char c) { return c >= '1'; }));
+  const auto dots =
+      static_cast<long>(std::count_if(speckled.begin(), speckled.end(), [](char c) { return c >= '1'; }));
   EXPECT_GT(dots, 50);
   EXPECT_LT(dots, 110);
 }

@@ -55,7 +55,8 @@ TEST_F(GameStateTest, TheSeedMakesTheCodesReproducible) {
   auto codes = [&](uint32_t seed) {
     g.rng.Seed(seed);
     StartNewGame(g);
-    return std::vector<float>{StateValue(g, state::kDoorCode), StateValue(g, state::kUpperFloorNumber), StateValue(g, state::kShockDoorNumber), StateValue(g, state::kWireOrder)};
+    return std::vector<float>{StateValue(g, state::kDoorCode), StateValue(g, state::kUpperFloorNumber),
+                              StateValue(g, state::kShockDoorNumber), StateValue(g, state::kWireOrder)};
   };
   EXPECT_EQ(codes(42), codes(42));
   EXPECT_NE(codes(42), codes(43));
@@ -97,11 +98,13 @@ TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
   const WriteCase cases[] = {
       {"same room", [](Game& game) { SetCurrentRoom(game, room::kYourOffice); }, false},
       {"other room", [](Game& game) { SetCurrentRoom(game, room::kHallway1); }, true},
-      {"object where it is", [](Game& game) { SetObjectLocation(game, obj::kNote, room::kCell127Closet); }, false},
+      {"object where it is", [](Game& game) { SetObjectLocation(game, obj::kNote, room::kCell127Closet); },
+       false},
       {"object moved", [](Game& game) { SetObjectLocation(game, obj::kNote, loc::kCarried); }, true},
       {"same state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.0F); }, false},
       {"new state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 2.0F); }, true},
-      {"rounds to the stored value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.2F); }, true},
+      {"rounds to the stored value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.2F); },
+       true},
       {"object number out of range", [](Game& game) { SetObjectLocation(game, 26, loc::kCarried); }, false},
       {"state number out of range", [](Game& game) { SetStateValue(game, 0, 5.0F); }, false},
   };

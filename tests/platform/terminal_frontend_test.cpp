@@ -53,7 +53,9 @@ class TmuxGame {
   }
   ~TmuxGame() { Tmux("kill-server"); }
 
-  std::string Tmux(const std::string& args) const { return Run("tmux -S '" + socket_ + "' " + args + " 2>/dev/null"); }
+  std::string Tmux(const std::string& args) const {
+    return Run("tmux -S '" + socket_ + "' " + args + " 2>/dev/null");
+  }
   std::vector<std::string> Screen() const {
     std::vector<std::string> lines;
     std::istringstream text(Tmux("capture-pane -p -t game"));

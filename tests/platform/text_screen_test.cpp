@@ -61,7 +61,8 @@ TEST(TextScreen, KeepsTheLinesThatScrolledOffForLookingBack) {
     int row, back;
     std::string shown;
   };
-  const Case cases[] = {{1, 0, "L7 "}, {1, 3, "L4 "}, {4, 3, "L7 "}, {1, 6, "L1 "}, {1, 99, "L1 "}, {25, 1, "L30"}};
+  const Case cases[] = {{1, 0, "L7 "}, {1, 3, "L4 "},  {4, 3, "L7 "},
+                        {1, 6, "L1 "}, {1, 99, "L1 "}, {25, 1, "L30"}};
   for (const Case& c : cases) EXPECT_EQ(viewRow(c.row, c.back), c.shown) << c.row << " " << c.back;
   for (int i = 0; i < 300; ++i) s.Print("x\r");
   EXPECT_EQ(s.ScrolledOffLines(), static_cast<int>(TextScreen::kScrollback));

@@ -154,24 +154,36 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   // 1. The key to your own office.
   p.Play("LOOK AT DESK. GET CUP. GET CIGARETTES");
   p.Play("S. FILL CUP. N. UNPLUG FRIDGE. PUT CUP IN FRIDGE");
-  p.Expect(room::kYourOffice, Place(obj::kCup, loc::kCarried) + Place(obj::kCigarettes, loc::kCarried) + Value(state::kCupContents, cup::kColdWater) + Value(state::kFridgeUnplugged, 1));
+  p.Expect(room::kYourOffice, Place(obj::kCup, loc::kCarried) + Place(obj::kCigarettes, loc::kCarried) +
+                                  Value(state::kCupContents, cup::kColdWater) +
+                                  Value(state::kFridgeUnplugged, 1));
   p.Play("W. TALK TO MAN. TALK TO MAN. ASK MAN ABOUT KEY. GET PILL. EAT PILL");
-  p.Expect(room::kEntrance, Place(obj::kOfficeKey, loc::kCarried) + Place(obj::kPill, loc::kUsedUp) + Value(state::kCupContents, cup::kEmpty) + Value(state::kEntranceManTalk, entrance_man::kPillSwallowed));
+  p.Expect(room::kEntrance, Place(obj::kOfficeKey, loc::kCarried) + Place(obj::kPill, loc::kUsedUp) +
+                                Value(state::kCupContents, cup::kEmpty) +
+                                Value(state::kEntranceManTalk, entrance_man::kPillSwallowed));
   p.Play("LOOK AT WEST CHAIR. GET TRAY");
   p.Play("E. UNLOCK EAST DOOR. OPEN EAST DOOR. E. S");
-  p.Expect(room::kGuardedCellDoors, Value(state::kOfficeDoor, door::kOpen) + Place(obj::kTray, loc::kCarried));
+  p.Expect(room::kGuardedCellDoors,
+           Value(state::kOfficeDoor, door::kOpen) + Place(obj::kTray, loc::kCarried));
 
   // 2. Bribing the guards; the blinding closet on the way.
   p.Play("GIVE CIGARETTES TO JENKINS. OPEN SOUTHWEST DOOR. SW");
   p.Play("LOOK UNDER MATTRESS. GET CASH");
-  p.Expect(room::kCell129, Value(state::kCellDoorSouthWest, door::kOpen) + Place(obj::kCigarettes, loc::kUsedUp) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 100));
+  p.Expect(room::kCell129, Value(state::kCellDoorSouthWest, door::kOpen) +
+                               Place(obj::kCigarettes, loc::kUsedUp) + Place(obj::kCash, loc::kCarried) +
+                               Value(state::kCashAmount, 100));
   p.DieAndUndo("W");  // Cell #129's Closet blinds without goggles
   p.Play("NE. GIVE CASH TO GORDON. OPEN SOUTH DOOR. S");
   p.Play("LOOK UNDER RUG. GET CASH. LOOK UNDER MATTRESS. GET CARD. N");
-  p.Expect(room::kGuardedCellDoors, Value(state::kCellDoorSouth, door::kOpen) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 200) + Place(obj::kValentine, loc::kCarried));
+  p.Expect(room::kGuardedCellDoors, Value(state::kCellDoorSouth, door::kOpen) +
+                                        Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 200) +
+                                        Place(obj::kValentine, loc::kCarried));
   p.Play("GIVE CASH TO GORDON. OPEN SOUTHEAST DOOR. OPEN EAST DOOR");
   p.Play("E. LOOK UNDER BED. GET SYRINGE. W");
-  p.Expect(room::kGuardedCellDoors, Place(obj::kCash, loc::kWithKandiOrGordon) + Value(state::kCellDoorSouthEast, door::kOpen) + Value(state::kCellDoorEast, latch::kOpen) + Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1));
+  p.Expect(room::kGuardedCellDoors, Place(obj::kCash, loc::kWithKandiOrGordon) +
+                                        Value(state::kCellDoorSouthEast, door::kOpen) +
+                                        Value(state::kCellDoorEast, latch::kOpen) +
+                                        Place(obj::kSyringe, loc::kCarried) + Value(state::kSyringeFull, 1));
 
   // 3. Chuck, the note and the colour code.
   p.DieAndUndo("SE");  // Chuck stabs whoever walks in without the tray under the shirt
@@ -179,32 +191,38 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.DieAndUndo("E");  // Chuck's closet, while Chuck is still on his feet
   p.Play("INJECT CHUCK WITH SYRINGE. DROP SYRINGE. LOOK AT CHUCK. GET KNIFE");
   p.Play("LOOK UNDER BED. GET GOGGLES. E. GET NOTE");
-  p.Expect(room::kCell127Closet, Value(state::kTrayWorn, 1) + Value(state::kChuckInjected, 1) + Place(obj::kKnife, loc::kCarried) + Place(obj::kGoggles, loc::kCarried) + Place(obj::kNote, loc::kCarried));
+  p.Expect(room::kCell127Closet, Value(state::kTrayWorn, 1) + Value(state::kChuckInjected, 1) +
+                                     Place(obj::kKnife, loc::kCarried) + Place(obj::kGoggles, loc::kCarried) +
+                                     Place(obj::kNote, loc::kCarried));
   const std::vector<std::string> buttons = NoteColours(p.Play("READ NOTE"));
   p.Play("DROP NOTE. W. NW. E. E");
   ASSERT_EQ(CurrentRoom(g), room::kCell126Closet);
   for (const std::string& colour : buttons) p.Play("PRESS " + colour + " BUTTON");
   p.Play("GET LENS. FIX GOGGLES WITH LENS. WEAR GOGGLES");
-  p.Expect(room::kCell126Closet, Place(obj::kLens, loc::kUsedUp) + Value(state::kGogglesWorn, 1) + Value(state::kDigitsPressed, 0));
+  p.Expect(room::kCell126Closet,
+           Place(obj::kLens, loc::kUsedUp) + Value(state::kGogglesWorn, 1) + Value(state::kDigitsPressed, 0));
 
   // 4. Salt and the squid; the floor number in the laboratory.
   p.Play("W. W. SW. W. GET SALT");
   p.Expect(room::kCell129Closet, Place(obj::kSalt, loc::kCarried) + Value(state::kTapRunsCold, 1));
   p.Play("E. DROP GOGGLES. NE. N. N");
   p.Play("POUR SALT ON SQUID. UNLOCK WEST DOOR. OPEN WEST DOOR. DROP OFFICE KEY. W");
-  p.Expect(room::kLaboratory, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kOpen) + Place(obj::kSalt, loc::kCarried));
+  p.Expect(room::kLaboratory, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kOpen) +
+                                  Place(obj::kSalt, loc::kCarried));
   const std::string floor = Capture(p.Play("LOOK AT BAG"), std::regex("\"(\\d+)\""));
   EXPECT_EQ(floor, std::to_string(static_cast<int>(StateValue(g, state::kUpperFloorNumber))));
 
   // 5. The gear, the water gun and the butter.
   p.Play("E. E. E. PUSH PANEL. GET GEAR");
   p.Play("PRESS " + floor);
-  p.Expect(room::kElevator, Value(state::kElevatorFloor, elevator::kUpperFloor) + Place(obj::kGear, loc::kCarried));
+  p.Expect(room::kElevator,
+           Value(state::kElevatorFloor, elevator::kUpperFloor) + Place(obj::kGear, loc::kCarried));
   p.Play("W. LOOK AT PLANT. GET GUN. GET WATER IN CUP. PUT SALT IN CUP");
   p.Expect(room::kHotTub, Place(obj::kWaterGun, loc::kCarried) + Value(state::kCupContents, cup::kSaltWater));
   p.Play("E. PRESS 1. W. W. W");
   p.Play("REPAIR MACHINE WITH GEAR. POUR WATER INTO FUNNEL");
-  p.Expect(room::kLaboratory, Place(obj::kGear, loc::kUsedUp) + Value(state::kButterWaiting, 1) + Value(state::kCupContents, cup::kEmpty));
+  p.Expect(room::kLaboratory, Place(obj::kGear, loc::kUsedUp) + Value(state::kButterWaiting, 1) +
+                                  Value(state::kCupContents, cup::kEmpty));
   p.Play("E. S. W. S. FILL CUP. N. PUT CUP IN FRIDGE");
   p.Expect(room::kYourOffice, Value(state::kCupContents, cup::kIce));
   p.Play("E. N. W. GET BUTTER");
@@ -213,10 +231,12 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   // 6. Sandy's soup and the napkin.
   p.Play("E. E. N. N. GIVE GUN TO SOCRATES. S");
   p.Play("NE. GIVE TRAY TO NAPOLEON. SW. E");
-  p.Expect(room::kKitchen, Place(obj::kPotato, loc::kCarried) + Place(obj::kTray, loc::kUsedUp) + Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 300));
+  p.Expect(room::kKitchen, Place(obj::kPotato, loc::kCarried) + Place(obj::kTray, loc::kUsedUp) +
+                               Place(obj::kCash, loc::kCarried) + Value(state::kCashAmount, 300));
   p.Play("GIVE BUTTER TO SANDY. GIVE SALT TO SANDY. GIVE POTATO TO SANDY");
   p.Play("GIVE CASH TO SANDY. DROP CUP. DROP SALT");
-  p.Expect(room::kKitchen, Value(state::kSandyReceived, 15) + Place(obj::kSoup, loc::kCarried) + Place(obj::kCash, loc::kWithSandy));
+  p.Expect(room::kKitchen, Value(state::kSandyReceived, 15) + Place(obj::kSoup, loc::kCarried) +
+                               Place(obj::kCash, loc::kWithSandy));
   p.Play("W. S. W. S. W. W");
   p.Play("GIVE SOUP TO MAN. GET NAPKIN");
   p.Expect(room::kEntrance, Place(obj::kSoup, loc::kUsedUp) + Place(obj::kNapkin, loc::kCarried));
@@ -241,16 +261,21 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.Expect(room::kOddWard, Value(state::kBugsSprayed, 1) + Place(obj::kUmbrella, loc::kCarried));
   p.DieAndUndo("OPEN UMBRELLA");  // never indoors
   p.Play("OPEN NORTH DOOR. OPEN NORTHWEST DOOR. OPEN NORTHEAST DOOR");
-  p.Expect(room::kOddWard, Value(state::kOddCellNorthWest, latch::kOpen) + Value(state::kOddCellNorth, latch::kOpen) + Value(state::kOddCellNorthEast, latch::kOpen));
+  p.Expect(room::kOddWard, Value(state::kOddCellNorthWest, latch::kOpen) +
+                               Value(state::kOddCellNorth, latch::kOpen) +
+                               Value(state::kOddCellNorthEast, latch::kOpen));
   p.Play("N");
   const std::string wires = XavierWires(p.Play("ASK XAVIER ABOUT WIRES"));
   p.Play("S. NE. E. GIVE CARD TO KANDI. ASK KANDI FOR PASSCARD. W. SW. S");
-  p.Expect(room::kHallway3, Place(obj::kValentine, loc::kWithKandiOrGordon) + Place(obj::kPasscard, loc::kCarried));
+  p.Expect(room::kHallway3,
+           Place(obj::kValentine, loc::kWithKandiOrGordon) + Place(obj::kPasscard, loc::kCarried));
 
   // 9. The conference room, the book and the wrench.
   p.Play("UNLOCK WEST DOOR. OPEN WEST DOOR. W");
   p.Play("LOOK UNDER TABLE. GET BOOK. STUDY BOOK. DROP BOOK");
-  p.Expect(room::kConferenceRoom, Value(state::kConferenceDoor, door::kOpen) + Value(state::kHypnosisLearned, 1) + Place(obj::kBook, room::kConferenceRoom));
+  p.Expect(room::kConferenceRoom, Value(state::kConferenceDoor, door::kOpen) +
+                                      Value(state::kHypnosisLearned, 1) +
+                                      Place(obj::kBook, room::kConferenceRoom));
   p.Play("W. ASK ROB ABOUT GASKET. GET WRENCH. E");
   p.Expect(room::kConferenceRoom, Place(obj::kWrench, loc::kCarried));
 
@@ -270,7 +295,8 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.DieAndUndo("TALK TO GOATS");  // not before they are hypnotised
   p.Play("OPEN UMBRELLA. HYPNOTIZE GOATS WITH UMBRELLA");
   p.Play("ASK GOATS FOR MASTER KEY. GET MASTER KEY");
-  p.Expect(room::kFrenzyRing, Value(state::kGoatsHypnotised, 1) + Value(state::kGoatsGone, 1) + Place(obj::kMasterKey, loc::kCarried));
+  p.Expect(room::kFrenzyRing, Value(state::kGoatsHypnotised, 1) + Value(state::kGoatsGone, 1) +
+                                  Place(obj::kMasterKey, loc::kCarried));
   p.DieAndUndo("N");  // an open umbrella under a roof again
   p.Play("CLOSE UMBRELLA. N. UNLOCK NORTH DOOR. OPEN NORTH DOOR. N");
   p.Expect(room::kOutside, Value(state::kExitDoor, door::kOpen) + Value(state::kUmbrellaOpen, 0));

@@ -58,7 +58,9 @@ TEST(VgaCommandLine, KeysEditTheLine) {
   const std::vector<Case> cases = {
       {"Typed", {"g", "e", "t", " ", "c", "u", "p", "\r"}, "get cup"},
       {"EnterOnEmptyIgnored", {"\r", "z", "\r"}, "z"},
-      {"BackspaceLeftAndDelete", {"a", "b", "\b", "c", "d", Left(), "e", key::Extended(key::kScanDelete), "f", "\r"}, "acf"},
+      {"BackspaceLeftAndDelete",
+       {"a", "b", "\b", "c", "d", Left(), "e", key::Extended(key::kScanDelete), "f", "\r"},
+       "acf"},
       {"RightTypesABlank", {"a", Right(), "b", "\r"}, "a b"},
       {"EscapeAndHomeDoNothing", {"a", "\x1b", key::Extended(key::kScanHome), "\r"}, "a"},
   };
@@ -196,9 +198,9 @@ TEST(VgaQuestion, KeysAndButtonsAnswer) {
     int answer;
   };
   const std::vector<Case> cases = {
-      {1, {"x", "Y"}, 0, 1},  {1, {"\x1b"}, 0, 0},    {2, {"q", "5"}, 0, 5}, {2, {"0"}, 0, 0},
-      {3, {"\x1b"}, 0, 1},    {3, {"r"}, 0, 3},       {4, {"\r"}, 0, 1},     {1, {}, 290, 1},
-      {1, {}, 313, 0},        {3, {}, 290, 2},        {3, {}, 313, 1},       {4, {}, 313, 1},
+      {1, {"x", "Y"}, 0, 1}, {1, {"\x1b"}, 0, 0}, {2, {"q", "5"}, 0, 5}, {2, {"0"}, 0, 0},
+      {3, {"\x1b"}, 0, 1},   {3, {"r"}, 0, 3},    {4, {"\r"}, 0, 1},     {1, {}, 290, 1},
+      {1, {}, 313, 0},       {3, {}, 290, 2},     {3, {}, 313, 1},       {4, {}, 313, 1},
   };
   for (const Case& c : cases) {
     VgaPrompt p;
@@ -268,7 +270,7 @@ TEST(VgaCommandLine, TheWheelScrollsThePaneUnderThePointer) {
     int firstVisible1, firstVisible2;
   };
   const Case cases[] = {
-      {200, 60, {1}, 4, 1}, {200, 60, {2, -1}, 4, 1}, {100, 150, {1}, 1, 4},
+      {200, 60, {1}, 4, 1},  {200, 60, {2, -1}, 4, 1}, {100, 150, {1}, 1, 4},
       {200, 60, {-1}, 1, 1}, {100, 60, {2}, 1, 1},     {100, 190, {2}, 1, 1},
   };
   for (const Case& c : cases) {

@@ -54,7 +54,8 @@ TEST(VgaWindow, KeysArriveAsPcKeys) {
   PushKey(SDLK_TAB, KMOD_LSHIFT);
   PushKey(SDLK_BACKSPACE);
   PushKey(SDLK_F5);  // no PC key: nothing
-  const std::string expected[] = {"a", "\xe9", "\r", key::Extended(key::kScanUp), key::Extended(key::kScanShiftTab), "\b"};
+  const std::string expected[] = {
+      "a", "\xe9", "\r", key::Extended(key::kScanUp), key::Extended(key::kScanShiftTab), "\b"};
   for (const std::string& k : expected) EXPECT_EQ(pc->ReadKey(), k);
   EXPECT_EQ(pc->ReadKey(), "");
 }

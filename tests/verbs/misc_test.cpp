@@ -9,26 +9,31 @@ namespace qv::test {
 namespace {
 
 TEST(VerbMisc, OddCommands) {
-  RunCases(VerbMisc, {
-                         {"whose ideas", room::kYourOffice, "", "AUTHOR@38"},
-                         {"ideas whose", room::kCell158Closet, "", "AUTHOR@38"},
-                         {"whose", room::kYourOffice, "", "NOAUTHOR@38"},
-                         {"enter tub", room::kBathroom, "", "ENTERTUB@27"},
-                         {"get in the hot tub", room::kHotTub, "", "ENTERTUB@36"},
-                         {"enter tub", room::kYourOffice, "", ""},
-                         {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, loc::kCarried), "SMOKECIGS@39"},
-                         {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, room::kCell158Closet), ""},
-                         {"study book", room::kCell158Closet, Place(obj::kBook, loc::kCarried), "STUDYBOOK@39", Value(state::kHypnosisLearned, 1)},
-                         {"learn hypnosis", room::kCell158Closet, Place(obj::kBook, loc::kCarried) + Value(state::kHypnosisLearned, 1), "STUDYBOOK@39", Value(state::kHypnosisLearned, 1)},
-                         {"study book", room::kCell158Closet, Place(obj::kBook, room::kCell158Closet), ""},
-                         {"sit down", room::kEntrance, "", "SITDOWN@39"},
-                         {"sit on chair", room::kConferenceRoom, "", "SITDOWN@39"},
-                         {"sit down", room::kShockTherapyRoom, "", ""},
-                         {"score", room::kCell158Closet, "", "NOSCORE@0"},
-                         {"scor", room::kCell158Closet, "", "NOSCORE@0"},
-                         {"points", room::kCell158Closet, "", "NOSCORE@0"},
-                         {"hint please", room::kCell158Closet, "", ""},
-                     });
+  RunCases(
+      VerbMisc,
+      {
+          {"whose ideas", room::kYourOffice, "", "AUTHOR@38"},
+          {"ideas whose", room::kCell158Closet, "", "AUTHOR@38"},
+          {"whose", room::kYourOffice, "", "NOAUTHOR@38"},
+          {"enter tub", room::kBathroom, "", "ENTERTUB@27"},
+          {"get in the hot tub", room::kHotTub, "", "ENTERTUB@36"},
+          {"enter tub", room::kYourOffice, "", ""},
+          {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, loc::kCarried), "SMOKECIGS@39"},
+          {"smoke cigarettes", room::kCell158Closet, Place(obj::kCigarettes, room::kCell158Closet), ""},
+          {"study book", room::kCell158Closet, Place(obj::kBook, loc::kCarried), "STUDYBOOK@39",
+           Value(state::kHypnosisLearned, 1)},
+          {"learn hypnosis", room::kCell158Closet,
+           Place(obj::kBook, loc::kCarried) + Value(state::kHypnosisLearned, 1), "STUDYBOOK@39",
+           Value(state::kHypnosisLearned, 1)},
+          {"study book", room::kCell158Closet, Place(obj::kBook, room::kCell158Closet), ""},
+          {"sit down", room::kEntrance, "", "SITDOWN@39"},
+          {"sit on chair", room::kConferenceRoom, "", "SITDOWN@39"},
+          {"sit down", room::kShockTherapyRoom, "", ""},
+          {"score", room::kCell158Closet, "", "NOSCORE@0"},
+          {"scor", room::kCell158Closet, "", "NOSCORE@0"},
+          {"points", room::kCell158Closet, "", "NOSCORE@0"},
+          {"hint please", room::kCell158Closet, "", ""},
+      });
 }
 
 TEST(VerbMisc, HintsOnlyInTheDateWindow) {

@@ -24,19 +24,25 @@ TEST(RoomEntryHazards, ArrivingInARoom) {
       {"", room::kCentralHeatingRoom, Value(state::kFansOff, 1), ""},
       // The man leaves the Entrance once the wires are cut, and only once.
       {"", room::kEntrance, Value(state::kCabinet, cabinet::kOpen), ""},
-      {"", room::kEntrance, Value(state::kCabinet, cabinet::kWiresCut), "MANLEAVES@21", Value(state::kEntranceManGone, 1)},
-      {"", room::kEntrance, Value(state::kCabinet, cabinet::kWiresCut) + Value(state::kEntranceManGone, 1), ""},
+      {"", room::kEntrance, Value(state::kCabinet, cabinet::kWiresCut), "MANLEAVES@21",
+       Value(state::kEntranceManGone, 1)},
+      {"", room::kEntrance, Value(state::kCabinet, cabinet::kWiresCut) + Value(state::kEntranceManGone, 1),
+       ""},
       // Cell #129's closet: blinding without the goggles on; the first safe visit cools the tap
       // and the cup.
-      {"", room::kCell129Closet, Place(obj::kGoggles, loc::kCarried), "TOOBRIGHT@31", Value(state::kTapRunsCold, 0), true},
+      {"", room::kCell129Closet, Place(obj::kGoggles, loc::kCarried), "TOOBRIGHT@31",
+       Value(state::kTapRunsCold, 0), true},
       {"", room::kCell129Closet,
-       Value(state::kGogglesWorn, 1) + Place(obj::kCup, loc::kCarried) + Value(state::kCupContents, cup::kHotWater),
+       Value(state::kGogglesWorn, 1) + Place(obj::kCup, loc::kCarried) +
+           Value(state::kCupContents, cup::kHotWater),
        "COOLOFF@31", Value(state::kTapRunsCold, 1) + Value(state::kCupContents, cup::kColdWater)},
       {"", room::kCell129Closet,
-       Value(state::kGogglesWorn, 1) + Place(obj::kCup, loc::kCarried) + Value(state::kCupContents, cup::kIce),
+       Value(state::kGogglesWorn, 1) + Place(obj::kCup, loc::kCarried) +
+           Value(state::kCupContents, cup::kIce),
        "MELTED@31", Value(state::kTapRunsCold, 1) + Value(state::kCupContents, cup::kColdWater)},
       {"", room::kCell129Closet,
-       Value(state::kGogglesWorn, 1) + Place(obj::kCup, room::kCafeteria) + Value(state::kCupContents, cup::kIce),
+       Value(state::kGogglesWorn, 1) + Place(obj::kCup, room::kCafeteria) +
+           Value(state::kCupContents, cup::kIce),
        "", Value(state::kTapRunsCold, 1) + Value(state::kCupContents, cup::kIce)},
       {"", room::kCell129Closet,
        Value(state::kGogglesWorn, 1) + Value(state::kTapRunsCold, 1) + Place(obj::kCup, loc::kCarried) +
@@ -45,10 +51,12 @@ TEST(RoomEntryHazards, ArrivingInARoom) {
       // Chuck stabs until he has had the injection; only the tray worn under the shirt saves
       // the player, and only face to face.
       {"", room::kCell127, Place(obj::kTray, loc::kCarried), "STABFRONT@34", "", true},
-      {"", room::kCell127, Value(state::kTrayWorn, 1) + Place(obj::kTray, room::kCell127), "STABFRONT@34", "", true},
+      {"", room::kCell127, Value(state::kTrayWorn, 1) + Place(obj::kTray, room::kCell127), "STABFRONT@34", "",
+       true},
       {"", room::kCell127, Value(state::kTrayWorn, 1) + Place(obj::kTray, loc::kCarried), "NOSTAB@34"},
       {"", room::kCell127, Value(state::kChuckInjected, 1), ""},
-      {"", room::kCell127Closet, Value(state::kTrayWorn, 1) + Place(obj::kTray, loc::kCarried), "STABBED@35", "", true},
+      {"", room::kCell127Closet, Value(state::kTrayWorn, 1) + Place(obj::kTray, loc::kCarried), "STABBED@35",
+       "", true},
       {"", room::kCell127Closet, Value(state::kChuckInjected, 1), ""},
       {"", room::kYourOffice, "", ""},
   };

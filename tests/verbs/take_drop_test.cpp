@@ -175,7 +175,11 @@ TEST_F(TakeDropTest, DroppingTheCupSpillsItAndTheButterMelts) {
       {"drop cup", room::kCell156, {1}, "You drop the cup here. It spills.", 100},
       {"drop cup", room::kCell158, {1}, "You drop the cup here. It spills.", 100},
       {"drop cup", room::kCell157, {1}, "You drop the cup here. The ice spills out.", 100},
-      {"drop cup", room::kCell157, {1, 17}, "You drop the cup here. The ice spills out and the butter melts.", 100},
+      {"drop cup",
+       room::kCell157,
+       {1, 17},
+       "You drop the cup here. The ice spills out and the butter melts.",
+       100},
       {"drop cup", 0, {1, 17}, "You drop the cup here.", 0},
       {"drop butter", room::kCell157, {1, 17}, "You drop the glob of butter here. It melts away.", 100},
   };

@@ -125,7 +125,7 @@ class HeadlessPlatform : public Platform {
   bool mousePresent_ = false;
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates: x 0..639, y 0..199
   int buttons_ = 0;
-  int wheel_ = 0;  // notches turned and not asked for yet
+  int wheel_ = 0;           // notches turned and not asked for yet
   bool clickHeld_ = false;  // a click's button is down ...
   bool clickSeen_ = false;  // ... and the game has read it
 };

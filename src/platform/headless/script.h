@@ -31,7 +31,20 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWheel, kWait, kScreen, kShot, kSpeech, kQuit, kClose };
+  enum class Kind {
+    kKey,
+    kClick,
+    kMove,
+    kPress,
+    kRelease,
+    kWheel,
+    kWait,
+    kScreen,
+    kShot,
+    kSpeech,
+    kQuit,
+    kClose
+  };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
   int x = 0, y = 0;       // pixel position for click and move; x: the notches of a wheel turn

@@ -29,7 +29,9 @@ constexpr int kTextW = TextScreen::kCols * kCellW, kTextH = TextScreen::kRows * 
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
 constexpr int kCorrectedH = 240;
 
-double MonotonicSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency(); }
+double MonotonicSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+}
 
 uint32_t Rgb(const DacColour& c) {
   const auto to8 = [](uint8_t v) { return static_cast<uint32_t>((v & 63) << 2 | (v & 63) >> 4); };
@@ -43,19 +45,32 @@ std::string PcKey(const SDL_Keysym& k) {
   const bool shift = (k.mod & KMOD_SHIFT) != 0;
   switch (k.sym) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return std::string(1, key::kEnter);
-    case SDLK_ESCAPE: return std::string(1, key::kEscape);
-    case SDLK_BACKSPACE: return std::string(1, key::kBackspace);
-    case SDLK_TAB: return shift ? key::Extended(key::kScanShiftTab) : std::string(1, key::kTab);
-    case SDLK_UP: return key::Extended(key::kScanUp);
-    case SDLK_DOWN: return key::Extended(key::kScanDown);
-    case SDLK_LEFT: return key::Extended(key::kScanLeft);
-    case SDLK_RIGHT: return key::Extended(key::kScanRight);
-    case SDLK_PAGEUP: return key::Extended(key::kScanPageUp);
-    case SDLK_PAGEDOWN: return key::Extended(key::kScanPageDown);
-    case SDLK_DELETE: return key::Extended(key::kScanDelete);
-    case SDLK_HOME: return key::Extended(key::kScanHome);
-    case SDLK_END: return key::Extended(key::kScanEnd);
+    case SDLK_KP_ENTER:
+      return std::string(1, key::kEnter);
+    case SDLK_ESCAPE:
+      return std::string(1, key::kEscape);
+    case SDLK_BACKSPACE:
+      return std::string(1, key::kBackspace);
+    case SDLK_TAB:
+      return shift ? key::Extended(key::kScanShiftTab) : std::string(1, key::kTab);
+    case SDLK_UP:
+      return key::Extended(key::kScanUp);
+    case SDLK_DOWN:
+      return key::Extended(key::kScanDown);
+    case SDLK_LEFT:
+      return key::Extended(key::kScanLeft);
+    case SDLK_RIGHT:
+      return key::Extended(key::kScanRight);
+    case SDLK_PAGEUP:
+      return key::Extended(key::kScanPageUp);
+    case SDLK_PAGEDOWN:
+      return key::Extended(key::kScanPageDown);
+    case SDLK_DELETE:
+      return key::Extended(key::kScanDelete);
+    case SDLK_HOME:
+      return key::Extended(key::kScanHome);
+    case SDLK_END:
+      return key::Extended(key::kScanEnd);
     default:
       // Ctrl+A to Ctrl+Z give codes 1 to 26, as on the PC.
       if ((k.mod & KMOD_CTRL) != 0 && k.sym >= SDLK_a && k.sym <= SDLK_z)
@@ -147,7 +162,8 @@ void WindowPlatform::Idle() {
   double wake = GameClock::NextTick(now);
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
-  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, (std::floor(now / kBlinkSeconds) + 1) * kBlinkSeconds);
+  if (!vgaMode_ && text_.AnyBlinking())
+    wake = std::min(wake, (std::floor(now / kBlinkSeconds) + 1) * kBlinkSeconds);
   Pump(MsUntil(wake - now));
   PresentIfDue();
 }
@@ -292,7 +308,8 @@ void WindowPlatform::UpdateViewport() {
     frameW_ = w;
     frameH_ = h;
     frame_.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0xFF000000u);
-    frameSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    frameSurface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   }
   // The largest whole-number zoom of the 320×240 picture that fits; below zoom 1 the largest
   // 4:3 box that fits.
@@ -347,7 +364,9 @@ void WindowPlatform::DrawVga(int firstRow, int lastRow) {
       screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
 }
 
-bool WindowPlatform::BlinkOn() const { return static_cast<long>(std::floor(SinceStart() / kBlinkSeconds)) % 2 == 0; }
+bool WindowPlatform::BlinkOn() const {
+  return static_cast<long>(std::floor(SinceStart() / kBlinkSeconds)) % 2 == 0;
+}
 
 void WindowPlatform::DrawText(const TextScreen& text) {
   const bool blinkOn = BlinkOn();
@@ -430,7 +449,8 @@ void WindowPlatform::Screenshot() {
   std::strftime(stamp, sizeof stamp, "quorvex-%Y%m%d-%H%M%S", std::localtime(&now));
   // Several shots within one second are numbered rather than written over each other.
   std::string path = SavePath(std::string(stamp) + ".png");
-  for (int n = 2; std::filesystem::exists(path); ++n) path = SavePath(std::string(stamp) + "-" + std::to_string(n) + ".png");
+  for (int n = 2; std::filesystem::exists(path); ++n)
+    path = SavePath(std::string(stamp) + "-" + std::to_string(n) + ".png");
   if (!WriteRgbPng(path, frameW_, frameH_, rgb)) std::cerr << "quorvex: cannot write " << path << '\n';
 }
 

@@ -67,7 +67,8 @@ DecodedKey MouseReport(std::string_view params, char final, size_t length) {
   int b = 0;
   const auto [end, ec] = std::from_chars(params.data(), params.data() + params.size(), b);
   DecodedKey k{{}, length};
-  if (ec == std::errc() && end != params.data() && final == 'M' && (b & kWheelFlag) != 0 && (b & kMotionFlag) == 0)
+  if (ec == std::errc() && end != params.data() && final == 'M' && (b & kWheelFlag) != 0 &&
+      (b & kMotionFlag) == 0)
     k.wheel = (b & 3) == kWheelDown ? 1 : -1;
   return k;
 }

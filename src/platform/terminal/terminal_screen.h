@@ -48,8 +48,8 @@ class TerminalScreen {
   bool unicode_ = true;  // the locale can show the CP437 glyphs
   bool tooSmall_ = false;
   int top_ = 0, left_ = 0;  // where the 80x25 screen starts in a larger terminal
-  bool stale_ = true;  // the terminal no longer shows `shown_`
-  int cursor_ = -1;    // the cursor visibility last set
+  bool stale_ = true;       // the terminal no longer shows `shown_`
+  int cursor_ = -1;         // the cursor visibility last set
   uint64_t shownVersion_ = 0;
   int shownBack_ = 0;
   std::array<TextCell, TextScreen::kRows * TextScreen::kCols> shown_{};

@@ -318,8 +318,7 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
       continue;
     }
     const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);
-    const bool needsRules =
-        (section >= 1 && section <= kRoomCount) || section == section::kGlobalRules;
+    const bool needsRules = (section >= 1 && section <= kRoomCount) || section == section::kGlobalRules;
     if (needsRules && !summary.hasRuleBlock)
       report(0, "no :SUPPORT rule block: the rules of a later section would answer here");
   }

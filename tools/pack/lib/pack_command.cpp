@@ -10,12 +10,12 @@
 #include "database_writer.h"
 #include "getdata/message_db.h"
 #include "getdata/required_messages.h"
-#include "verbs/puzzle_messages.h"
 #include "lint.h"
-#include "noun_list.h"
 #include "message_sources.h"
+#include "noun_list.h"
 #include "picture_archive.h"
 #include "section_files.h"
+#include "verbs/puzzle_messages.h"
 
 namespace qv::pack {
 
@@ -53,7 +53,8 @@ bool WriteFileAtomically(const fs::path& path, const std::string& bytes, std::os
 }
 
 // The picture archive, when the data has pictures.
-int BuildPictures(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
+int BuildPictures(const std::string& dataDir, const std::string& outDir, std::ostream& out,
+                  std::ostream& err) {
   if (!fs::is_directory(fs::path(dataDir) / "pictures")) return 0;
   std::vector<SourceProblem> problems;
   const PictureSet set = ReadPictureSources(dataDir, problems);

@@ -39,7 +39,8 @@ constexpr int kLookWidth = 5, kLookHeight = 6;
 
 // Copies a picture, through its palette, into an RGB canvas at (left, top), each pixel drawn
 // as a block of sx by sy.
-void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top, int sx = 1, int sy = 1) {
+void Blit(std::vector<uint8_t>& rgb, int canvasWidth, const Picture& p, int left, int top, int sx = 1,
+          int sy = 1) {
   for (int y = 0; y < p.height * sy; ++y)
     for (int x = 0; x < p.width * sx; ++x) {
       const DacColour& c = p.palette[p.pixels[static_cast<size_t>(y / sy * p.width + x / sx)]];
@@ -93,8 +94,9 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
     Blit(rgb, width, *p, 0, 0, kLookWidth, kLookHeight);
     const bool room = p->width == kRoomWidth;
     if (room) ++number;
-    const std::string name = room ? "room-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "-" + p->name
-                                  : p->name;
+    const std::string name =
+        room ? "room-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + "-" + p->name
+             : p->name;
     const std::string path = (fs::path(outDir) / (name + ".png")).string();
     if (!WriteRgbPng(path, width, height, rgb)) {
       error = "cannot write " + path;

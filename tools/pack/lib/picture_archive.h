@@ -14,7 +14,8 @@ inline constexpr const char* kPictureArchiveFile = "QUORVEX2.DAT";
 std::string BuildPictureArchive(const PictureSet& set);
 
 // Writes each picture as PNG into outDir (rooms as room-NN-NAME.png, screens as screen-N.png),
-// enlarged to the shape a 4:3 monitor gave it, and contact.png with all of them at their size. False with the reason when a file cannot be written.
+// enlarged to the shape a 4:3 monitor gave it, and contact.png with all of them at their size. False with the
+// reason when a file cannot be written.
 bool RenderPictures(const PictureSet& set, const std::string& outDir, std::string& error);
 
 }  // namespace qv::pack

@@ -50,7 +50,8 @@ Font ReadFontGrid(const std::string& text, const std::string& file, std::vector<
       continue;
     }
     for (int col = 0; col < 5; ++col)
-      font[static_cast<size_t>(glyph * kGlyphBytes + row * 5 + col)] = words[0][static_cast<size_t>(col)] == '#';
+      font[static_cast<size_t>(glyph * kGlyphBytes + row * 5 + col)] =
+          words[0][static_cast<size_t>(col)] == '#';
     ++row;
   }
   if (glyph >= 0 && row != 7) problems.push_back({file, lineNo, "the last glyph has not 7 rows"});
@@ -71,12 +72,13 @@ PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProb
 
   const fs::path paletteFile = folder / "palette.txt";
   set.interface =
-      RenderScene(ReadFile(paletteFile, problems), paletteFile.string(), 1, 1, Palette{}, library, problems).palette;
+      RenderScene(ReadFile(paletteFile, problems), paletteFile.string(), 1, 1, Palette{}, library, problems)
+          .palette;
 
   for (int n = 1; n <= kScreenPictureCount; ++n) {
     const fs::path file = folder / ("screen-" + std::to_string(n) + ".txt");
-    Picture p = RenderScene(ReadFile(file, problems), file.string(), kScreenWidth, kScreenHeight, set.interface,
-                            library, problems);
+    Picture p = RenderScene(ReadFile(file, problems), file.string(), kScreenWidth, kScreenHeight,
+                            set.interface, library, problems);
     p.name = "screen-" + std::to_string(n);
     set.screens.push_back(std::move(p));
   }
@@ -103,7 +105,8 @@ PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProb
   for (int n = 1; n <= kRoomPictureCount; ++n)
     if (set.rooms[static_cast<size_t>(n - 1)].name.empty()) {
       problems.push_back({listFile.string(), 0, "room picture " + std::to_string(n) + " is not listed"});
-      set.rooms[static_cast<size_t>(n - 1)] = RenderScene("", "", kRoomWidth, kRoomHeight, set.interface, library, problems);
+      set.rooms[static_cast<size_t>(n - 1)] =
+          RenderScene("", "", kRoomWidth, kRoomHeight, set.interface, library, problems);
     }
   return set;
 }

@@ -28,7 +28,7 @@ inline constexpr std::array<int, 11> kInterfaceColours{0, 1, 7, 8, 199, 247, 248
 
 struct PictureSet {
   Font font{};
-  Palette interface{};           // the palette of palette.txt
+  Palette interface {};          // the palette of palette.txt
   std::vector<Picture> rooms;    // pictures 1..43
   std::vector<Picture> screens;  // full-screen pictures 1..5
 };

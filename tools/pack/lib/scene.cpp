@@ -100,7 +100,8 @@ class Canvas {
       for (size_t i = 0; i + 1 < crossings.size(); i += 2)
         for (int x = static_cast<int>(std::ceil(crossings[i])); x <= crossings[i + 1]; ++x) Set(x, y, c);
     }
-    for (size_t i = 0; i < n; ++i) Line(xy[2 * i], xy[2 * i + 1], xy[2 * ((i + 1) % n)], xy[2 * ((i + 1) % n) + 1], c);
+    for (size_t i = 0; i < n; ++i)
+      Line(xy[2 * i], xy[2 * i + 1], xy[2 * ((i + 1) % n)], xy[2 * ((i + 1) % n) + 1], c);
   }
   void Ellipse(int cx, int cy, int rx, int ry, int c, bool filled) {
     const auto inside = [&](int dx, int dy) {
@@ -110,7 +111,8 @@ class Canvas {
     for (int dy = -ry; dy <= ry; ++dy)
       for (int dx = -rx; dx <= rx; ++dx) {
         if (!inside(dx, dy)) continue;
-        const bool edge = !inside(dx - 1, dy) || !inside(dx + 1, dy) || !inside(dx, dy - 1) || !inside(dx, dy + 1);
+        const bool edge =
+            !inside(dx - 1, dy) || !inside(dx + 1, dy) || !inside(dx, dy - 1) || !inside(dx, dy + 1);
         if (filled || edge) Set(cx + dx, cy + dy, c);
       }
   }
@@ -120,7 +122,8 @@ class Canvas {
       for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 5; ++col)
           if (font_[at + static_cast<size_t>(row * 5 + col)] != 0)
-            Fill(x + col * scale, y + row * scale, x + col * scale + scale - 1, y + row * scale + scale - 1, c);
+            Fill(x + col * scale, y + row * scale, x + col * scale + scale - 1, y + row * scale + scale - 1,
+                 c);
       x += 6 * scale;
     }
   }
@@ -192,7 +195,8 @@ class SceneRenderer {
       for (int y = std::min(n[1], n[3]); y <= std::max(n[1], n[3]); ++y)
         for (int x = std::min(n[0], n[2]); x <= std::max(n[0], n[2]); ++x) {
           const uint32_t h = Scatter(x, y, n[4]);
-          if (static_cast<int>(h % 100) < n[6]) canvas_.Set(x, y, n[4] + static_cast<int>((h / 100) % (n[5] - n[4] + 1)));
+          if (static_cast<int>(h % 100) < n[6])
+            canvas_.Set(x, y, n[4] + static_cast<int>((h / 100) % (n[5] - n[4] + 1)));
         }
     } else if (op == "poly") {
       std::vector<int> xy(words.size() - 1);
@@ -208,7 +212,8 @@ class SceneRenderer {
       if (!Numbers(words, 3, n) || !IsColour(n[2])) return "text needs X Y C and the words";
       canvas_.Text(n[0], n[1], n[2], TextAfter(line, 4));
     } else if (op == "glyph") {
-      if (!Numbers(words, 4, n) || !IsColour(n[2]) || !IsColour(n[3])) return "glyph needs X Y C and a character code";
+      if (!Numbers(words, 4, n) || !IsColour(n[2]) || !IsColour(n[3]))
+        return "glyph needs X Y C and a character code";
       canvas_.Text(n[0], n[1], n[2], std::string(1, static_cast<char>(n[3])));
     } else if (op == "centre") {
       if (!Numbers(words, 2, n) || !IsColour(n[1])) return "centre needs Y C and the words";
@@ -234,7 +239,8 @@ class SceneRenderer {
   const char* Use(const std::vector<std::string>& words, int depth) {
     std::vector<int> at{0, 0};
     if (words.size() != 2 && words.size() != 4) return "use needs a part name and, if placed, X Y";
-    if (words.size() == 4 && !(Number(words[2], at[0]) && Number(words[3], at[1]))) return "use needs X Y as numbers";
+    if (words.size() == 4 && !(Number(words[2], at[0]) && Number(words[3], at[1])))
+      return "use needs X Y as numbers";
     const auto part = library_.parts.find(words[1]);
     if (part == library_.parts.end()) return "no such part in pictures/parts";
     if (depth >= kMaxPartDepth) return "parts use each other too deeply";
@@ -253,7 +259,8 @@ class SceneRenderer {
 }  // namespace
 
 Picture RenderScene(const std::string& text, const std::string& file, int width, int height,
-                    const Palette& basePalette, const SceneLibrary& library, std::vector<SourceProblem>& problems) {
+                    const Palette& basePalette, const SceneLibrary& library,
+                    std::vector<SourceProblem>& problems) {
   Picture p;
   p.width = width;
   p.height = height;

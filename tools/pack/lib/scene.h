@@ -57,6 +57,7 @@ struct SceneLibrary {
 // Draws a scene onto a picture that starts as colour 0 with the given palette. Faults are
 // reported as problems against `file` (or the part's name) and the line is skipped.
 Picture RenderScene(const std::string& text, const std::string& file, int width, int height,
-                    const Palette& basePalette, const SceneLibrary& library, std::vector<SourceProblem>& problems);
+                    const Palette& basePalette, const SceneLibrary& library,
+                    std::vector<SourceProblem>& problems);
 
 }  // namespace qv::pack
