@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EscapeEmpties", 59, "go ", {"n", "\x1b"}, ""},
         EditCase{"ControlAndOtherExtendedKeysIgnored", 59, "", {"a", "\t", kLeft, "\x01", "b", "\r"}, "ab"},
         EditCase{"HistoryKeysIgnoredWithoutHistory", 59, "", {"a", kUp, kDown, "\r"}, "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(EditLine, ShowsTypedTextInFieldColour) {
   test::TestGame t;
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"DownBackToTypedLine", {"look", "get cup", "go north"}, {kUp, kUp, kDown, kDown}, "ab"},
         HistoryCase{"DownAtTypedLineDoesNothing", {"look"}, {kDown}, "ab"},
         HistoryCase{"EditRecalledEntry", {"look", "get cup"}, {kUp, "\b", "\b", "a", "t"}, "get cat"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AddLineHistory, KeepsDistinctConsecutiveLines) {
   struct Case {
