@@ -11,8 +11,8 @@ source scripts/setup.sh
 # Emscripten's tools need Debian's node modules (acorn) even when another node is first on PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-QUORVEX_PACKAGES+=(emscripten chromium python3)
-command -v npm >/dev/null || QUORVEX_PACKAGES+=(npm)
+QUORVEX_PLAY_PACKAGES+=(emscripten chromium python3)
+command -v npm >/dev/null || QUORVEX_PLAY_PACKAGES+=(npm)
 quorvex_install_missing || { echo "Could not install the packages the browser build needs." >&2; exit 1; }
 
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then

@@ -5,22 +5,16 @@
 # Usage: bench/terminal_paste.sh [BUILD_DIR] [SIZE]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
+source "$(dirname "$0")/terminal_game.sh"
 size=${2:-1048576}
 session="quorvex-paste-$$"
 work=$(mktemp -d)
 trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-tmux new-session -d -s "$session" -x 80 -y 25 \
-  "cd '$work' && LANG=C.UTF-8 exec '$build/quorvex' --frontend=terminal --data '$build' --seed 1 T Q"
-sleep 1
-tmux send-keys -t "$session" x       # the title
-sleep 0.5
-tmux send-keys -t "$session" Enter   # the introduction
-sleep 1
-tmux capture-pane -t "$session" -p | grep -q "Your Command" || { echo "the game did not reach the prompt" >&2; exit 1; }
+start_at_prompt "$session" "$work" "'$build/quorvex' --frontend=terminal --data '$build' --seed 1 T Q"
 
 pid=$(tmux list-panes -t "$session" -F '#{pane_pid}')
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+ticks() { cpu_ticks "$pid"; }
 hz=$(getconf CLK_TCK)
 head -c "$size" /dev/zero | tr '\0' 'x' > "$work/paste.txt"
 before=$(ticks)

@@ -73,7 +73,7 @@ bool WantsSound(const qv::EngineOptions& options) {
 }
 
 int PlayPlain(const qv::EngineOptions& options) {
-  qv::PlainPlatform pc(std::cin, std::cout, std::cerr);
+  qv::PlainPlatform pc(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   return Play(pc, options);
 }
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   if (frontend == qv::Frontend::kWindow) {
     std::string why;
     if (std::unique_ptr<qv::Platform> pc =
-            qv::OpenSdlWindow({options.scale, options.fullscreen}, std::move(audio), why))
+            qv::OpenSdlWindow({options.scale, options.fullscreen, options.speech}, std::move(audio), why))
       return Play(*pc, options);
     // Without a display the terminal runs the game, which then takes its text-mode path.
     std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     std::string why;
     if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
       pc->SetAudio(std::move(audio));
+      pc->Reader().Speech().SetSpeech(options.speech);
       return Play(*pc, options);
     }
     std::cerr << "quorvex: cannot use the terminal (" << why << "); using plain text\n";

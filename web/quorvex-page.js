@@ -94,13 +94,11 @@
 
   // The command field: every key goes to the game as it is typed (so a one-key question is
   // answered at once), Enter ends the line and empties the field.
-  let sentLine = '';
   let typedLine = '';
   command.addEventListener('keydown', (e) => {
     if (e.ctrlKey || e.metaKey || e.altKey) return;
     if (e.key === 'Enter' || e.key === 'Escape') {
       e.preventDefault();
-      sentLine = typedLine.trim().toLowerCase();
       typedLine = '';
       command.value = '';
       pushKey(e.key === 'Enter' ? 13 : 27);
@@ -314,13 +312,8 @@
   // ---- the log of the game's text, for screen readers and for re-reading ----
   const MAX_LOG_ENTRIES = 400;
   function addToLog(text) {
-    // The line the player just typed is not read back to them.
-    const lines = text.split('\n').filter((line) => {
-      const typed = sentLine && line.trim().toLowerCase().endsWith(sentLine);
-      if (typed) sentLine = '';
-      return !typed;
-    });
-    const paragraph = lines.join('\n').replace(/^\n+|\n+$/g, '');
+    // The game's text stream leaves out what the player typed, so nothing is read back.
+    const paragraph = text.replace(/^\n+|\n+$/g, '');
     if (!paragraph.trim()) return;
     state.lines.push(paragraph);
     const p = document.createElement('p');

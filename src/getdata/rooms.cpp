@@ -91,7 +91,10 @@ void ShowIntroduction(Game& g) {
   const std::string intro = GetMessage(g, section::kShared, "DESCRIPTION");
   WrapIntoPane(g, (textMode ? "`2" : "`%") + intro, g.settings.MsgWidth, pane::kMessages, 0);
   ShowPane(g, pane_action::kRedraw, pane::kMessages);
-  if (!textMode) return;
+  if (!textMode) {
+    SayToReader(g, intro);
+    return;
+  }
   // The text screen has no pane to leave it in: wait until the player has read it.
   PrintColored(g, "`%`9[ENTER]: ");
   std::string typed;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game.h"
 
@@ -31,6 +32,9 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh);
 // the player. fresh 1 marks the first output of a command (earlier pane text is dimmed first),
 // fresh 0 a continuation.
 void ShowReply(Game& g, const std::string& text, int fresh = 1);
+// In VGA mode, where the game's words are drawn as pixels, hands a text to the platform's
+// text stream (text mode prints it, which the stream follows by itself).
+void SayToReader(Game& g, std::string_view text);
 void WrapIntoPane(Game& g, std::string text, int width, int pane, int clear);
 // Returns the action as it stands afterwards (the page actions become kRedraw when they paged).
 int ShowPane(Game& g, int action, int pane);

@@ -20,6 +20,15 @@ void DimResponses(TextPane& p) {
 
 }  // namespace
 
+void SayToReader(Game& g, std::string_view text) {
+  if (g.settings.DisplayMode != display::kGraphic) return;
+  std::string said = StripColorCodes(text);
+  // Curly quotes become straight ones, as the text-mode printer shows them.
+  for (char& c : said)
+    if (static_cast<uint8_t>(c) == 147 || static_cast<uint8_t>(c) == 148) c = '"';
+  g.pc->Stream().Say(said);
+}
+
 void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   if (!IsTextPane(kind)) return;
   if (kind == 2 && !text.starts_with("`!")) g.gfx.lastResponse = text;
@@ -36,8 +45,11 @@ void ShowMessage(Game& g, int kind, std::string text, int fresh) {
   const bool echo = text.starts_with("`!");
   WrapIntoPane(g, (echo ? "`!" : "`%") + StripColorCodes(text), width, kind, 0);
   p.firstVisible = std::max(1, p.lineCount - Layout(kind).visible + 1);
-  // An echo waits undrawn for the response that follows it.
-  if (!echo) ShowPane(g, pane_action::kRedraw, kind);
+  // An echo waits undrawn for the response that follows it, and stays out of the text stream.
+  if (!echo) {
+    ShowPane(g, pane_action::kRedraw, kind);
+    SayToReader(g, text);
+  }
 }
 
 void ShowReply(Game& g, const std::string& text, int fresh) { ShowMessage(g, pane::kMessages, text, fresh); }

@@ -174,6 +174,7 @@ void ShowRoom(Game& g, int room) {
   if (g.settings.DisplayMode == display::kGraphic) description = StripColorCodes(description);
   WrapIntoPane(g, description, g.settings.DescWidth, pane::kDescription, 1);
   ShowPane(g, pane_action::kRedraw, pane::kDescription);
+  SayToReader(g, description);
   ShowRoomPicture(g, room);
   SetRoomExits(g, room);
 }
@@ -188,6 +189,7 @@ void ShowRoomTitle(Game& g, std::string name) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
     return;
   }
+  SayToReader(g, "****** " + UpperCase(name));
   // The room-name bar of the game screen: the name centred in white, the pointer hidden while
   // the bar is redrawn.
   const bool pointerShown = g.mouse.PointerVisible;

@@ -91,6 +91,8 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
         o.error = "--scale needs a whole number from 1 to 16";
     } else if (name == "--fullscreen") {
       o.fullscreen = true;
+    } else if (name == "--speech") {
+      o.speech = true;
     } else if (name == "--help") {
       o.help = true;
     } else if (name == "--version") {
@@ -154,6 +156,9 @@ std::string UsageText() {
          "  --scale N       window zoom, 1 to 16 (default: the largest that fits)\n"
          "  --fullscreen    start the window fullscreen (Alt+Enter switches; F12 saves a\n"
          "                  screenshot)\n"
+         "  --speech        speak the game's text through speech-dispatcher (window and\n"
+         "                  terminal; Ctrl+T turns it on and off, Ctrl+R repeats the last\n"
+         "                  reply, Ctrl+L shows everything said so far)\n"
          "  --data DIR      where QUORVEX1.DAT and QUORVEX2.DAT are read (default: the current\n"
          "                  folder, else the folder of the program)\n"
          "  --seed N        fixed random numbers, for reproducible runs\n"

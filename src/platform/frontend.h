@@ -21,6 +21,7 @@ struct EngineOptions {
   OplEmulator opl = OplEmulator::kNuked;  // --opl: the synthesizer emulator
   int scale = 0;                          // --scale N: window zoom; 0 picks one
   bool fullscreen = false;                // --fullscreen: the window starts fullscreen
+  bool speech = false;                    // --speech: the game's text is spoken
   bool help = false;                      // --help
   bool version = false;                   // --version
   std::string commandTail;                // everything else, joined by blanks

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/text_screen.h"
+#include "platform/text_stream.h"
 
 namespace qv {
 
@@ -110,8 +111,7 @@ class Platform {
   // The cell model is shared by all front ends; the front end shows it when it changes.
   TextScreen& Text() { return text_; }
   const TextScreen& Text() const { return text_; }
-  // Prints at the cursor, or clears the screen, and tells the front end: the one way game code
-  // changes the text screen.
+  // Prints at the cursor, or clears the screen: the one way game code changes the text screen.
   void PrintText(std::string_view cp437) {
     text_.Print(cp437);
     TextPrinted(cp437);
@@ -120,10 +120,25 @@ class Platform {
     text_.Clear();
     TextCleared();
   }
-  // Called after the game printed or moved the cursor, so the front end can show the change.
-  // The plain front end turns the printed bytes into a transcript here.
-  virtual void TextPrinted(std::string_view cp437) { (void)cp437; }
-  virtual void TextCleared() {}
+  // Called after the game printed or moved the cursor (cp437 empty) or cleared the screen:
+  // the text stream follows, then the front end may show the change.
+  void TextPrinted(std::string_view cp437) {
+    stream_.TextPrinted(text_, cp437);
+    OnTextPrinted(cp437);
+  }
+  void TextCleared() {
+    stream_.TextCleared(text_);
+    OnTextCleared();
+  }
+
+  // ---- the text stream (see text_stream.h) ----
+  // What a reader wants of the game's words, produced here once for every front end.
+  TextStream& Stream() { return stream_; }
+  // The event beside the screen: the next piece of the stream, UTF-8 text that has gone out.
+  // A piece is one or more whole lines ending in '\n', or the start of a line (a prompt) sent
+  // before the game waits for input, which a later piece continues. Front ends that print,
+  // speak or log the stream override this; by default nothing happens.
+  virtual void StreamText(std::string_view utf8) { (void)utf8; }
 
   // ---- VGA mode 13h ----
   // Switches to 320×200×256; false when there is no display (the caller falls back to text).
@@ -214,6 +229,9 @@ class Platform {
   void OnClose(std::function<void()> step) { onClose_ = std::move(step); }
 
  protected:
+  // The front end's part of TextPrinted and TextCleared.
+  virtual void OnTextPrinted(std::string_view cp437) { (void)cp437; }
+  virtual void OnTextCleared() {}
   // For the front ends: runs the game's closing step, if any, once.
   void Closing();
 
@@ -225,6 +243,7 @@ class Platform {
   std::string saveDir_ = ".";
   std::string exitMessage_;
   std::function<void()> onClose_;
+  TextStream stream_{[this](std::string_view utf8) { StreamText(utf8); }};
 };
 
 }  // namespace qv

@@ -15,6 +15,7 @@ namespace qv {
 struct WindowOptions {
   int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
   bool fullscreen = false;  // start fullscreen
+  bool speech = false;      // speak the text stream from the start
 };
 
 // Opens the default audio device; nullptr when there is none or the module is missing (the

@@ -30,18 +30,18 @@ void TranscriptWriter::TextCleared(const TextScreen& screen) {
   screenCol_ = screen.Col();
 }
 
-void TranscriptWriter::Emit(std::string_view cp437) {
+void TranscriptWriter::Emit(std::string_view cp437, bool lineEnds) {
   std::string utf8;
   for (const char c : cp437) utf8 += Cp437ToUtf8(static_cast<uint8_t>(c));
-  out_ << utf8;
+  if (lineEnds) utf8 += '\n';
+  if (!utf8.empty()) sink_(utf8);
 }
 
 bool TranscriptWriter::RowHasText() const { return emitted_ > 0 || TrimmedLength(row_, 0) > 0; }
 
 void TranscriptWriter::EndLine() {
   const size_t end = TrimmedLength(row_, emitted_);
-  Emit(std::string_view(row_).substr(emitted_, end - emitted_));
-  out_ << '\n';
+  Emit(std::string_view(row_).substr(emitted_, end - emitted_), true);
   lastLineBlank_ = !RowHasText();
   row_.clear();
   col_ = emitted_ = 0;
@@ -82,7 +82,7 @@ void TranscriptWriter::Clear() {
   row_.clear();
   col_ = emitted_ = 0;
   if (!lastLineBlank_) {
-    out_ << '\n';
+    sink_("\n");
     lastLineBlank_ = true;
   }
 }
@@ -90,16 +90,18 @@ void TranscriptWriter::Clear() {
 void TranscriptWriter::FlushPending() {
   size_t end = TrimmedLength(row_, emitted_);
   if (col_ > end) end = std::min(col_, row_.size());  // keep the blank after a prompt
-  Emit(std::string_view(row_).substr(emitted_, end - emitted_));
+  Emit(std::string_view(row_).substr(emitted_, end - emitted_), false);
   emitted_ = end;
-  out_.flush();
+  if (flush_) flush_();
 }
+
+void TranscriptWriter::SkipPending() { emitted_ = std::max(emitted_, row_.size()); }
 
 void TranscriptWriter::Finish() {
   if (RowHasText()) EndLine();
   row_.clear();
   col_ = emitted_ = 0;
-  out_.flush();
+  if (flush_) flush_();
 }
 
 std::string TranscriptWriter::Pending() const {

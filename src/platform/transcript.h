@@ -4,6 +4,7 @@
 // erase-the-line trick leaves nothing behind); a line goes out when it ends.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,7 +15,12 @@ namespace qv {
 
 class TranscriptWriter {
  public:
-  explicit TranscriptWriter(std::ostream& out) : out_(out) {}
+  // Where the transcript goes: each call hands on UTF-8 text that has gone out (whole lines
+  // with their line end, or the start of a line sent before the program waits for input).
+  using Sink = std::function<void(std::string_view utf8)>;
+  explicit TranscriptWriter(Sink sink) : sink_(std::move(sink)) {}
+  explicit TranscriptWriter(std::ostream& out)
+      : sink_([&out](std::string_view utf8) { out << utf8; }), flush_([&out] { out.flush(); }) {}
 
   // The front end's hooks: the game printed these bytes on the screen (empty when it only
   // moved the cursor), or cleared it. Cursor moves are read off the screen.
@@ -33,6 +39,9 @@ class TranscriptWriter {
   // typed line). Cells already sent cannot be taken back: printing over them starts a new
   // line instead.
   void FlushPending();
+  // The cells printed so far on the unfinished line count as sent without going out: what the
+  // player typed, which a reader has already seen or heard as they typed it.
+  void SkipPending();
   // Ends the transcript: the unfinished line goes out with a line end.
   void Finish();
   // The unfinished line not yet sent, trailing blanks removed.
@@ -40,10 +49,11 @@ class TranscriptWriter {
 
  private:
   void EndLine();
-  void Emit(std::string_view cp437);
+  void Emit(std::string_view cp437, bool lineEnds);
   bool RowHasText() const;
 
-  std::ostream& out_;
+  Sink sink_;
+  std::function<void()> flush_;        // pushes sent text on to its reader (an output stream's flush)
   std::string row_;                    // the cells of the line being printed (CP437)
   size_t col_ = 0;                     // the cursor within it
   size_t emitted_ = 0;                 // cells of row_ already sent

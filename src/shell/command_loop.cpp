@@ -44,7 +44,13 @@ int PromptKind(Game& g) {
 
 void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
   if (wasPending == 1) {
-    if (g.settings.DisplayMode == display::kText) PrintColored(g, "`%`9" + cmd + "\r");
+    if (g.settings.DisplayMode == display::kText) {
+      // The player typed this command too, so the text stream leaves its echo out.
+      g.pc->Stream().TypingBegins();
+      PrintColored(g, "`%`9" + cmd);
+      g.pc->Stream().TypingEnds();
+      PrintColored(g, "\r");
+    }
     WaitKeyOrClick(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {

@@ -59,6 +59,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   ShowPointer(g);
   int x = kQuestionX, y = kQuestionY, colour = kQuestionColour;
   DrawPanelText(g, question, x, y, colour);
+  SayToReader(g, question);
   // The cursor stands in the cell after the drawn question (its colour codes take no room).
   const int cursorX = x;
   // A button still held from before acts only after 0.75 seconds.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
@@ -23,6 +24,8 @@ constexpr int kEndingLines = 16;
 constexpr char kStoredEscape = static_cast<char>(210);
 constexpr char kDot = static_cast<char>(249);
 constexpr int kEndingColour = 199;
+// What the text stream says for the title art and the introduction's pictures.
+constexpr std::string_view kTitleForReaders = "Quorvex: The Frenzy Ring. Press a key.";
 
 void ClearTextScreen(Game& g) {
   g.pc->Text().SetColour(7, 0);
@@ -56,6 +59,7 @@ void DrawTexts(Game& g, std::initializer_list<PlacedText> texts) {
 
 void ShowTextTitle(Game& g) {
   ClearTextScreen(g);
+  g.pc->Stream().BeginDecoration(kTitleForReaders);
   // The art's escape sequences use lower-case letters, which upper-casing would break.
   const int upperCase = g.settings.UpperCaseText;
   g.settings.UpperCaseText = 0;
@@ -71,9 +75,11 @@ void ShowTextTitle(Game& g) {
   }
   PlayMusic(g, 999, 1, GetMessage(g, section::kShared, "MUSIC3"));
   ClearTextScreen(g);
+  g.pc->Stream().EndDecoration(g.pc->Text());
 }
 
 void PlayIntro(Game& g) {
+  SayToReader(g, kTitleForReaders);
   ShowPicture(g, "4", 2);
   DrawTexts(g, {{"[CLICK]", 17, 10}, {" -or-", 20, 18}, {"[ANY KEY]", 11, 26}});
   FadeIn(g);
@@ -102,7 +108,10 @@ void ShowEnding(Game& g) {
     ShowReply(g, text);
     PrintColored(g, "\r`%`@THE END...     `7[ENTER]:");
   }
-  if (graphic) FadeIn(g);
+  if (graphic) {
+    SayToReader(g, text);
+    FadeIn(g);
+  }
   MouseMoveTo(g, 4, 4);
   PlayMusic(g, 99, 1, GetMessage(g, section::kShared, "MUSIC1"));
   if (graphic) {

@@ -160,6 +160,7 @@ void RunGame(Game& g, std::string_view commandTail) {
   }
   ShowRoomTitle(g, RoomName(g, room));
   ShowPane(g, pane_action::kRedraw, pane::kDescription);
+  SayToReader(g, description);
 
   if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0)
     ApplyCommandRules(g, section::kWalkthrough, "");

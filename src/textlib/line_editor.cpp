@@ -207,8 +207,11 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
               .useHistory = useHistory,
               .position = g.text.LineHistory.size() + 1,
               .saved = {}};
+  // What the player types is their own; the text stream leaves it out.
+  g.pc->Stream().TypingBegins();
   field.ShowText();
   field.Run();
+  g.pc->Stream().TypingEnds();
   return text;
 }
 

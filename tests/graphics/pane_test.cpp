@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "`2" + std::string(96, 'x') + "`3y",
                                200,
                                {"`2" + std::string(96, 'x') + "`3"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(WrapIntoPane, KeepsLastSixtyLines) {
   test::TestGame t;
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollCase{"PageBackOnFirstPage", 20, 1, 4, 1, 4}, ScrollCase{"LineForward", 20, 1, 1, 2, 1},
         ScrollCase{"LineForwardAtEnd", 20, 13, 1, 13, 1}, ScrollCase{"LineBack", 20, 2, 2, 1, 2},
         ScrollCase{"LineBackAtStart", 20, 1, 2, 1, 2}, ScrollCase{"Redraw", 20, 7, 0, 7, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ShowPane, TextModeScrollingDoesNothing) {
   test::TestGame t;

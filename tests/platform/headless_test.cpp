@@ -47,6 +47,9 @@ std::string Describe(const std::vector<ScriptStep>& steps) {
       case Kind::kShot:
         out += "shot " + s.text;
         break;
+      case Kind::kSpeech:
+        out += "speech " + s.text;
+        break;
       case Kind::kQuit:
         out += "quit";
         break;

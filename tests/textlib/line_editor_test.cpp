@@ -17,10 +17,6 @@ using test::RowText;
 // A PC that keeps every printed piece with the foreground it was printed in, and counts clicks.
 class RecordingPc : public HeadlessPlatform {
  public:
-  void TextPrinted(std::string_view cp437) override {
-    prints.push_back({std::string(cp437), Text().Foreground()});
-    HeadlessPlatform::TextPrinted(cp437);
-  }
   void KeyClick() override { ++clicks; }
   // Whether some single print was exactly these bytes (in this colour, when one is given).
   bool Printed(std::string_view bytes, int fg = -1) const {
@@ -34,6 +30,12 @@ class RecordingPc : public HeadlessPlatform {
   };
   std::vector<Print> prints;
   int clicks = 0;
+
+ protected:
+  void OnTextPrinted(std::string_view cp437) override {
+    prints.push_back({std::string(cp437), Text().Foreground()});
+    HeadlessPlatform::OnTextPrinted(cp437);
+  }
 };
 
 const std::string kUp = key::Extended(key::kScanUp);
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"EscapeEmpties", 59, "go ", {"n", "\x1b"}, ""},
         EditCase{"ControlAndOtherExtendedKeysIgnored", 59, "", {"a", "\t", kLeft, "\x01", "b", "\r"}, "ab"},
         EditCase{"HistoryKeysIgnoredWithoutHistory", 59, "", {"a", kUp, kDown, "\r"}, "a"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(EditLine, ShowsTypedTextInFieldColour) {
   test::TestGame t;
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"DownBackToTypedLine", {"look", "get cup", "go north"}, {kUp, kUp, kDown, kDown}, "ab"},
         HistoryCase{"DownAtTypedLineDoesNothing", {"look"}, {kDown}, "ab"},
         HistoryCase{"EditRecalledEntry", {"look", "get cup"}, {kUp, "\b", "\b", "a", "t"}, "get cat"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AddLineHistory, KeepsDistinctConsecutiveLines) {
   struct Case {

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {5, 0, false}},
         PrintCase{"AnsiMonochrome", {"\x1b[0;31mA\x1b[1;37mB"}, 1, 0, "AB", {Grey, W}, W},
         PrintCase{"AnsiLowerCaseFinalsDroppedWhenUpperCased", {"\x1b[0;31ma"}, 0, 1, "A", {Grey}, Grey}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PrintColored, RandomCodesStayInRange) {
   test::TestGame t;
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"UnknownFinalDropped", 2, 2, "\x1b[5k\x1b[3a", 2, 2},
         CursorCase{"UpperCaseMovesOnlyInUpperCase", 2, 2, "\x1b[3c", 2, 2},
         CursorCase{"UnfinishedSequenceDropped", 2, 2, "\x1b[5;5", 2, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PrintColored, UnfinishedSequenceDoesNotCarryOver) {
   test::TestGame t;

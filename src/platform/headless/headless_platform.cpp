@@ -17,9 +17,38 @@ bool IsMouseStep(ScriptStep::Kind kind) {
   return kind == Kind::kClick || kind == Kind::kMove || kind == Kind::kPress || kind == Kind::kRelease ||
          kind == Kind::kWheel;
 }
+
+// Speech written into a file: each piece as it would be spoken, ending with a line end.
+class SpeechFile : public SpeechOutput {
+ public:
+  explicit SpeechFile(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
+  bool Good() const { return out_.good(); }
+  void Say(std::string_view utf8) override {
+    out_ << utf8;
+    if (!utf8.ends_with('\n')) out_ << '\n';
+    out_.flush();
+  }
+  void Stop() override {}
+
+ private:
+  std::ofstream out_;
+};
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform()
+    : narrator_(
+          [this](std::string& why) -> std::unique_ptr<SpeechOutput> {
+            auto file = std::make_unique<SpeechFile>(speechFile_);
+            if (file->Good()) return file;
+            why = "cannot write " + speechFile_;
+            return nullptr;
+          },
+          [](const std::string& why) { std::cerr << "quorvex: speech is off: " << why << '\n'; }) {}
+
+void HeadlessPlatform::CaptureSpeech(const std::string& path) {
+  speechFile_ = path;
+  narrator_.SetSpeech(true);
+}
 
 void HeadlessPlatform::Type(std::string_view text) {
   for (const char c : text)
@@ -33,7 +62,11 @@ void HeadlessPlatform::PressKey(std::string key) {
 void HeadlessPlatform::RunScript(const std::vector<ScriptStep>& steps) {
   for (const ScriptStep& step : steps) {
     if (IsMouseStep(step.kind)) mousePresent_ = true;
-    steps_.push_back(step);
+    if (step.kind == ScriptStep::Kind::kSpeech) {
+      CaptureSpeech(step.text);
+    } else {
+      steps_.push_back(step);
+    }
   }
 }
 
@@ -55,6 +88,7 @@ std::string HeadlessPlatform::ReadKey() {
   std::string k = std::move(steps_.front().text);
   steps_.pop_front();
   waiting_ = false;
+  if (narrator_.TakeKey(k)) return {};
   return k;
 }
 
@@ -67,6 +101,7 @@ void HeadlessPlatform::Idle() {
     waiting_ = true;
     idleSince_ = now_;
   }
+  narrator_.Idle();
   now_ = GameClock::NextTick(now_);
   if (StepDue() && steps_.front().kind != ScriptStep::Kind::kKey) {
     const ScriptStep step = std::move(steps_.front());
@@ -109,6 +144,8 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
     case Kind::kShot:
       if (!(vgaMode_ ? WriteVgaPng(step.text, vga_, dac_) : WriteTextScreenPng(step.text, text_)))
         std::cerr << "quorvex: cannot write " << step.text << '\n';
+      break;
+    case Kind::kSpeech:  // taken when the script is read
       break;
     case Kind::kClose:
       Closing();
@@ -153,7 +190,11 @@ int HeadlessPlatform::MouseButtons() {
   return buttons_;
 }
 
-void HeadlessPlatform::EndProgram(int status) { throw ProgramEnded{status}; }
+void HeadlessPlatform::EndProgram(int status) {
+  Stream().Finish();
+  narrator_.Idle();  // what was said last is still spoken
+  throw ProgramEnded{status};
+}
 
 std::string HeadlessPlatform::ScreenText() const {
   std::string out;

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/headless/script.h"
 #include "platform/platform.h"
+#include "platform/reader/narrator.h"
 #include "platform/transcript.h"
 
 namespace qv {
@@ -53,6 +54,10 @@ class HeadlessPlatform : public Platform {
   std::string ScreenText() const;
   // Everything printed since start as a teleprinter would show it (line ends as '\n').
   std::string Transcript() const;
+  // The text stream as it went out since start (see text_stream.h).
+  const std::string& Streamed() const { return streamed_; }
+  // Turns speech on, written into the file instead of spoken (the script's speech step).
+  void CaptureSpeech(const std::string& path);
   // Synthesizer writes with their virtual times.
   struct OplEvent {
     double time;
@@ -73,8 +78,10 @@ class HeadlessPlatform : public Platform {
   double Elapsed() override { return clock_.Elapsed(now_); }
   std::string DateText() override { return date_; }
   void Idle() override;
-  void TextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
-  void TextCleared() override { transcript_.TextCleared(text_); }
+  void StreamText(std::string_view utf8) override {
+    streamed_ += utf8;
+    narrator_.Heard(utf8);
+  }
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
@@ -87,6 +94,10 @@ class HeadlessPlatform : public Platform {
   int MouseButtons() override;
   int MouseWheel() override { return std::exchange(wheel_, 0); }
   [[noreturn]] void EndProgram(int status) override;
+
+ protected:
+  void OnTextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
+  void OnTextCleared() override { transcript_.TextCleared(text_); }
 
  private:
   bool StepDue() const;
@@ -105,6 +116,9 @@ class HeadlessPlatform : public Platform {
   std::string date_ = "06-15-2026";
   std::ostringstream transcriptText_;
   TranscriptWriter transcript_{transcriptText_};
+  std::string streamed_;
+  std::string speechFile_;
+  Narrator narrator_;
   std::vector<OplEvent> opl_;
   std::vector<double> clicks_;
 

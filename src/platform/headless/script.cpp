@@ -113,9 +113,12 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
     ScriptStep step{.kind = Kind::kWait};
     if (!ReadSeconds(args, step.seconds)) return fail("wait needs a number of seconds");
     steps.push_back(step);
-  } else if (word == "screen" || word == "shot") {
+  } else if (word == "screen" || word == "shot" || word == "speech") {
     if (args.empty()) return fail(std::string(word) + " needs a file name");
-    steps.push_back({.kind = word == "screen" ? Kind::kScreen : Kind::kShot, .text = args});
+    steps.push_back({.kind = word == "screen" ? Kind::kScreen
+                             : word == "shot" ? Kind::kShot
+                                              : Kind::kSpeech,
+                     .text = args});
   } else {
     return fail("unknown command '" + std::string(word) + "'");
   }
@@ -127,6 +130,8 @@ bool ParseCommand(std::string_view line, std::vector<ScriptStep>& steps, std::st
 std::string KeyFromName(std::string_view name) {
   if (name.size() == 1) return std::string(name);
   const std::string upper = UpperCase(name);
+  if (upper.size() == 6 && upper.starts_with("CTRL+") && upper[5] >= 'A' && upper[5] <= 'Z')
+    return std::string(1, static_cast<char>(upper[5] - 'A' + 1));
   for (const NamedKey& k : kNamedKeys)
     if (upper == k.name) return k.key.empty() ? key::Extended(k.scan) : std::string(k.key);
   const std::string cp437 = Utf8ToCp437Text(name);  // one non-ASCII character, such as é

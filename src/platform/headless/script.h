@@ -4,7 +4,8 @@
 //
 //   type TEXT      types the characters of TEXT
 //   key NAME       presses Enter, Escape, Backspace, Tab, Up, Down, Left, Right, PageUp,
-//                  PageDown, Delete, ShiftTab, Home, End, or a single character
+//                  PageDown, Delete, ShiftTab, Home, End, Ctrl+A to Ctrl+Z, or a single
+//                  character
 //   click X Y      a left click at pixel X,Y of the 320x200 screen
 //   move X Y       moves the mouse to pixel X,Y
 //   press          holds the left button down
@@ -15,6 +16,8 @@
 //   screen FILE    writes the text screen as UTF-8 text
 //   shot FILE      writes the screen as a PNG picture: the VGA screen (320x200), or in the text
 //                  mode the text screen (640x400)
+//   speech FILE    turns speech on for the whole run (wherever the line stands) and writes
+//                  what would be spoken into FILE, each piece ending with a line end
 //   quit           ends the program
 //   close          closes the window: the game's closing step runs, then the program ends
 //
@@ -28,7 +31,20 @@
 namespace qv {
 
 struct ScriptStep {
-  enum class Kind { kKey, kClick, kMove, kPress, kRelease, kWheel, kWait, kScreen, kShot, kQuit, kClose };
+  enum class Kind {
+    kKey,
+    kClick,
+    kMove,
+    kPress,
+    kRelease,
+    kWheel,
+    kWait,
+    kScreen,
+    kShot,
+    kSpeech,
+    kQuit,
+    kClose
+  };
   Kind kind = Kind::kKey;
   std::string text = {};  // the key (one character, or "\0" + scan code), or the file to write
   int x = 0, y = 0;       // pixel position for click and move; x: the notches of a wheel turn

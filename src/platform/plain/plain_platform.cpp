@@ -15,13 +15,15 @@ constexpr double kStuckSeconds = 24 * 3600.0;
 constexpr size_t kMaxLineBytes = 4096;
 }  // namespace
 
-PlainPlatform::PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(in), out_(out), err_(err), transcript_(out) {
+PlainPlatform::PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err, bool inputIsTerminal)
+    : in_(in), out_(out), err_(err) {
   clock_.startOfDay = LocalSecondsSinceMidnight();
+  Stream().SetEchoTyping(!inputIsTerminal);
 }
 
 std::string PlainPlatform::ReadLine() {
-  transcript_.FlushPending();
+  Stream().FlushPending();
+  out_.flush();
   lastLineAt_ = now_;
   // One line, of which only the first kMaxLineBytes are kept: no input can make it grow
   // without bound.
@@ -56,7 +58,7 @@ bool PlainPlatform::SkipTicks(int64_t ticks) {
 }
 
 void PlainPlatform::EndProgram(int status) {
-  transcript_.Finish();
+  Stream().Finish();
   out_.flush();
   if (!ExitMessage().empty()) err_ << ExitMessage() << '\n';
   err_.flush();

@@ -1,7 +1,7 @@
 // The teleprinter: a clean transcript on standard output for screen readers, pipes and
-// scripts. Each request for a typed line or a one-key answer takes exactly one line of
-// input; key polls find nothing, and pauses and tunes run on a virtual clock, so they take
-// no real time. End of input ends the program with status 0.
+// scripts: the platform's text stream, as it goes out. Each request for a typed line or a one-key answer
+// takes exactly one line of input; key polls find nothing, and pauses and tunes run on a virtual clock, so
+// they take no real time. End of input ends the program with status 0.
 #pragma once
 
 #include <istream>
@@ -9,13 +9,14 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "platform/transcript.h"
 
 namespace qv {
 
 class PlainPlatform : public Platform {
  public:
-  PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err);
+  // inputIsTerminal: the terminal echoes what the player types, so the transcript leaves it
+  // out; from a file or a pipe the typed line is shown after its prompt instead.
+  PlainPlatform(std::istream& in, std::ostream& out, std::ostream& err, bool inputIsTerminal = false);
 
   std::string ReadKey() override { return {}; }
   bool LineMode() const override { return true; }
@@ -28,8 +29,8 @@ class PlainPlatform : public Platform {
   void Idle() override;
   bool SkipTicks(int64_t ticks) override;
 
-  void TextPrinted(std::string_view cp437) override { transcript_.TextPrinted(text_, cp437); }
-  void TextCleared() override { transcript_.TextCleared(text_); }
+  // The transcript on standard output is the text stream.
+  void StreamText(std::string_view utf8) override { out_ << utf8; }
 
   [[noreturn]] void EndProgram(int status) override;
 
@@ -37,7 +38,6 @@ class PlainPlatform : public Platform {
   std::istream& in_;
   std::ostream& out_;
   std::ostream& err_;
-  TranscriptWriter transcript_;
   GameClock clock_;
   double now_ = 0;         // virtual seconds since start
   double lastLineAt_ = 0;  // when the game last asked for a line

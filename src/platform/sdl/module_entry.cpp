@@ -17,7 +17,10 @@ extern "C" QUORVEX_EXPORT qv::Platform* QuorvexOpenWindow(const qv::WindowOption
                                                           qv::SoundOutput* audio, std::string& why) {
   std::unique_ptr<qv::SoundOutput> sound(audio);
   std::unique_ptr<qv::WindowPlatform> pc = qv::WindowPlatform::Open(options, why);
-  if (pc != nullptr) pc->SetAudio(std::move(sound));
+  if (pc != nullptr) {
+    pc->SetAudio(std::move(sound));
+    pc->Reader().Speech().SetSpeech(options.speech);
+  }
   return pc.release();
 }
 

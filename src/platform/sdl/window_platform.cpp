@@ -14,7 +14,6 @@
 
 #include "platform/png_file.h"
 #include "platform/screen_pixels.h"
-#include "platform/text_font.h"
 
 namespace qv {
 
@@ -65,6 +64,9 @@ std::string PcKey(const SDL_Keysym& k) {
     case SDLK_END:
       return key::Extended(key::kScanEnd);
     default:
+      // Ctrl+A to Ctrl+Z give codes 1 to 26, as on the PC.
+      if ((k.mod & KMOD_CTRL) != 0 && k.sym >= SDLK_a && k.sym <= SDLK_z)
+        return std::string(1, static_cast<char>(k.sym - SDLK_a + 1));
       return {};
   }
 }
@@ -137,10 +139,15 @@ std::string WindowPlatform::ReadKey() {
   if (keys_.empty()) return {};
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  if (reader_.TakeKey(k)) {
+    shown_.ForceRedraw();  // the re-read view may have opened, scrolled or closed
+    return {};
+  }
   return k;
 }
 
 void WindowPlatform::Idle() {
+  reader_.Idle();
   PresentIfDue();
   if (!keys_.empty()) return;
   const double now = SinceStart();
@@ -330,7 +337,9 @@ void WindowPlatform::DrawVga(int firstRow, int lastRow) {
 
 bool WindowPlatform::BlinkOn() const { return BlinkShownAt(SinceStart()); }
 
-void WindowPlatform::DrawText() { DrawTextScreen(text_, BlinkOn(), PixelOrder::kArgb, screen_.data()); }
+void WindowPlatform::DrawText(const TextScreen& text) {
+  DrawTextScreen(text, BlinkOn(), PixelOrder::kArgb, screen_.data());
+}
 
 SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
   // Window row y shows screen row (y - viewY_) * 200 / viewH_: the first and last window rows
@@ -349,14 +358,17 @@ SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
 }
 
 void WindowPlatform::Present() {
-  screenW_ = vgaMode_ ? kVgaW : kTextW;
+  // The re-read view, while open, is shown in place of the game's screen.
+  const TextScreen* overlay = reader_.Overlay();
+  const bool showVga = vgaMode_ && overlay == nullptr;
+  screenW_ = showVga ? kVgaW : kTextW;
   int first = 0, last = 0;
   ChangedRows(first, last);
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (first <= last && window != nullptr && frameSurface_ != nullptr) {
     const bool whole = first == 0 && last == kVgaH - 1;
-    if (vgaMode_) DrawVga(first, last);
-    if (!vgaMode_) DrawText();
+    if (showVga) DrawVga(first, last);
+    if (!showVga) DrawText(overlay != nullptr ? *overlay : text_);
     if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
     SDL_Rect rows = ScaleIntoFrame(first, last);
     if (whole) rows = SDL_Rect{0, 0, frameW_, frameH_};  // the letterbox too

@@ -16,6 +16,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/reader/reader_aids.h"
 #include "platform/screen_pixels.h"
 #include "platform/sdl_module.h"
 #include "platform/sound_output.h"
@@ -38,11 +39,13 @@ class WindowPlatform : public Platform {
   void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
 
   std::string ReadKey() override;
+  void StreamText(std::string_view utf8) override { reader_.Heard(utf8); }
+  // Speech and the re-read view.
+  ReaderAids& Reader() { return reader_; }
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
   double Elapsed() override { return clock_.Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
-  void TextPrinted(std::string_view) override {}
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
@@ -81,7 +84,7 @@ class WindowPlatform : public Platform {
   void ChangedRows(int& first, int& last) const;
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
-  void DrawText();
+  void DrawText(const TextScreen& text);
   // Whether blinking text is in its shown half of the blink now.
   bool BlinkOn() const;
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
@@ -104,6 +107,7 @@ class WindowPlatform : public Platform {
   GameClock clock_;
   double start_ = 0;
   std::deque<std::string> keys_;
+  ReaderAids reader_;
 
   // What was last shown, to tell whether anything changed.
   ShownScreen shown_;

@@ -5,6 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/platform.h"
+#include "platform/reader/narrator.h"
 
 namespace qv {
 
@@ -109,6 +110,10 @@ DecodedKey DecodeTerminalKey(std::string_view bytes, bool complete) {
   if (b == '\r' || b == '\n') return {std::string(1, key::kEnter), 1};
   if (b == 127 || b == 8) return {std::string(1, key::kBackspace), 1};
   if (b == '\t') return {std::string(1, key::kTab), 1};
+  // The reader's keys (Ctrl+L, Ctrl+R, Ctrl+T) are taken by the front end; other control
+  // characters are dropped.
+  if (b == reader_key::kReRead || b == reader_key::kRepeatReply || b == reader_key::kToggleSpeech)
+    return {std::string(1, static_cast<char>(b)), 1};
   if (b < 32) return {{}, 1};
   if (b < 127) return {std::string(1, static_cast<char>(b)), 1};
   const Utf8Char c = NextUtf8Char(bytes);

@@ -104,7 +104,7 @@ void TerminalPlatform::HandleSignals() {
   while (read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
     if (info.ssi_signo == SIGWINCH) {
       screen_->Resized();
-      screen_->Show(text_, lookingBack_);
+      ShowScreen();
     } else {
       Closing();
       EndProgram(kSignalStatusBase + static_cast<int>(info.ssi_signo));
@@ -127,21 +127,34 @@ std::string TerminalPlatform::ReadKey() {
     // The wheel turned away from the player looks further back, three lines a notch; a key
     // brings the view back to the game.
     if (k.wheel != 0) LookBack(lookingBack_ - kWheelLines * k.wheel);
-    if (!k.key.empty()) {
-      if (lookingBack_ != 0) LookBack(0);
-      return k.key;
+    if (k.key.empty()) continue;
+    if (reader_.TakeKey(k.key)) {
+      screen_->Resized();  // the re-read view opened, scrolled or closed: draw it all afresh
+      ShowScreen();
+      continue;
     }
+    if (lookingBack_ != 0) LookBack(0);
+    return k.key;
   }
   return {};
 }
 
 void TerminalPlatform::LookBack(int lines) {
   lookingBack_ = std::clamp(lines, 0, text_.ScrolledOffLines());
-  screen_->Show(text_, lookingBack_);
+  ShowScreen();
+}
+
+void TerminalPlatform::ShowScreen() {
+  if (const TextScreen* view = reader_.Overlay()) {
+    screen_->Show(*view);
+  } else {
+    screen_->Show(text_, lookingBack_);
+  }
 }
 
 void TerminalPlatform::Idle() {
-  screen_->Show(text_, lookingBack_);
+  reader_.Idle();
+  ShowScreen();
   if (!Unread().empty()) return;
   const double since = SinceStart();
   Poll(static_cast<int>(std::ceil((GameClock::NextTick(since) - since) * 1000)));

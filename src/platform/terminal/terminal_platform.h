@@ -10,6 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/reader/reader_aids.h"
 #include "platform/sound_output.h"
 #include "platform/terminal/terminal_screen.h"
 
@@ -27,6 +28,9 @@ class TerminalPlatform : public Platform {
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   [[noreturn]] void EndProgram(int status) override;
+  void StreamText(std::string_view utf8) override { reader_.Heard(utf8); }
+  // Speech and the re-read view.
+  ReaderAids& Reader() { return reader_; }
 
   // Music and key clicks go to this sound output; without one the game runs silent.
   void SetAudio(std::unique_ptr<SoundOutput> audio) { audio_ = std::move(audio); }
@@ -44,6 +48,9 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
+  // Shows the re-read view while it is open, else the game's text screen (moved back by
+  // lookingBack_ lines).
+  void ShowScreen();
   // Shows the screen moved this many lines up into the lines that scrolled off (0: as it is).
   void LookBack(int lines);
   // The terminal is gone: the game closes as for a hang-up signal.
@@ -59,6 +66,7 @@ class TerminalPlatform : public Platform {
   int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
   double start_ = 0;  // monotonic seconds at start
+  ReaderAids reader_;
 };
 
 }  // namespace qv

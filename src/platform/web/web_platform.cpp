@@ -65,6 +65,7 @@ void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
 }
 
 void WebPlatform::Idle() {
+  SendLog();
   PresentIfDue();
   audio_.Pump();
   const double now = SinceStart();
@@ -147,21 +148,10 @@ FileStatus WebPlatform::Stored(const std::string& path, FileStatus status) {
   return status;
 }
 
-void WebPlatform::TextPrinted(std::string_view cp437) {
-  transcript_.TextPrinted(text_, cp437);
-  SendTranscript();
-}
-
-void WebPlatform::TextCleared() {
-  transcript_.TextCleared(text_);
-  SendTranscript();
-}
-
-void WebPlatform::SendTranscript() {
-  std::string lines = transcriptOut_.str();
-  if (lines.empty()) return;
-  transcriptOut_.str({});
-  qv_transcript(lines.c_str());
+void WebPlatform::SendLog() {
+  if (unsentLog_.empty()) return;
+  qv_transcript(unsentLog_.c_str());
+  unsentLog_.clear();
 }
 
 void WebPlatform::MouseGetPosition(int& x, int& y) {
@@ -178,8 +168,8 @@ int WebPlatform::MouseButtons() { return qv_mouse_buttons(); }
 
 void WebPlatform::EndProgram(int status) {
   Present();
-  transcript_.Finish();
-  SendTranscript();
+  Stream().Finish();
+  SendLog();
   qv_game_ended(status, ExitMessage().c_str());
   // The page shows its "Play again" overlay; the game's stack stays put aside for good.
   for (;;) WaitForInput(1e9, false);

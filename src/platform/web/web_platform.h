@@ -9,14 +9,12 @@
 #pragma once
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen_pixels.h"
-#include "platform/transcript.h"
 #include "platform/web/web_audio.h"
 
 namespace qv {
@@ -30,8 +28,8 @@ class WebPlatform : public Platform {
   double Elapsed() override { return clock_.Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
-  void TextPrinted(std::string_view cp437) override;
-  void TextCleared() override;
+  // The text stream goes to the page's log, one entry each time the game waits.
+  void StreamText(std::string_view utf8) override { unsentLog_ += utf8; }
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
@@ -59,8 +57,8 @@ class WebPlatform : public Platform {
   void Present();
   // Has the page store the saves folder in the browser after a change to a file in it.
   FileStatus Stored(const std::string& path, FileStatus status);
-  // Sends the transcript's finished lines to the page's log.
-  void SendTranscript();
+  // Hands what the stream said since the last time to the page's log.
+  void SendLog();
 
   GameClock clock_;
   double start_ = 0;
@@ -70,10 +68,7 @@ class WebPlatform : public Platform {
   std::vector<uint32_t> pixels_;
   ShownScreen shown_;
   double lastPresent_ = -1;
-
-  std::string transcriptText_;
-  std::ostringstream transcriptOut_;
-  TranscriptWriter transcript_{transcriptOut_};
+  std::string unsentLog_;  // UTF-8
 };
 
 }  // namespace qv
