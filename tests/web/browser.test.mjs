@@ -88,7 +88,13 @@ test('the screen reader log holds the room text, the field has a name, the comma
   walk(tree);
   const field = nodes.find((n) => n.role === 'textbox');
   assert.equal(field?.name, 'Command');
-  const logText = await page.$eval('[role=log]', (l) => l.textContent);
+  // What assistive technology is given: the live log's text as the accessibility tree holds it.
+  const logNode = nodes.find((n) => n.role === 'log');
+  assert.ok(logNode, 'the log is in the accessibility tree');
+  const spoken = [];
+  const collect = (n) => { if (n.role === 'StaticText') spoken.push(n.name); (n.children || []).forEach(collect); };
+  collect(logNode);
+  const logText = spoken.join('\n');
   assert.match(logText, /office/i);
   assert.doesNotMatch(logText, /\blook\b/i, 'the typed command is read back');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'focus stays in the field');
