@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -128,25 +129,30 @@ std::vector<std::string> HintReplies(const std::string& transcript) {
   return hints;
 }
 
-class Walkthrough : public ::testing::TestWithParam<int> {};
-
-TEST_P(Walkthrough, LeadsFromTheOfficeToTheEnding) {
-  const Secrets secrets = SecretsOfNewGame(GetParam());
+// Types the walkthrough of the game with this seed, each line after a HINT, and plays it on
+// the game data t is given.
+void PlayWalkthrough(TestGame& t, int seed, const char* openingKeys, const char* switches) {
+  const Secrets secrets = SecretsOfNewGame(seed);
   const std::vector<std::string> commands = WalkthroughCommands();
   ASSERT_FALSE(commands.empty());
-
-  TestGame t;
-  UseGameTexts(t);
-  t.g.settings.FixedSeed = GetParam();
-  t.pc.Type(kPastTheOpening);
+  t.g.settings.FixedSeed = seed;
+  t.pc.Type(openingKeys);
   for (const std::string& command : commands) {
     t.pc.Type("hint\r");
     for (const std::string& typed : FillIn(command, secrets)) t.pc.Type(typed + "\r");
   }
   try {
-    RunGame(t.g, "T Q");
+    RunGame(t.g, switches);
   } catch (const ProgramEnded&) {
   }
+}
+
+class Walkthrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(Walkthrough, LeadsFromTheOfficeToTheEnding) {
+  TestGame t;
+  UseGameTexts(t);
+  PlayWalkthrough(t, GetParam(), kPastTheOpening, "T Q");
   const std::string transcript = t.pc.Transcript();
   EXPECT_EQ(transcript.find("Undo Move"), std::string::npos) << "the player died:\n" << transcript;
   EXPECT_NE(transcript.find("THE END..."), std::string::npos) << "no ending:\n" << transcript;
@@ -163,6 +169,22 @@ TEST_P(Walkthrough, LeadsFromTheOfficeToTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Walkthrough, ::testing::Values(1, 7, 1999));
+
+// A player who cannot see the graphic screen follows the game by its text stream (speech, the
+// browser's log): it carries the whole game, the closing text included, with no death.
+TEST(WalkthroughByEar, TheGraphicGamesTextStreamReachesTheEnding) {
+  TestGame t;
+  t.UseRealData();  // the pictures too
+  if (!std::filesystem::exists(t.pc.DataPath("QUORVEX2.DAT"))) GTEST_SKIP() << "the game data is not built";
+  t.pc.SetDisplayAvailable(true);
+  PlayWalkthrough(t, 1, "  ", "Q");
+  ASSERT_EQ(t.g.settings.DisplayMode, display::kGraphic);
+  const std::string streamed = t.pc.Streamed();
+  EXPECT_EQ(streamed.find("Undo Move"), std::string::npos) << "the player died:\n" << streamed;
+  EXPECT_NE(streamed.find("You kneel on the lawn and look at the grass."), std::string::npos)
+      << "no ending:\n"
+      << streamed;
+}
 
 }  // namespace
 }  // namespace qv::test
