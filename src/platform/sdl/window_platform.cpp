@@ -149,6 +149,7 @@ std::string WindowPlatform::ReadKey() {
 
 void WindowPlatform::Idle() {
   PresentIfDue();
+  if (audio_ != nullptr) audio_->Idle();
   if (!keys_.empty()) return;
   const double now = SinceStart();
   double wake = GameClock::NextTick(now);

@@ -142,6 +142,7 @@ void TerminalPlatform::LookBack(int lines) {
 
 void TerminalPlatform::Idle() {
   screen_->Show(text_, lookingBack_);
+  if (audio_ != nullptr) audio_->Idle();
   if (!Unread().empty()) return;
   const double since = SinceStart();
   Poll(static_cast<int>(std::ceil((GameClock::NextTick(since) - since) * 1000)));
