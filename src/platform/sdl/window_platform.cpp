@@ -318,7 +318,7 @@ void WindowPlatform::UpdateViewport() {
   viewY_ = (h - viewH_) / 2;
 }
 
-bool WindowPlatform::ScreenChanged() const {
+bool WindowPlatform::ScreenChanged() {
   int first = 0, last = 0;
   ChangedRows(first, last);
   return first <= last;
@@ -329,7 +329,7 @@ void WindowPlatform::PresentIfDue() {
   Present();
 }
 
-void WindowPlatform::ChangedRows(int& first, int& last) const {
+void WindowPlatform::ChangedRows(int& first, int& last) {
   first = 0;
   last = kVgaH - 1;
   if (forceRedraw_ || shownVgaMode_ != vgaMode_) return;
@@ -341,9 +341,10 @@ void WindowPlatform::ChangedRows(int& first, int& last) const {
     return;
   }
   if (std::memcmp(shownDac_.data(), dac_.data(), sizeof dac_) != 0) return;
+  const auto& vga = Vga();
   const auto rowChanged = [&](int y) {
     const size_t at = static_cast<size_t>(y * kVgaW);
-    return std::memcmp(&shownVga_[at], &vga_[at], kVgaW) != 0;
+    return std::memcmp(&shownVga_[at], &vga[at], kVgaW) != 0;
   };
   while (first < kVgaH && !rowChanged(first)) ++first;
   while (last > first && !rowChanged(last)) --last;
@@ -352,9 +353,10 @@ void WindowPlatform::ChangedRows(int& first, int& last) const {
 void WindowPlatform::DrawVga(int firstRow, int lastRow) {
   std::array<uint32_t, 256> colours{};
   for (size_t i = 0; i < colours.size(); ++i) colours[i] = Rgb(dac_[i]);
+  const auto& vga = Vga();
   for (int y = firstRow; y <= lastRow; ++y)
     for (int x = 0; x < kVgaW; ++x)
-      screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga_[static_cast<size_t>(y * kVgaW + x)]];
+      screen_[static_cast<size_t>(y * kVgaW + x)] = colours[vga[static_cast<size_t>(y * kVgaW + x)]];
 }
 
 bool WindowPlatform::BlinkOn() const {
@@ -411,7 +413,7 @@ void WindowPlatform::Present() {
     SDL_BlitSurface(frameSurface_, &rows, window, &to);
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
-  shownVga_ = vga_;
+  shownVga_ = Vga();
   shownDac_ = dac_;
   shownTextVersion_ = text_.Version();
   shownBlinkOn_ = BlinkOn();
