@@ -130,9 +130,10 @@ void AudioOutput::Callback(void* self, Uint8* stream, int length) {
 
 void AudioOutput::Fill(int16_t* out, int frames) {
   if (restarted_) {
-    // The clock went on from the moment the device was opened, and the writes since are
-    // stamped by it; the first buffer starts where it stands, so they play as stamped however
-    // long the device took to start.
+    // The clock went on from the moment the device was opened, and the writes made since are
+    // stamped by it; the first buffer starts where the clock stands, so they keep the spacing
+    // they were made with, as on a device that never closed. (A device slower to start than
+    // the headroom would play the first of them late, all at the start of its first buffer.)
     renderedFrames_ = std::max(renderedFrames_, ClockFrame());
     silentFrames_ = 0;
     restarted_ = false;
