@@ -16,6 +16,10 @@ trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$saves"' EXIT
 # Prints the idle CPU share at the prompt for one case: a label, the switches, the audio driver.
 idle() {
   local label=$1 switches=$2 driver=$3
+  # Each case starts from an empty folder: the autosave that the last case left when it was
+  # stopped would otherwise make the game ask whether to continue, and the keys that answer the
+  # title would answer that question instead.
+  rm -f "$saves"/*
   start_at_prompt "$session" "$saves" \
     "env SDL_AUDIODRIVER=$driver '$game' --frontend=terminal --data '$build' --seed 1 $switches"
   local pid hz before after

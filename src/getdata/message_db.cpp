@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -49,12 +50,14 @@ bool CanBeKeyLine(std::string_view stored) {
   return !stored.empty() && (stored[0] == ':' || stored[0] == '/');
 }
 
+size_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
 }  // namespace
 
 void LoadMessageDatabase(MessageDbState& db, std::string bytes) {
   db.bytes = std::move(bytes);
   db.sectionStart.fill(std::nullopt);
-  db.keyLines = {};
+  db.keyLines.clear();
   size_t pos = 0;
   std::string_view index;
   ReadDatabaseLine(db, pos, index);
@@ -66,9 +69,10 @@ void LoadMessageDatabase(MessageDbState& db, std::string bytes) {
   size_t lineStart = 0;
   std::string_view stored;
   while (ReadDatabaseLine(db, pos, stored)) {
-    if (CanBeKeyLine(stored)) db.keyLines[KeyOfLine(stored)].push_back(lineStart);
+    if (CanBeKeyLine(stored)) db.keyLines.push_back({KeyHash(KeyOfLine(stored)), lineStart});
     lineStart = pos;
   }
+  std::sort(db.keyLines.begin(), db.keyLines.end());
 }
 
 bool OpenMessageDatabase(Game& g) {
@@ -130,14 +134,16 @@ std::optional<size_t> FindKeyLine(const MessageDbState& db, size_t pos, std::str
   if (pos > 0 && pos < db.bytes.size() && db.bytes[pos - 1] != '\n') {
     if (ReadDatabaseLine(db, pos, stored) && CanBeKeyLine(stored) && KeyOfLine(stored) == wanted) return pos;
   }
-  const auto found = db.keyLines.find(wanted);
-  if (found == db.keyLines.end()) return std::nullopt;
-  const std::vector<size_t>& starts = found->second;
-  const auto first = std::lower_bound(starts.begin(), starts.end(), pos);
-  if (first == starts.end()) return std::nullopt;
-  size_t after = *first;
-  ReadDatabaseLine(db, after, stored);
-  return after;
+  const size_t hash = KeyHash(wanted);
+  // The key lines of that hash from pos on, in file order; the first whose text is the key.
+  for (auto line =
+           std::lower_bound(db.keyLines.begin(), db.keyLines.end(), MessageDbState::KeyLine{hash, pos});
+       line != db.keyLines.end() && line->hash == hash; ++line) {
+    size_t after = line->start;
+    ReadDatabaseLine(db, after, stored);
+    if (KeyOfLine(stored) == wanted) return after;
+  }
+  return std::nullopt;
 }
 
 }  // namespace qv

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -23,9 +23,16 @@ struct MessageDbState {
   std::string bytes;     // the whole file
   // Byte offset (from 0) at which each section begins; empty when the index line gives none.
   std::array<std::optional<size_t>, kMessageSections> sectionStart{};
-  // Every line whose first character is ":" or "/", by the rest of its text (descrambled,
-  // trimmed, upper case): the byte offsets at which such lines begin, in file order.
-  std::unordered_map<std::string, std::vector<size_t>> keyLines;
+  // Every line whose first character is ":" or "/": a hash of the rest of its text
+  // (descrambled, trimmed, upper case) and the byte offset at which the line begins, sorted by
+  // hash and then offset. One flat array rather than a map of texts, because it is built at
+  // every start; a lookup reads the line itself to confirm the text.
+  struct KeyLine {
+    size_t hash = 0;
+    size_t start = 0;
+    auto operator<=>(const KeyLine&) const = default;
+  };
+  std::vector<KeyLine> keyLines;
 };
 
 }  // namespace qv

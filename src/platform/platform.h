@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -146,7 +147,12 @@ class Platform {
   // Back to the 80×25 colour text mode.
   virtual void SetTextMode() {}
   bool InVgaMode() const { return vgaMode_; }
-  std::array<uint8_t, 320 * 200>& Vga() { return vga_; }
+  // The video memory is taken on first use: the text-mode front ends never touch its 64,000
+  // bytes, which would otherwise be faulted in at every start.
+  std::array<uint8_t, 320 * 200>& Vga() {
+    if (vga_ == nullptr) vga_ = std::make_unique<std::array<uint8_t, 320 * 200>>();
+    return *vga_;
+  }
   DacColour ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
   void WriteDac(int index, DacColour c) {
     dac_[static_cast<size_t>(index & 255)] = {static_cast<uint8_t>(c.r & 63), static_cast<uint8_t>(c.g & 63),
@@ -237,7 +243,7 @@ class Platform {
 
   TextScreen text_;
   bool vgaMode_ = false;
-  std::array<uint8_t, 320 * 200> vga_{};
+  std::unique_ptr<std::array<uint8_t, 320 * 200>> vga_;
   std::array<DacColour, 256> dac_{};
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";

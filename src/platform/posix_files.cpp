@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace qv {
@@ -65,13 +67,12 @@ class File {
     }
   }
 
-  // Reads up to bytes.size() bytes from offset; the number read (short at the end of the file),
-  // or -1 on an error.
-  ssize_t ReadAt(uint64_t offset, std::string& bytes) const {
+  // Reads up to size bytes from offset into data; the number read (short at the end of the
+  // file), or -1 on an error.
+  ssize_t ReadAt(uint64_t offset, char* data, size_t size) const {
     size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t got =
-          ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    while (done < size) {
+      const ssize_t got = ::pread(fd_, data + done, size - done, static_cast<off_t>(offset + done));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return -1;
       if (got == 0) break;
@@ -118,13 +119,21 @@ FileStatus Platform::ReadWholeFile(const std::string& path, std::string& bytes, 
   bytes.clear();
   File file;
   if (const FileStatus status = file.Open(path, O_RDONLY); status != FileStatus::kOk) return status;
-  std::string chunk(65536, '\0');
-  for (uint64_t at = 0;; at += chunk.size()) {
-    const ssize_t got = file.ReadAt(at, chunk);
+  // One read of the size the file has, into memory taken once: the database is read at every
+  // start, and growing a buffer chunk by chunk cost more in fresh pages than the read itself.
+  // The byte asked for past that size shows whether the file grew meanwhile; then the reading
+  // goes on, in steps that double.
+  uint64_t wanted = file.Size() + 1;
+  for (;;) {
+    const size_t at = bytes.size();
+    bytes.resize(at + static_cast<size_t>(std::min<uint64_t>(wanted, limit + 1 - at)));
+    const ssize_t got = file.ReadAt(at, bytes.data() + at, bytes.size() - at);
     if (got < 0) return FileStatus::kFailed;
-    bytes.append(chunk, 0, static_cast<size_t>(got));
+    const bool atEnd = at + static_cast<size_t>(got) < bytes.size();
+    bytes.resize(at + static_cast<size_t>(got));
     if (bytes.size() > limit) return FileStatus::kFailed;
-    if (static_cast<size_t>(got) < chunk.size()) return FileStatus::kOk;
+    if (atEnd) return FileStatus::kOk;
+    wanted = bytes.size();
   }
 }
 
@@ -133,7 +142,7 @@ FileStatus Platform::ReadRecord(const std::string& path, uint64_t offset, size_t
   File file;
   if (const FileStatus status = file.Open(path, O_RDONLY); status != FileStatus::kOk) return status;
   file.Lock(LOCK_SH);
-  if (file.ReadAt(offset, bytes) < 0) return FileStatus::kFailed;
+  if (file.ReadAt(offset, bytes.data(), bytes.size()) < 0) return FileStatus::kFailed;
   return FileStatus::kOk;
 }
 
@@ -152,7 +161,8 @@ FileStatus Platform::WriteRecord(const std::string& path, uint64_t offset, std::
   const uint64_t end = offset + bytes.size();
   // What the record replaces, to put back should the write fail part way.
   std::string old(offset < oldSize ? std::min(end, oldSize) - offset : 0, '\0');
-  if (file.ReadAt(offset, old) != static_cast<ssize_t>(old.size())) return FileStatus::kFailed;
+  if (file.ReadAt(offset, old.data(), old.size()) != static_cast<ssize_t>(old.size()))
+    return FileStatus::kFailed;
   const bool ok = file.Reserve(oldSize, end) && file.WriteAt(offset, bytes);
   if (!ok) {
     file.WriteAt(offset, old);

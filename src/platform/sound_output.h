@@ -12,6 +12,9 @@ class SoundOutput {
   // Game thread only.
   virtual void OplWrite(uint8_t reg, uint8_t value) = 0;
   virtual void KeyClick() = 0;
+  // Game thread, whenever the game waits: a device that has had nothing to play for a while is
+  // let go until the next write or click, so that a quiet game costs no audio thread.
+  virtual void Idle() = 0;
 };
 
 }  // namespace qv

@@ -61,46 +61,48 @@ std::string PressCodeButton(Ctx& c, std::string_view, int) {
 
 const Cond kButtonOrNumber = AnyOf({Names("BUTTON"), Names("#")});
 
-const Table kPress = {
-    // The elevator: floor 1 and the upper floor whose number is in the duffel bag.
-    {{InRoom({room::kElevator}), Names("PANEL")},
-     "PUSHPANEL",
-     kRoomSection,
-     {},
-     {MoveIfAt(obj::kGear, loc::kNotInPlay)}},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor),
-      StateIs(state::kElevatorFloor, elevator::kUpperFloor)},
-     "FLOOR2"},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor)},
-     "GOFLOOR2",
-     kRoomSection,
-     {SetState(state::kElevatorFloor, elevator::kUpperFloor), SetExits()}},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne),
-      StateIs(state::kElevatorFloor, elevator::kFloorOne)},
-     "FLOOR1"},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne)},
-     "GOFLOOR1",
-     kRoomSection,
-     {SetState(state::kElevatorFloor, elevator::kFloorOne), SetExits()}},
-    {{InRoom({room::kElevator}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
-    {{InRoom({room::kElevator}), Names("BUTTON")}, "NOFLOOR2"},
-    // The shock therapy room door opens to the napkin's number, once the napkin has been read.
-    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0),
-      Test(SaysDoorNumber), StateIs(state::kNapkinRead, 1)},
-     "ODOOR1",
-     kRoomSection,
-     {SetState(state::kShockDoorUnlocked, 1), SetExits(), RoomPicture()}},
-    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0)}, "ODOOR3"},
-    {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber}, "ODOOR2"},
-    // Cell #126's Closet: the coloured buttons take the note's code.
-    {{InRoom({room::kCell126Closet}), Test(NamesButtonColour), ObjectAt(obj::kLens, loc::kNotInPlay)},
-     "",
-     kRoomSection,
-     {},
-     {},
-     PressCodeButton},
-    {{InRoom({room::kCell126Closet}), Test(NamesButtonColour)}, "NOTOUCH"},
-};
+const LazyTable kPress([] {
+  return Table{
+      // The elevator: floor 1 and the upper floor whose number is in the duffel bag.
+      {{InRoom({room::kElevator}), Names("PANEL")},
+       "PUSHPANEL",
+       kRoomSection,
+       {},
+       {MoveIfAt(obj::kGear, loc::kNotInPlay)}},
+      {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor),
+        StateIs(state::kElevatorFloor, elevator::kUpperFloor)},
+       "FLOOR2"},
+      {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysUpperFloor)},
+       "GOFLOOR2",
+       kRoomSection,
+       {SetState(state::kElevatorFloor, elevator::kUpperFloor), SetExits()}},
+      {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne),
+        StateIs(state::kElevatorFloor, elevator::kFloorOne)},
+       "FLOOR1"},
+      {{InRoom({room::kElevator}), kButtonOrNumber, Test(SaysFloorOne)},
+       "GOFLOOR1",
+       kRoomSection,
+       {SetState(state::kElevatorFloor, elevator::kFloorOne), SetExits()}},
+      {{InRoom({room::kElevator}), kButtonOrNumber, Names("#")}, "NOFLOOR1"},
+      {{InRoom({room::kElevator}), Names("BUTTON")}, "NOFLOOR2"},
+      // The shock therapy room door opens to the napkin's number, once the napkin has been read.
+      {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0),
+        Test(SaysDoorNumber), StateIs(state::kNapkinRead, 1)},
+       "ODOOR1",
+       kRoomSection,
+       {SetState(state::kShockDoorUnlocked, 1), SetExits(), RoomPicture()}},
+      {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber, StateIs(state::kShockDoorUnlocked, 0)}, "ODOOR3"},
+      {{InRoom({room::kShockTherapyDoor}), kButtonOrNumber}, "ODOOR2"},
+      // Cell #126's Closet: the coloured buttons take the note's code.
+      {{InRoom({room::kCell126Closet}), Test(NamesButtonColour), ObjectAt(obj::kLens, loc::kNotInPlay)},
+       "",
+       kRoomSection,
+       {},
+       {},
+       PressCodeButton},
+      {{InRoom({room::kCell126Closet}), Test(NamesButtonColour)}, "NOTOUCH"},
+  };
+});
 
 // The bomb in the heating room cabinet: the six wires must be cut in Xavier's order.
 bool WiresAre(Ctx& c, int result) { return WireOrderIn(c.g, c.command) == result; }
@@ -108,98 +110,114 @@ bool WiresAre(Ctx& c, int result) { return WireOrderIn(c.g, c.command) == result
 const std::vector<Cond> kAtTheBomb = {InRoom({room::kCentralHeatingRoom}), Names("WIRE"),
                                       StateAbove(state::kCabinet, cabinet::kClosed)};
 
-const Table kCut = {
-    {With(kAtTheBomb, {StateIs(state::kCabinet, cabinet::kWiresCut)}), "NOCUT1"},
-    {With(kAtTheBomb, {Not(Carried(obj::kKnife))}), "NOCUT2"},
-    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 0); })}), "CUT0"},
-    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 1); })}), "CUT1", kRoomSection, {}, {Death()}},
-    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 2); })}), "CUT2", kRoomSection, {}, {Death()}},
-    {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 3); })}),
-     "CUT3",
-     kRoomSection,
-     {SetState(state::kCabinet, cabinet::kWiresCut)}},
-};
+const LazyTable kCut([] {
+  return Table{
+      {With(kAtTheBomb, {StateIs(state::kCabinet, cabinet::kWiresCut)}), "NOCUT1"},
+      {With(kAtTheBomb, {Not(Carried(obj::kKnife))}), "NOCUT2"},
+      {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 0); })}), "CUT0"},
+      {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 1); })}), "CUT1", kRoomSection, {}, {Death()}},
+      {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 2); })}), "CUT2", kRoomSection, {}, {Death()}},
+      {With(kAtTheBomb, {Test([](Ctx& c) { return WiresAre(c, 3); })}),
+       "CUT3",
+       kRoomSection,
+       {SetState(state::kCabinet, cabinet::kWiresCut)}},
+  };
+});
 
 // The cooling room's fans: the dial needs the wrench.
 const std::vector<Cond> kFanDial = {InRoom({room::kCentralCoolingRoom}),
                                     AnyOf({Names("DIAL"), AllOf({Names("FAN"), Contains(" OFF")})})};
 
-const Table kTurn = {
-    {With(kFanDial, {StateAbove(state::kFansOff, 0)}), "TURNDIAL1"},
-    {With(kFanDial, {AnyOf({Not(Carried(obj::kWrench)), Not(NamesObject(obj::kWrench))})}), "TURNDIAL2"},
-    {kFanDial, "TURNDIAL3", kRoomSection, {SetState(state::kFansOff, 1)}},
-    // The shock chair's dial makes the chair safe.
-    {{InRoom({room::kShockTherapyRoom}), Names("DIAL"), StateIs(state::kShockChairSafe, 0)},
-     "TURNDIAL1",
-     kRoomSection,
-     {SetState(state::kShockChairSafe, 1)}},
-    {{InRoom({room::kShockTherapyRoom}), Names("DIAL")}, "TURNDIAL2"},
-};
+const LazyTable kTurn([] {
+  return Table{
+      {With(kFanDial, {StateAbove(state::kFansOff, 0)}), "TURNDIAL1"},
+      {With(kFanDial, {AnyOf({Not(Carried(obj::kWrench)), Not(NamesObject(obj::kWrench))})}), "TURNDIAL2"},
+      {kFanDial, "TURNDIAL3", kRoomSection, {SetState(state::kFansOff, 1)}},
+      // The shock chair's dial makes the chair safe.
+      {{InRoom({room::kShockTherapyRoom}), Names("DIAL"), StateIs(state::kShockChairSafe, 0)},
+       "TURNDIAL1",
+       kRoomSection,
+       {SetState(state::kShockChairSafe, 1)}},
+      {{InRoom({room::kShockTherapyRoom}), Names("DIAL")}, "TURNDIAL2"},
+  };
+});
 
-const Table kSit = {
-    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kShockChairSafe, 0)},
-     "SITCHAIR1",
-     kRoomSection,
-     {},
-     {Death()}},
-    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kSatInShockChair, 0)},
-     "SITCHAIR2",
-     kRoomSection,
-     {SetState(state::kSatInShockChair, 1)}},
-    {{InRoom({room::kShockTherapyRoom}), Names("SHOCK")}, "SITCHAIR3"},
-};
+const LazyTable kSit([] {
+  return Table{
+      {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kShockChairSafe, 0)},
+       "SITCHAIR1",
+       kRoomSection,
+       {},
+       {Death()}},
+      {{InRoom({room::kShockTherapyRoom}), Names("SHOCK"), StateIs(state::kSatInShockChair, 0)},
+       "SITCHAIR2",
+       kRoomSection,
+       {SetState(state::kSatInShockChair, 1)}},
+      {{InRoom({room::kShockTherapyRoom}), Names("SHOCK")}, "SITCHAIR3"},
+  };
+});
 
-const Table kUnplug = {
-    {{InRoom({room::kYourOffice}), Names("FRIDGE"), StateNot(state::kFridgeUnplugged, 0)}, "UNPLUG1"},
-    {{InRoom({room::kYourOffice}), Names("FRIDGE")},
-     "UNPLUG2",
-     kRoomSection,
-     {SetState(state::kFridgeUnplugged, 1)}},
-};
+const LazyTable kUnplug([] {
+  return Table{
+      {{InRoom({room::kYourOffice}), Names("FRIDGE"), StateNot(state::kFridgeUnplugged, 0)}, "UNPLUG1"},
+      {{InRoom({room::kYourOffice}), Names("FRIDGE")},
+       "UNPLUG2",
+       kRoomSection,
+       {SetState(state::kFridgeUnplugged, 1)}},
+  };
+});
 
-const Table kSpray = {
-    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0), Not(Carried(obj::kSpray))},
-     "NOSPRAY1"},
-    {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0)},
-     "SPRAY1",
-     kRoomSection,
-     {},
-     {SetState(state::kBugsSprayed, 1), RoomPicture()}},
-};
+const LazyTable kSpray([] {
+  return Table{
+      {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0), Not(Carried(obj::kSpray))},
+       "NOSPRAY1"},
+      {{InRoom({room::kOddWard}), Names("BUGS"), StateIs(state::kBugsSprayed, 0)},
+       "SPRAY1",
+       kRoomSection,
+       {},
+       {SetState(state::kBugsSprayed, 1), RoomPicture()}},
+  };
+});
 
-const Table kThrow = {
-    {{InRoom({room::kStaffLounge}), NamesObject(obj::kWrench), Carried(obj::kWrench)},
-     "THROWIT",
-     kRoomSection,
-     {Move(obj::kWrench, kHere)}},
-};
+const LazyTable kThrow([] {
+  return Table{
+      {{InRoom({room::kStaffLounge}), NamesObject(obj::kWrench), Carried(obj::kWrench)},
+       "THROWIT",
+       kRoomSection,
+       {Move(obj::kWrench, kHere)}},
+  };
+});
 
 const std::vector<Cond> kSyringeReady = {AnyOf({StartsWith({"GIVE "}), NamesObject(obj::kSyringe)}),
                                          Carried(obj::kSyringe)};
 
-const Table kInject = {
-    {With(kSyringeReady, {StateIs(state::kSyringeFull, 0)}), "NOINJECT", section::kShared},
-    {With(kSyringeReady, {InRoom({room::kCell127}), Names("CHUCK"), StateIs(state::kSyringeFull, 1),
-                          StateIs(state::kChuckInjected, 0)}),
-     "INJECTION",
-     kRoomSection,
-     {SetState(state::kSyringeFull, 0), SetState(state::kChuckInjected, 1)}},
-};
+const LazyTable kInject([] {
+  return Table{
+      {With(kSyringeReady, {StateIs(state::kSyringeFull, 0)}), "NOINJECT", section::kShared},
+      {With(kSyringeReady, {InRoom({room::kCell127}), Names("CHUCK"), StateIs(state::kSyringeFull, 1),
+                            StateIs(state::kChuckInjected, 0)}),
+       "INJECTION",
+       kRoomSection,
+       {SetState(state::kSyringeFull, 0), SetState(state::kChuckInjected, 1)}},
+  };
+});
 
 // Fitting the lens into the goggles; the glass knife is glass too, but it does not fit.
-const Table kFitLens = {
-    {{NamesObject(obj::kLens), NamesObject(obj::kGoggles), Carried(obj::kLens), Carried(obj::kGoggles)},
-     "FIXGOG",
-     section::kShared,
-     {Move(obj::kLens, loc::kUsedUp)}},
-    {{NamesObject(obj::kKnife), NamesObject(obj::kGoggles), Carried(obj::kKnife), Carried(obj::kGoggles),
-      Not(ObjectAt(obj::kLens, loc::kUsedUp))},
-     "NOFIXGOG",
-     section::kShared},
-};
+const LazyTable kFitLens([] {
+  return Table{
+      {{NamesObject(obj::kLens), NamesObject(obj::kGoggles), Carried(obj::kLens), Carried(obj::kGoggles)},
+       "FIXGOG",
+       section::kShared,
+       {Move(obj::kLens, loc::kUsedUp)}},
+      {{NamesObject(obj::kKnife), NamesObject(obj::kGoggles), Carried(obj::kKnife), Carried(obj::kGoggles),
+        Not(ObjectAt(obj::kLens, loc::kUsedUp))},
+       "NOFIXGOG",
+       section::kShared},
+  };
+});
 
 // Repairing also fits the gear into the laboratory apparatus.
-const Table kRepair = [] {
+const LazyTable kRepair([] {
   Table t = kFitLens;
   t.push_back(
       {{InRoom({room::kLaboratory}), NamesObject(obj::kGear), Carried(obj::kGear), Names("APPARATUS")},
@@ -207,25 +225,27 @@ const Table kRepair = [] {
        kRoomSection,
        {Move(obj::kGear, loc::kUsedUp)}});
   return t;
-}();
+});
 
-const Table kWear = {
-    {{NamesObject(obj::kTray), Carried(obj::kTray), StateIs(state::kTrayWorn, 0)},
-     "WEARTRAY1",
-     section::kShared,
-     {SetState(state::kTrayWorn, 1)}},
-    {{NamesObject(obj::kTray), Carried(obj::kTray)}, "WEARTRAY2", section::kShared},
-    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0),
-      Not(ObjectAt(obj::kLens, loc::kUsedUp))},
-     "WEARGOG1",
-     section::kShared},
-    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0)},
-     "WEARGOG2",
-     section::kShared,
-     {},
-     {SetState(state::kGogglesWorn, 1)}},
-    {{NamesObject(obj::kGoggles), Carried(obj::kGoggles)}, "WEARGOG3", section::kShared},
-};
+const LazyTable kWear([] {
+  return Table{
+      {{NamesObject(obj::kTray), Carried(obj::kTray), StateIs(state::kTrayWorn, 0)},
+       "WEARTRAY1",
+       section::kShared,
+       {SetState(state::kTrayWorn, 1)}},
+      {{NamesObject(obj::kTray), Carried(obj::kTray)}, "WEARTRAY2", section::kShared},
+      {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0),
+        Not(ObjectAt(obj::kLens, loc::kUsedUp))},
+       "WEARGOG1",
+       section::kShared},
+      {{NamesObject(obj::kGoggles), Carried(obj::kGoggles), StateIs(state::kGogglesWorn, 0)},
+       "WEARGOG2",
+       section::kShared,
+       {},
+       {SetState(state::kGogglesWorn, 1)}},
+      {{NamesObject(obj::kGoggles), Carried(obj::kGoggles)}, "WEARGOG3", section::kShared},
+  };
+});
 
 }  // namespace
 
@@ -272,7 +292,7 @@ int VerbSpray(Game& g, std::string command) {
 }
 
 void rows::AddDeviceMessages(std::vector<MessageRef>& list) {
-  for (const Table* table :
+  for (const LazyTable* table :
        {&kPress, &kCut, &kTurn, &kSit, &kUnplug, &kSpray, &kThrow, &kInject, &kRepair, &kWear})
     ListReplies(*table, list);
   list.push_back({room::kCell126Closet, "CODEDONE"});

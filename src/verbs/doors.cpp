@@ -199,24 +199,28 @@ Table UnlockTable() {
   };
 }
 
-const Table kOpen = OpenTable();
-const Table kUnlock = UnlockTable();
+const LazyTable kOpen(OpenTable);
+const LazyTable kUnlock(UnlockTable);
 
-const Table kClose = {
-    {With(kUmbrellaInHand, {StateIs(state::kUmbrellaOpen, 0)}), "CLOSEUM1", section::kShared},
-    {kUmbrellaInHand, "CLOSEUM2", section::kShared, {}, {SetState(state::kUmbrellaOpen, 0)}},
-};
+const LazyTable kClose([] {
+  return Table{
+      {With(kUmbrellaInHand, {StateIs(state::kUmbrellaOpen, 0)}), "CLOSEUM1", section::kShared},
+      {kUmbrellaInHand, "CLOSEUM2", section::kShared, {}, {SetState(state::kUmbrellaOpen, 0)}},
+  };
+});
 
 // Behind the statue of Employee's Hallway #3 lies a hidden way, which gives only to someone
 // who has sat in the shock chair.
-const Table kMove = {
-    {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0),
-      StateIs(state::kSatInShockChair, 1)},
-     "OPENWALL1",
-     kRoomSection,
-     {SetState(state::kStatueWallOpen, 1), SetExits(), RoomPicture()}},
-    {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0)}, "OPENWALL2"},
-};
+const LazyTable kMove([] {
+  return Table{
+      {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0),
+        StateIs(state::kSatInShockChair, 1)},
+       "OPENWALL1",
+       kRoomSection,
+       {SetState(state::kStatueWallOpen, 1), SetExits(), RoomPicture()}},
+      {{InRoom({room::kHallway3}), Names("STATUE"), StateIs(state::kStatueWallOpen, 0)}, "OPENWALL2"},
+  };
+});
 
 int RunDoorVerb(Game& g, const std::string& command, std::string_view verb, bool unlocking,
                 const Table& table) {
@@ -234,7 +238,7 @@ int VerbClose(Game& g, std::string command) { return RunVerb(g, command, "CLOSE"
 int VerbMove(Game& g, std::string command) { return RunVerb(g, command, "MOVE", kMove); }
 
 void rows::AddDoorMessages(std::vector<MessageRef>& list) {
-  for (const Table* table : {&kOpen, &kUnlock, &kClose, &kMove}) ListReplies(*table, list);
+  for (const LazyTable* table : {&kOpen, &kUnlock, &kClose, &kMove}) ListReplies(*table, list);
   for (const char* key : {"UMBRELLA1", "UMBRELLA2"}) list.push_back({section::kShared, key});
 }
 

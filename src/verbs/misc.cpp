@@ -42,38 +42,40 @@ bool HintsAvailable(Ctx& c) { return InDateWindow(c.g) != 0; }
 
 const Cond kAsksForHint = IsWhole({"HINT", "HINTS", "HELP", "CLUE"});
 
-const Table kMisc = {
-    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 2; })},
-     "AUTHOR",
-     section::kRefusals,
-     {Run(ShowCreditPicture)},
-     {Run(ShowCreditCaption), RoomPicture()}},
-    {{Test([](Ctx& c) { return CreditWordsSaid(c) == 1; })}, "NOAUTHOR", section::kRefusals},
-    {{Verb("ENTER"), Names("TUB"), InRoom({room::kBathroom, room::kHotTub})}, "ENTERTUB"},
-    {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
-     "SMOKECIGS",
-     section::kNotes},
-    {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(obj::kBook)}),
-      Carried(obj::kBook)},
-     "STUDYBOOK",
-     section::kNotes,
-     {},
-     {Run([](Ctx& c) {
-       if (StateValue(c.g, state::kHypnosisLearned) == 0.0F) SetStateValue(c.g, state::kHypnosisLearned, 1);
-     })}},
-    {{InRoom(
-          {room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}),
-      Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
-     "SITDOWN",
-     section::kNotes},
-    {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
-    {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
-    {{kAsksForHint}, "HINT3", section::kShared},
-    {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
-    {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) {
-       RunDeathMenu(c.g, c.command, death_menu::kRestartAsked);
-     })}},
-};
+const LazyTable kMisc([] {
+  return Table{
+      {{Test([](Ctx& c) { return CreditWordsSaid(c) == 2; })},
+       "AUTHOR",
+       section::kRefusals,
+       {Run(ShowCreditPicture)},
+       {Run(ShowCreditCaption), RoomPicture()}},
+      {{Test([](Ctx& c) { return CreditWordsSaid(c) == 1; })}, "NOAUTHOR", section::kRefusals},
+      {{Verb("ENTER"), Names("TUB"), InRoom({room::kBathroom, room::kHotTub})}, "ENTERTUB"},
+      {{StartsWith({"SMOKE ", "LIGHT "}), NamesObject(obj::kCigarettes), Carried(obj::kCigarettes)},
+       "SMOKECIGS",
+       section::kNotes},
+      {{StartsWith({"STUDY ", "LEARN "}), AnyOf({Contains(" HYPNO"), NamesObject(obj::kBook)}),
+        Carried(obj::kBook)},
+       "STUDYBOOK",
+       section::kNotes,
+       {},
+       {Run([](Ctx& c) {
+         if (StateValue(c.g, state::kHypnosisLearned) == 0.0F) SetStateValue(c.g, state::kHypnosisLearned, 1);
+       })}},
+      {{InRoom(
+            {room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}),
+        Verb("SIT"), AnyOf({Names("CHAIR"), Contains(" DOWN")})},
+       "SITDOWN",
+       section::kNotes},
+      {{kAsksForHint, Test(HintsAvailable), Test(HintFileExists)}, "HINT1", section::kShared},
+      {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
+      {{kAsksForHint}, "HINT3", section::kShared},
+      {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
+      {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) {
+         RunDeathMenu(c.g, c.command, death_menu::kRestartAsked);
+       })}},
+  };
+});
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -150,6 +151,22 @@ struct Row {
 };
 
 using Table = std::vector<Row>;
+
+// A handler's table, built the first time it is consulted rather than when the program starts:
+// the tables are made of many small vectors, and building all of them before the title was a
+// good part of the start-up. The game runs on one thread, which is all the building allows.
+class LazyTable {
+ public:
+  explicit constexpr LazyTable(Table (*build)()) : build_(build) {}
+  operator const Table&() const {
+    if (!table_) table_ = build_();
+    return *table_;
+  }
+
+ private:
+  Table (*build_)();
+  mutable std::optional<Table> table_;
+};
 
 bool Holds(Ctx& c, const Cond& cond);
 bool AllHold(Ctx& c, const std::vector<Cond>& conds);

@@ -142,7 +142,7 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
       WriteScreenFile(step.text);
       break;
     case Kind::kShot:
-      if (!(vgaMode_ ? WriteVgaPng(step.text, vga_, dac_) : WriteTextScreenPng(step.text, text_)))
+      if (!(vgaMode_ ? WriteVgaPng(step.text, Vga(), dac_) : WriteTextScreenPng(step.text, text_)))
         std::cerr << "quorvex: cannot write " << step.text << '\n';
       break;
     case Kind::kSpeech:  // taken when the script is read

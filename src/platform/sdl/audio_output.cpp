@@ -15,6 +15,9 @@ constexpr int kBufferFrames = 256;
 constexpr uint64_t kHeadroomFrames = 2 * kBufferFrames;
 // How long a write waits for room in a full queue before it is dropped.
 constexpr auto kQueueWait = std::chrono::milliseconds(100);
+// How long the synthesizer stays silent before its device is let go. Longer than any rest
+// inside a tune, so that a tune keeps its device from the first note to the last.
+constexpr int kRestSeconds = 1;
 
 int64_t NowNanos() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -26,39 +29,58 @@ int64_t NowNanos() {
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(OplEmulator emulator) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  std::unique_ptr<AudioOutput> out(new AudioOutput());
-  SDL_AudioSpec want{};
-  want.freq = kWantedRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = kBufferFrames;
-  want.callback = &AudioOutput::Callback;
-  want.userdata = out.get();
-  SDL_AudioSpec have{};
-  const SDL_AudioDeviceID device =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device == 0) {
+  std::unique_ptr<AudioOutput> out(new AudioOutput(emulator));
+  out->rate_ = kWantedRate;
+  if (!out->StartDevice(SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  out->device_ = device;
-  out->rate_ = have.freq;
-  out->synth_ = std::make_unique<OplSynth>(emulator, have.freq);
-  out->positionNanos_.store(NowNanos());
-  SDL_PauseAudioDevice(device, 0);
   return out;
 }
 
 AudioOutput::~AudioOutput() {
-  SDL_CloseAudioDevice(device_);
+  if (device_ != 0) SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOutput::OplWrite(uint8_t reg, uint8_t value) { Enqueue({StampNow(), false, reg, value}); }
+bool AudioOutput::StartDevice(int allowedChanges) {
+  SDL_AudioSpec want{};
+  want.freq = rate_;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kBufferFrames;
+  want.callback = &AudioOutput::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // SDL starts the device paused: nothing below races with the callback until it is unpaused.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, allowedChanges);
+  if (device == 0) return false;
+  device_ = device;
+  rate_ = have.freq;
+  if (synth_ == nullptr) synth_ = std::make_unique<OplSynth>(emulator_, rate_);
+  restingAfter_.store(kNotResting);
+  restarted_ = true;
+  SetPosition(renderedFrames_);
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
 
-void AudioOutput::KeyClick() { Enqueue({StampNow(), true, 0, 0}); }
+void AudioOutput::Idle() {
+  if (device_ == 0 || restingAfter_.load(std::memory_order_acquire) != pushed_) return;
+  SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+  device_ = 0;
+}
+
+void AudioOutput::OplWrite(uint8_t reg, uint8_t value) { Enqueue({0, false, reg, value}); }
+
+void AudioOutput::KeyClick() { Enqueue({0, true, 0, 0}); }
 
 void AudioOutput::Enqueue(Event event) {
+  if (device_ == 0 && (deviceLost_ || !StartDevice(0))) {
+    deviceLost_ = true;
+    return;
+  }
+  event.frame = StampNow();
   // A full queue means the device has stopped taking sound: wait for it once, then drop writes
   // without waiting until it drains again, so the game never stalls on its music.
   const auto giveUp = std::chrono::steady_clock::now() + kQueueWait;
@@ -70,9 +92,19 @@ void AudioOutput::Enqueue(Event event) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   stalled_ = false;
+  ++pushed_;
 }
 
-uint64_t AudioOutput::StampNow() {
+void AudioOutput::SetPosition(uint64_t frame) {
+  const uint32_t seq = positionSeq_.load(std::memory_order_relaxed);
+  positionSeq_.store(seq + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  positionFrame_.store(frame, std::memory_order_relaxed);
+  positionNanos_.store(NowNanos(), std::memory_order_relaxed);
+  positionSeq_.store(seq + 2, std::memory_order_release);
+}
+
+uint64_t AudioOutput::ClockFrame() const {
   uint64_t frame = 0;
   int64_t nanos = 0;
   for (;;) {
@@ -83,9 +115,12 @@ uint64_t AudioOutput::StampNow() {
     if ((before & 1) == 0 && positionSeq_.load(std::memory_order_relaxed) == before) break;
   }
   const int64_t elapsed = std::max<int64_t>(0, NowNanos() - nanos);
-  const uint64_t stamp = frame + static_cast<uint64_t>(elapsed * rate_ / 1'000'000'000) + kHeadroomFrames;
+  return frame + static_cast<uint64_t>(elapsed * rate_ / 1'000'000'000);
+}
+
+uint64_t AudioOutput::StampNow() {
   // Writes keep their order even when the callback's clock and ours disagree a little.
-  lastStamp_ = std::max(lastStamp_, stamp);
+  lastStamp_ = std::max(lastStamp_, ClockFrame() + kHeadroomFrames);
   return lastStamp_;
 }
 
@@ -94,13 +129,17 @@ void AudioOutput::Callback(void* self, Uint8* stream, int length) {
 }
 
 void AudioOutput::Fill(int16_t* out, int frames) {
+  if (restarted_) {
+    // The clock went on from the moment the device was opened, and the writes made since are
+    // stamped by it; the first buffer starts where the clock stands, so they keep the spacing
+    // they were made with, as on a device that never closed. (A device slower to start than
+    // the headroom would play the first of them late, all at the start of its first buffer.)
+    renderedFrames_ = std::max(renderedFrames_, ClockFrame());
+    silentFrames_ = 0;
+    restarted_ = false;
+  }
   const uint64_t start = renderedFrames_;
-  const uint32_t seq = positionSeq_.load(std::memory_order_relaxed);
-  positionSeq_.store(seq + 1, std::memory_order_relaxed);
-  std::atomic_thread_fence(std::memory_order_release);
-  positionFrame_.store(start, std::memory_order_relaxed);
-  positionNanos_.store(NowNanos(), std::memory_order_relaxed);
-  positionSeq_.store(seq + 2, std::memory_order_release);
+  SetPosition(start);
 
   int done = 0;
   while (const Event* event = queue_.Front()) {
@@ -114,9 +153,15 @@ void AudioOutput::Fill(int16_t* out, int frames) {
       synth_->Write(event->reg, event->value);
     }
     queue_.Pop();
+    ++taken_;
   }
   synth_->Render(out + 2 * done, frames - done);
   renderedFrames_ += static_cast<uint64_t>(frames);
+
+  silentFrames_ = synth_->Silent() ? silentFrames_ + static_cast<uint64_t>(frames) : 0;
+  const bool resting =
+      silentFrames_ >= static_cast<uint64_t>(kRestSeconds * rate_) && queue_.Front() == nullptr;
+  restingAfter_.store(resting ? taken_ : kNotResting, std::memory_order_release);
 }
 
 }  // namespace qv

@@ -149,6 +149,7 @@ std::string WindowPlatform::ReadKey() {
 void WindowPlatform::Idle() {
   reader_.Idle();
   PresentIfDue();
+  if (audio_ != nullptr) audio_->Idle();
   if (!keys_.empty()) return;
   const double now = SinceStart();
   double wake = GameClock::NextTick(now);
@@ -316,7 +317,7 @@ void WindowPlatform::UpdateViewport() {
   viewY_ = (h - viewH_) / 2;
 }
 
-bool WindowPlatform::ScreenChanged() const {
+bool WindowPlatform::ScreenChanged() {
   int first = 0, last = 0;
   ChangedRows(first, last);
   return first <= last;
@@ -327,12 +328,12 @@ void WindowPlatform::PresentIfDue() {
   Present();
 }
 
-void WindowPlatform::ChangedRows(int& first, int& last) const {
-  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, BlinkOn(), first, last);
+void WindowPlatform::ChangedRows(int& first, int& last) {
+  shown_.ChangedRows(vgaMode_, Vga(), dac_, text_, BlinkOn(), first, last);
 }
 
 void WindowPlatform::DrawVga(int firstRow, int lastRow) {
-  DrawVgaRows(vga_, dac_, firstRow, lastRow, PixelOrder::kArgb, screen_.data());
+  DrawVgaRows(Vga(), dac_, firstRow, lastRow, PixelOrder::kArgb, screen_.data());
 }
 
 bool WindowPlatform::BlinkOn() const { return BlinkShownAt(SinceStart()); }
@@ -376,7 +377,7 @@ void WindowPlatform::Present() {
     SDL_BlitSurface(frameSurface_, &rows, window, &to);
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
-  shown_.Remember(vgaMode_, vga_, dac_, text_, BlinkOn());
+  shown_.Remember(vgaMode_, Vga(), dac_, text_, BlinkOn());
   lastPresent_ = SinceStart();
   ++framesPresented_;
 }

@@ -79,9 +79,9 @@ class WindowPlatform : public Platform {
   void PresentIfDue();
   // Draws what changed into the frame and sends those window rows to the display.
   void Present();
-  bool ScreenChanged() const;
+  bool ScreenChanged();
   // The screen rows that changed since the last showing, as first..last (first > last: none).
-  void ChangedRows(int& first, int& last) const;
+  void ChangedRows(int& first, int& last);
   // Converts rows firstRow..lastRow of the VGA screen through the palette into screen_.
   void DrawVga(int firstRow, int lastRow);
   void DrawText(const TextScreen& text);

@@ -155,6 +155,7 @@ void TerminalPlatform::ShowScreen() {
 void TerminalPlatform::Idle() {
   reader_.Idle();
   ShowScreen();
+  if (audio_ != nullptr) audio_->Idle();
   if (!Unread().empty()) return;
   const double since = SinceStart();
   Poll(static_cast<int>(std::ceil((GameClock::NextTick(since) - since) * 1000)));

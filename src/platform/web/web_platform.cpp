@@ -96,11 +96,11 @@ void WebPlatform::SetTextMode() {
   shown_.ForceRedraw();
 }
 
-void WebPlatform::ChangedRows(int& first, int& last) const {
-  shown_.ChangedRows(vgaMode_, vga_, dac_, text_, BlinkShownAt(SinceStart()), first, last);
+void WebPlatform::ChangedRows(int& first, int& last) {
+  shown_.ChangedRows(vgaMode_, Vga(), dac_, text_, BlinkShownAt(SinceStart()), first, last);
 }
 
-bool WebPlatform::ScreenChanged() const {
+bool WebPlatform::ScreenChanged() {
   int first = 0, last = 0;
   ChangedRows(first, last);
   return first <= last;
@@ -118,14 +118,14 @@ void WebPlatform::Present() {
     if (vgaMode_) {
       // Only the rows that changed are converted and handed over (the text cursor's blink
       // touches a few).
-      DrawVgaRows(vga_, dac_, first, last, PixelOrder::kAbgr, pixels_.data());
+      DrawVgaRows(Vga(), dac_, first, last, PixelOrder::kAbgr, pixels_.data());
       qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight, first, last);
     } else {
       DrawTextScreen(text_, BlinkShownAt(SinceStart()), PixelOrder::kAbgr, pixels_.data());
       qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight, 0, kTextPixelsHeight - 1);
     }
   }
-  shown_.Remember(vgaMode_, vga_, dac_, text_, BlinkShownAt(SinceStart()));
+  shown_.Remember(vgaMode_, Vga(), dac_, text_, BlinkShownAt(SinceStart()));
   lastPresent_ = SinceStart();
 }
 

@@ -51,8 +51,8 @@ class WebPlatform : public Platform {
   // the game is polling for input (the page tells its tests when the game waits for them).
   void WaitForInput(double timeoutMs, bool idle);
   // The screen rows that changed since the last showing, as first..last (first > last: none).
-  void ChangedRows(int& first, int& last) const;
-  bool ScreenChanged() const;
+  void ChangedRows(int& first, int& last);
+  bool ScreenChanged();
   void PresentIfDue();
   void Present();
   // Has the page store the saves folder in the browser after a change to a file in it.
