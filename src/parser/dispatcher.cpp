@@ -19,13 +19,13 @@ namespace qv {
 
 namespace {
 
-using Handler = int (*)(Game&, std::string);
+using Handler = int (*)(Game&, const std::string&);
 
-int CurrentRoomRules(Game& g, std::string command) {
-  return ApplyCommandRules(g, CurrentRoom(g), std::move(command));
+int CurrentRoomRules(Game& g, const std::string& command) {
+  return ApplyCommandRules(g, CurrentRoom(g), command);
 }
-int GlobalRules(Game& g, std::string command) {
-  return ApplyCommandRules(g, section::kGlobalRules, std::move(command));
+int GlobalRules(Game& g, const std::string& command) {
+  return ApplyCommandRules(g, section::kGlobalRules, command);
 }
 
 // The handler chain, in the order in which the handlers get their chance: where two accept
@@ -203,7 +203,7 @@ void ShowRoomTitle(Game& g, std::string name) {
   }
 }
 
-int GenericReply(Game& g, std::string command) {
+int GenericReply(Game& g, const std::string& command) {
   struct Refusal {
     const char* verb;
     int section;

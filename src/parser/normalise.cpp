@@ -177,8 +177,8 @@ void SetPronounReferent(Game& g, std::string word) {
 }
 
 void SetPersonReferent(Game& g, std::string word, int kind) {
-  if (kind == 1) g.state.pronounHim = word;
-  if (kind == 2) g.state.pronounHer = word;
+  if (kind == person::kMan) g.state.pronounHim = word;
+  if (kind == person::kWoman) g.state.pronounHer = word;
 }
 
 }  // namespace qv

@@ -27,6 +27,12 @@ void StartNewGame(Game& g);
 // ---- command normalisation ----
 std::string NormaliseCommand(Game& g, std::string command);
 void SetPronounReferent(Game& g, std::string word);
+// The kinds of SetPersonReferent: which pronoun a character's name becomes the referent of.
+namespace person {
+inline constexpr int kNone = 0;   // not a person: the name is no one's referent
+inline constexpr int kMan = 1;    // "him"
+inline constexpr int kWoman = 2;  // "her"
+}  // namespace person
 void SetPersonReferent(Game& g, std::string word, int kind);
 
 // ---- vocabulary ----
@@ -47,7 +53,7 @@ void ShowRoom(Game& g, int room);
 void ShowRoomTitle(Game& g, std::string name);
 // Shows the room of a game just restored and says that it is loaded.
 void ShowRestoredGame(Game& g);
-int GenericReply(Game& g, std::string command);
+int GenericReply(Game& g, const std::string& command);
 std::string SaveTimeStamp(Game& g);
 // What a saved record says of itself: the room's name and the time stamp.
 std::string SaveDescription(Game& g, int room);

@@ -180,7 +180,7 @@ const Table kScenery = {
 
 }  // namespace
 
-int VerbLookItem(Game& g, std::string command) {
+int VerbLookItem(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOOK") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   int object = ExaminedObject(g, c.upper);
@@ -209,7 +209,7 @@ int VerbLookItem(Game& g, std::string command) {
   return 1;
 }
 
-int VerbLook(Game& g, std::string command) {
+int VerbLook(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOOK") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   c.direction = MentionedDirection(g, command);

@@ -179,7 +179,7 @@ std::string Article(const std::string& name) {
 
 }  // namespace
 
-int VerbGetSpecial(Game& g, std::string command) {
+int VerbGetSpecial(Game& g, const std::string& command) {
   if (IsVerb(g, command, "GET") == 0) return 0;
   const std::string upper = UpperCase(command);
   const int room = CurrentRoom(g);
@@ -193,9 +193,8 @@ int VerbGetSpecial(Game& g, std::string command) {
   return GetWater(g, upper, "GETWATER2", true);
 }
 
-int VerbTakeDrop(Game& g, std::string command) {
-  // The command is this handler's own copy: upper-casing it changes nothing for later steps.
-  command = UpperCase(command);
+int VerbTakeDrop(Game& g, const std::string& typed) {
+  const std::string command = UpperCase(typed);
   const bool allForm = command.ends_with(" ALL") || Occurs(command, " ALL ") || Occurs(command, "EVERYTH");
   Haul h;
   for (int object = 1; object <= ObjectCount(g); ++object)
@@ -222,7 +221,7 @@ int VerbTakeDrop(Game& g, std::string command) {
   return h.handled ? 1 : 0;
 }
 
-int VerbInventory(Game& g, std::string command) {
+int VerbInventory(Game& g, const std::string& command) {
   if (IsVerb(g, command, "I") == 0) return 0;
   std::string text = "`2You're carrying: ";
   int count = 0;

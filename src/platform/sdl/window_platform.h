@@ -41,7 +41,7 @@ class WindowPlatform : public Platform {
   double Elapsed() override { return clock_.Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
-  void TextPrinted(std::string_view) override {}
+  void TextPrinted(std::string_view /*cp437*/) override {}
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
