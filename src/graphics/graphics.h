@@ -26,7 +26,7 @@ inline constexpr int kPageForward = 3;
 inline constexpr int kPageBack = 4;
 }  // namespace pane_action
 
-void ShowMessage(Game& g, int kind, std::string text, int fresh);
+void ShowMessage(Game& g, int kind, const std::string& text, int fresh);
 // Shows a reply in the message pane: the way the dispatcher, the handlers and the menus answer
 // the player. fresh 1 marks the first output of a command (earlier pane text is dimmed first),
 // fresh 0 a continuation.

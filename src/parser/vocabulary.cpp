@@ -302,7 +302,7 @@ bool IsKnownVerbKey(std::string_view key) { return FindRow(VerbTable(), key) != 
 
 bool IsKnownFixtureKey(std::string_view key) { return FindRow(FixtureTable(), key) != nullptr; }
 
-int IsVerb(Game&, std::string command, std::string verbKey) {
+int IsVerb(Game& /*unused*/, const std::string& command, const std::string& verbKey) {
   const VerbRow* row = FindRow(VerbTable(), verbKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -317,13 +317,13 @@ bool StartsWithVerb(Game& g, const std::string& command) {
   return false;
 }
 
-int MentionsObject(Game& g, std::string command, int object) {
+int MentionsObject(Game& g, const std::string& command, int object) {
   if (!ObjectWordFrom(g, UpperCase(command), object, 0)) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   return 1;
 }
 
-int FindMentionedObject(Game& g, std::string command) {
+int FindMentionedObject(Game& g, const std::string& command) {
   // A word at the very start of the command is normally the verb, so the search begins at
   // the second character.
   const std::string upper = UpperCase(command);
@@ -336,7 +336,7 @@ int FindMentionedObject(Game& g, std::string command) {
   return 0;
 }
 
-int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
+int MentionsFixture(Game& g, const std::string& command, const std::string& fixtureKey) {
   const FixtureRow* row = FindRow(FixtureTable(), fixtureKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -352,7 +352,7 @@ int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
   return 0;
 }
 
-int HasPreposition(Game&, std::string command, std::string prepositionKey) {
+int HasPreposition(Game& /*unused*/, const std::string& command, const std::string& prepositionKey) {
   const PrepositionRow* row = FindRow(PrepositionTable(), prepositionKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -361,7 +361,7 @@ int HasPreposition(Game&, std::string command, std::string prepositionKey) {
   return 0;
 }
 
-int MovementDirection(Game&, std::string command) {
+int MovementDirection(Game& /*unused*/, const std::string& command) {
   // The command arrives in lower case; upper-case words put in by pronoun substitution or a
   // rewrite never count as a movement.
   for (const MovementRow& row : MovementTable())
@@ -370,7 +370,7 @@ int MovementDirection(Game&, std::string command) {
   return 0;
 }
 
-int MentionedDirection(Game&, std::string command) {
+int MentionedDirection(Game& /*unused*/, const std::string& command) {
   std::string lower = LowerCase(command);
   // A closing full stop, question mark, digit or blank does not hide a final direction word.
   if (!lower.empty() && static_cast<unsigned char>(lower.back()) < 65) lower.pop_back();
@@ -382,7 +382,7 @@ int MentionedDirection(Game&, std::string command) {
   return 0;
 }
 
-int MentionedColour(Game&, std::string command) {
+int MentionedColour(Game& /*unused*/, const std::string& command) {
   const std::string upper = UpperCase(command);
   int colour = 0;
   for (const ColourRow& row : kColourTable)

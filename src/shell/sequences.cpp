@@ -47,7 +47,9 @@ struct PlacedText {
 // Texts in the panel font in white on a full-screen picture.
 void DrawTexts(Game& g, std::initializer_list<PlacedText> texts) {
   for (const PlacedText& t : texts) {
-    int x = t.x, y = t.y, colour = 255;
+    int x = t.x;
+    int y = t.y;
+    int colour = 255;
     DrawPanelText(g, t.text, x, y, colour);
   }
 }
@@ -93,7 +95,9 @@ void ShowEnding(Game& g) {
     const std::string line = GetMessage(g, section::kEnding, "LINE" + std::to_string(i));
     text += line + " ";
     if (graphic) {
-      int x = 4, y = 8 * i - 6, colour = kEndingColour;
+      int x = 4;
+      int y = 8 * i - 6;
+      int colour = kEndingColour;
       DrawPanelText(g, line, x, y, colour);
     }
   }

@@ -51,7 +51,7 @@ int ExaminedObject(Game& g, const std::string& upper) {
 }
 
 // The paper in the duffel bag carries the number of the upper elevator floor.
-std::string DuffelText(Ctx& c, std::string_view, int) {
+std::string DuffelText(Ctx& c, std::string_view /*key*/, int /*section*/) {
   return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, state::kUpperFloorNumber) +
          "\x94. " + Message(c, "LOOKBAG2", kRoomSection);
 }

@@ -38,7 +38,7 @@ class WindowPlatform : public Platform {
 
   std::string ReadKey() override;
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
-  double Elapsed() override { return clock_.Elapsed(SinceStart()); }
+  double Elapsed() override { return GameClock::Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   void TextPrinted(std::string_view /*cp437*/) override {}
