@@ -7,7 +7,8 @@
 QUORVEX_PLAY_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
                        libpng-dev)
 # What the tests, the sanitizer build and the benchmarks add.
-QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux xvfb)
+QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy tmux
+                       xvfb)
 
 quorvex_install_missing() {
   local wanted=("${QUORVEX_PLAY_PACKAGES[@]}")
