@@ -193,23 +193,23 @@ int VerbGetSpecial(Game& g, const std::string& command) {
   return GetWater(g, upper, "GETWATER2", true);
 }
 
-int VerbTakeDrop(Game& g, const std::string& typed) {
-  const std::string command = UpperCase(typed);
-  const bool allForm = command.ends_with(" ALL") || Occurs(command, " ALL ") || Occurs(command, "EVERYTH");
+int VerbTakeDrop(Game& g, const std::string& command) {
+  const std::string upper = UpperCase(command);
+  const bool allForm = upper.ends_with(" ALL") || Occurs(upper, " ALL ") || Occurs(upper, "EVERYTH");
   Haul h;
   for (int object = 1; object <= ObjectCount(g); ++object)
     if (ObjectLocation(g, object) == loc::kCarried) ++h.held;
 
-  if (IsVerb(g, command, "GET") != 0) {
+  if (IsVerb(g, upper, "GET") != 0) {
     for (int object = 1; object <= ObjectCount(g); ++object)
-      for (const std::string& word : OfferedAs(g, command, allForm, object))
+      for (const std::string& word : OfferedAs(g, upper, allForm, object))
         if (ObjectLocation(g, object) == CurrentRoom(g)) TryToTake(g, h, object, word);
     if (h.took || h.fullShown) return 1;
   }
-  if (IsVerb(g, command, "DROP") != 0) {
+  if (IsVerb(g, upper, "DROP") != 0) {
     for (int object = 1; object <= ObjectCount(g); ++object) {
       bool blocked = false;
-      for (const std::string& word : OfferedAs(g, command, allForm, object)) {
+      for (const std::string& word : OfferedAs(g, upper, allForm, object)) {
         if (ObjectLocation(g, object) != loc::kCarried) continue;
         h.handled = true;
         if (blocked) continue;
