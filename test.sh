@@ -3,14 +3,15 @@
 # version (build-web) and plays it in a headless browser; then builds the test
 # programs and the fuzz targets again with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-sanitize), runs the tests there (any report, a leak included, fails the run) and replays
-# each fuzz target's corpus for a few seconds. Any C++ file that differs from .clang-format fails
-# the run as well.
+# each fuzz target's corpus for a few seconds. Any C++ file that differs from .clang-format, and
+# any clang-tidy finding in src/ or tools/ with the checks in .clang-tidy, fails the run as well.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 export QUORVEX_WITH_TEST_TOOLS=1
 quorvex_setup build -DQUORVEX_TESTS=ON -DQUORVEX_BENCH=ON
 scripts/check_format.sh
+scripts/check_tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The browser build, played in a headless Chromium (./web.sh installs what it needs).

@@ -26,17 +26,17 @@ std::map<int, std::vector<std::string>> RealisticSections() {
       lines.push_back(":KEY" + std::to_string(k));
       lines.push_back("`2The first line of text " + std::to_string(k) + " in section " +
                       std::to_string(section) + ",");
-      lines.push_back("a second line with a~tilde and a\\break,");
+      lines.emplace_back("a second line with a~tilde and a\\break,");
       if (k % 4 == 0) {
         lines.push_back("/IFS" + std::to_string(k % 50 + 1) + ">=1");
-        lines.push_back("a line shown only later in the game,");
+        lines.emplace_back("a line shown only later in the game,");
         lines.push_back("/ENDS" + std::to_string(k % 50 + 1));
       }
       if (k % 7 == 0) lines.push_back("/LABEL" + std::to_string(k));
-      lines.push_back("and a last line.");
-      lines.push_back("");
+      lines.emplace_back("and a last line.");
+      lines.emplace_back("");
     }
-    lines.push_back(":SUPPORT");
+    lines.emplace_back(":SUPPORT");
     for (int rule = 0; rule < 20; ++rule) lines.push_back("LOOK X X X X KEY" + std::to_string(rule));
   }
   return sections;

@@ -7,7 +7,7 @@
 QUORVEX_PLAY_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
                        libpng-dev libspeechd-dev)
 # What the tests, the sanitizer build and the benchmarks add.
-QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format tmux xvfb
+QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy tmux xvfb
                        speech-dispatcher speech-dispatcher-espeak-ng)
 
 quorvex_install_missing() {

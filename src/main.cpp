@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
       return Play(*pc, options);
     // Without a display the terminal runs the game, which then takes its text-mode path.
     std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
-    if (WantsSound(options)) audio = qv::OpenSdlAudio(options.opl);
+    audio = WantsSound(options) ? qv::OpenSdlAudio(options.opl) : nullptr;
   }
   if (frontend == qv::Frontend::kTerminal || frontend == qv::Frontend::kWindow) {
     std::string why;

@@ -43,7 +43,7 @@ std::string NumberTextTrimmed(double value) {
     std::snprintf(buf, sizeof buf, "%.0f", value);
     return buf;
   }
-  const float single = static_cast<float>(value);
+  const auto single = static_cast<float>(value);
   char buf[64];
   for (int precision = 1; precision <= 9; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(single));

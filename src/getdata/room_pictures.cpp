@@ -71,8 +71,6 @@ constexpr RoomPicture kRoomPictures[] = {
     {room::kHotTub, "hottub", nullptr, nullptr},
 };
 
-constexpr int kRoomPictureKind = 1;
-
 }  // namespace
 
 std::string RoomPictureName(Game& g, int room) {
@@ -86,7 +84,7 @@ std::string RoomPictureName(Game& g, int room) {
 void ShowRoomPicture(Game& g, int room) {
   if (g.settings.DisplayMode != display::kGraphic) return;
   const std::string name = RoomPictureName(g, room);
-  if (!name.empty()) ShowPicture(g, name, kRoomPictureKind);
+  if (!name.empty()) ShowPicture(g, name, picture_kind::kRoom);
 }
 
 }  // namespace qv

@@ -70,7 +70,7 @@ std::string RoomName(Game& g, int room) {
 
 // The floor list reads as a sentence: "a cup", "a cup and a note", "a cup, a pill and a note".
 std::string DescribeRoom(Game& g, int room) {
-  const std::string text = GetMessage(g, room, "DESCRIPTION");
+  std::string text = GetMessage(g, room, "DESCRIPTION");
   std::vector<std::string> items;
   for (int object = 1; object <= ObjectCount(g); ++object) {
     if (ObjectLocation(g, object) != room) continue;

@@ -27,7 +27,7 @@ inline constexpr int kPageForward = 3;
 inline constexpr int kPageBack = 4;
 }  // namespace pane_action
 
-void ShowMessage(Game& g, int kind, std::string text, int fresh);
+void ShowMessage(Game& g, int kind, const std::string& text, int fresh);
 // Shows a reply in the message pane: the way the dispatcher, the handlers and the menus answer
 // the player. fresh 1 marks the first output of a command (earlier pane text is dimmed first),
 // fresh 0 a continuation.
@@ -54,9 +54,15 @@ void DrawDownArrow(Game& g, int pane, bool lit);
 void FillBox(Game& g, int x1, int y1, int x2, int y2, int colour);
 
 // ---- pictures and palettes ----
+// The kinds of ShowPicture.
+namespace picture_kind {
+inline constexpr int kRoom = 1;        // a room picture by name, drawn in the picture frame
+inline constexpr int kFullScreen = 2;  // a full-screen picture by number ("1" to "5")
+}  // namespace picture_kind
+
 void LoadFont(Game& g);
-void ShowPicture(Game& g, std::string name, int kind);
-int PictureNumber(std::string name);
+void ShowPicture(Game& g, const std::string& name, int kind);
+int PictureNumber(const std::string& name);
 void FadeOut(Game& g);
 void FadeIn(Game& g);
 

@@ -29,7 +29,7 @@ void SayToReader(Game& g, std::string_view text) {
   g.pc->Stream().Say(said);
 }
 
-void ShowMessage(Game& g, int kind, std::string text, int fresh) {
+void ShowMessage(Game& g, int kind, const std::string& text, int fresh) {
   if (!IsTextPane(kind)) return;
   if (kind == 2 && !text.starts_with("`!")) g.gfx.lastResponse = text;
   const int width = PaneWidth(g, kind);

@@ -23,7 +23,8 @@ uint8_t& Pixel(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y
 void FillPaneBox(Game& g, int x1, int y1, int x2, int y2, int colour) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  const int left = std::max(0, x1), right = std::min(kWidth - 1, x2);
+  const int left = std::max(0, x1);
+  const int right = std::min(kWidth - 1, x2);
   for (int y = std::max(0, y1); y <= std::min(kHeight - 1, y2); ++y)
     for (int x = left; x <= right; ++x) Pixel(g, x, y) = static_cast<uint8_t>(colour);
 }
@@ -40,7 +41,8 @@ void CopyPaneBlock(Game& g, int x1, int y1, int x2, int y2, int toX, int toY) {
   if (x1 > x2 || y1 > y2) return;
   // The block is copied through a buffer of its own size, so overlapping moves are safe and a
   // block larger than any fixed buffer still moves whole.
-  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+  const int w = x2 - x1 + 1;
+  const int h = y2 - y1 + 1;
   std::vector<int> block(static_cast<size_t>(w * h), -1);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)

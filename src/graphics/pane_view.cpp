@@ -188,10 +188,14 @@ bool PaneHasMoreBelow(Game& g, int pane) {
 void DrawDownArrow(Game& g, int pane, bool lit) {
   if (!IsTextPane(pane)) return;
   // The button lies just below the scroll-bar track, with the arrow glyph (code 25) on it.
-  constexpr int kButtonFace = 249, kArrowInk = 255, kDownArrowGlyph = 25;
+  constexpr int kButtonFace = 249;
+  constexpr int kArrowInk = 255;
+  constexpr int kDownArrowGlyph = 25;
   const int top = Layout(pane).trackBottom + 2;
   FillBox(g, kScrollBarLeft, top, kScrollBarRight, top + kLineHeight - 1, lit ? kArrowInk : kButtonFace);
-  int x = kScrollBarLeft + 1, y = top, colour = lit ? kButtonFace : kArrowInk;
+  int x = kScrollBarLeft + 1;
+  int y = top;
+  int colour = lit ? kButtonFace : kArrowInk;
   DrawPanelText(g, std::string(1, static_cast<char>(kDownArrowGlyph)), x, y, colour);
 }
 

@@ -106,18 +106,18 @@ void LoadFont(Game& g) {
   std::copy(font.begin(), font.end(), g.gfx.pictures.font.begin());
 }
 
-int PictureNumber(std::string name) {
+int PictureNumber(const std::string& name) {
   const std::string upper = UpperCase(name);
   for (size_t i = 0; i < kRoomPictureNames.size(); ++i)
     if (upper == kRoomPictureNames[i]) return static_cast<int>(i) + 1;
   return 1;
 }
 
-void ShowPicture(Game& g, std::string name, int kind) {
+void ShowPicture(Game& g, const std::string& name, int kind) {
   if (g.settings.DisplayMode != display::kGraphic) return;
-  if (kind == 1) {
+  if (kind == picture_kind::kRoom) {
     ShowRoomPictureByNumber(g, PictureNumber(name));
-  } else if (kind == 2) {
+  } else if (kind == picture_kind::kFullScreen) {
     // A number no archive can hold shows a black screen, like a picture missing from the file.
     const double number = ReadNumber(name);
     ShowFullScreenPicture(g, number >= 1 && number <= kMostScreenPictures ? static_cast<int>(number) : 0);

@@ -48,14 +48,16 @@ void MouseStart(Game& g) {
 
 int MouseX(Game& g) {
   if (!Present(g)) return 0;
-  int y = 0, x = 0;
+  int y = 0;
+  int x = 0;
   MouseGetPosition(g, y, x);
   return x / 2;
 }
 
 int MouseY(Game& g) {
   if (!Present(g)) return 0;
-  int y = 0, x = 0;
+  int y = 0;
+  int x = 0;
   MouseGetPosition(g, y, x);
   return y;
 }
@@ -66,7 +68,9 @@ void MouseMoveTo(Game& g, int x, int y) {
 
 int MouseLeftDown(Game& g) {
   if (!Present(g)) return 0;
-  int left = 0, middle = 0, right = 0;
+  int left = 0;
+  int middle = 0;
+  int right = 0;
   MouseGetButtons(g, left, middle, right);
   return left;
 }
@@ -88,7 +92,8 @@ void PointerSaveUnder(Game& g) {
   m.PointerX = MouseX(g);
   m.PointerY = MouseY(g);
   for (size_t i = 0; i < kSquare.size(); ++i) {
-    const int x = m.PointerX + kSquare[i].dx, y = m.PointerY + kSquare[i].dy;
+    const int x = m.PointerX + kSquare[i].dx;
+    const int y = m.PointerY + kSquare[i].dy;
     if (OnScreen(x, y)) m.UnderPointer[i] = *Pixel(g, x, y);
   }
 }
@@ -97,7 +102,8 @@ void PointerDraw(Game& g) {
   if (!Present(g)) return;
   g.mouse.PointerVisible = true;
   for (const Offset& o : kSquare) {
-    const int x = g.mouse.PointerX + o.dx, y = g.mouse.PointerY + o.dy;
+    const int x = g.mouse.PointerX + o.dx;
+    const int y = g.mouse.PointerY + o.dy;
     const bool edge = (o.dx == 0) != (o.dy == 0);
     if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColour : kPointerColour;
   }
@@ -108,7 +114,8 @@ void PointerErase(Game& g) {
   MouseState& m = g.mouse;
   m.PointerVisible = false;
   for (size_t i = 0; i < kSquare.size(); ++i) {
-    const int x = m.PointerX + kSquare[i].dx, y = m.PointerY + kSquare[i].dy;
+    const int x = m.PointerX + kSquare[i].dx;
+    const int y = m.PointerY + kSquare[i].dy;
     if (OnScreen(x, y)) *Pixel(g, x, y) = m.UnderPointer[i];
   }
 }

@@ -17,7 +17,7 @@ constexpr int kNothing = 5;
 
 }  // namespace
 
-void RunDeathMenu(Game& g, std::string command, int kind) {
+void RunDeathMenu(Game& g, const std::string& command, int kind) {
   g.state.deathMenuRan = true;
   int choice = kNothing;
   if (kind == death_menu::kDied) {

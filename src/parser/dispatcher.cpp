@@ -19,13 +19,13 @@ namespace qv {
 
 namespace {
 
-using Handler = int (*)(Game&, std::string);
+using Handler = int (*)(Game&, const std::string&);
 
-int CurrentRoomRules(Game& g, std::string command) {
-  return ApplyCommandRules(g, CurrentRoom(g), std::move(command));
+int CurrentRoomRules(Game& g, const std::string& command) {
+  return ApplyCommandRules(g, CurrentRoom(g), command);
 }
-int GlobalRules(Game& g, std::string command) {
-  return ApplyCommandRules(g, section::kGlobalRules, std::move(command));
+int GlobalRules(Game& g, const std::string& command) {
+  return ApplyCommandRules(g, section::kGlobalRules, command);
 }
 
 // The handler chain, in the order in which the handlers get their chance: where two accept
@@ -144,7 +144,7 @@ int DispatchCommand(Game& g, std::string command) {
     ShowReply(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
     return 0;
   }
-  const std::string raw = *followUp;
+  const std::string& raw = *followUp;
   std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(raw)));
   ClearReferents(s);
   g.gfx.lastResponse.clear();
@@ -184,7 +184,7 @@ void ShowRestoredGame(Game& g) {
   ShowReply(g, "`2Your saved game is now loaded. Thank you.");
 }
 
-void ShowRoomTitle(Game& g, std::string name) {
+void ShowRoomTitle(Game& g, const std::string& name) {
   if (g.settings.DisplayMode != display::kGraphic) {
     PrintColored(g, "\r`4**`@**`%** " + UpperCase(name) + "\r");
     return;
@@ -197,7 +197,9 @@ void ShowRoomTitle(Game& g, std::string name) {
   // The 7-row font drawn at y = 4 reaches row 10; the bar's frame starts at row 12.
   FillBox(g, 150, 3, 308, 10, 0);
   // Centred in a field 158 pixels wide from x = 149, at 6 pixels a character.
-  int x = (158 - 6 * static_cast<int>(name.size())) / 2 + 149, y = 4, colour = 255;
+  int x = (158 - 6 * static_cast<int>(name.size())) / 2 + 149;
+  int y = 4;
+  int colour = 255;
   DrawPanelText(g, UpperCase(name), x, y, colour);
   if (pointerShown) {
     PointerSaveUnder(g);
@@ -205,7 +207,7 @@ void ShowRoomTitle(Game& g, std::string name) {
   }
 }
 
-int GenericReply(Game& g, std::string command) {
+int GenericReply(Game& g, const std::string& command) {
   struct Refusal {
     const char* verb;
     int section;

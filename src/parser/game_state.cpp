@@ -45,7 +45,7 @@ void SetCurrentRoom(Game& g, int room) {
   g.state.worldChanged = true;
 }
 
-int ObjectCount(Game&) { return kObjectCount; }
+int ObjectCount(Game& /*unused*/) { return kObjectCount; }
 
 int CarryLimit(Game& g) { return g.state.carryLimit; }
 

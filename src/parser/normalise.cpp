@@ -171,14 +171,14 @@ std::string NormaliseCommand(Game& g, std::string command) {
   return command;
 }
 
-void SetPronounReferent(Game& g, std::string word) {
+void SetPronounReferent(Game& g, const std::string& word) {
   g.state.pronounIt = word;
   g.state.pronounThem += " " + word;
 }
 
-void SetPersonReferent(Game& g, std::string word, int kind) {
-  if (kind == 1) g.state.pronounHim = word;
-  if (kind == 2) g.state.pronounHer = word;
+void SetPersonReferent(Game& g, const std::string& word, int kind) {
+  if (kind == person::kMan) g.state.pronounHim = word;
+  if (kind == person::kWoman) g.state.pronounHer = word;
 }
 
 }  // namespace qv

@@ -26,38 +26,44 @@ void StartNewGame(Game& g);
 
 // ---- command normalisation ----
 std::string NormaliseCommand(Game& g, std::string command);
-void SetPronounReferent(Game& g, std::string word);
-void SetPersonReferent(Game& g, std::string word, int kind);
+void SetPronounReferent(Game& g, const std::string& word);
+// The kinds of SetPersonReferent: which pronoun a character's name becomes the referent of.
+namespace person {
+inline constexpr int kNone = 0;   // not a person: the name is no one's referent
+inline constexpr int kMan = 1;    // "him"
+inline constexpr int kWoman = 2;  // "her"
+}  // namespace person
+void SetPersonReferent(Game& g, const std::string& word, int kind);
 
 // ---- vocabulary ----
-int IsVerb(Game& g, std::string command, std::string verbKey);
+int IsVerb(Game& g, const std::string& command, const std::string& verbKey);
 // Whether the command counts as any verb of the verb table.
 bool StartsWithVerb(Game& g, const std::string& command);
-int MentionsObject(Game& g, std::string command, int object);
-int FindMentionedObject(Game& g, std::string command);
-int MentionsFixture(Game& g, std::string command, std::string fixtureKey);
-int HasPreposition(Game& g, std::string command, std::string prepositionKey);
-int MovementDirection(Game& g, std::string command);
-int MentionedDirection(Game& g, std::string command);
-int MentionedColour(Game& g, std::string command);
+int MentionsObject(Game& g, const std::string& command, int object);
+int FindMentionedObject(Game& g, const std::string& command);
+int MentionsFixture(Game& g, const std::string& command, const std::string& fixtureKey);
+int HasPreposition(Game& g, const std::string& command, const std::string& prepositionKey);
+int MovementDirection(Game& g, const std::string& command);
+int MentionedDirection(Game& g, const std::string& command);
+int MentionedColour(Game& g, const std::string& command);
 
 // ---- dispatcher ----
 int DispatchCommand(Game& g, std::string command);
 void ShowRoom(Game& g, int room);
-void ShowRoomTitle(Game& g, std::string name);
+void ShowRoomTitle(Game& g, const std::string& name);
 // Shows the room of a game just restored and says that it is loaded.
 void ShowRestoredGame(Game& g);
-int GenericReply(Game& g, std::string command);
+int GenericReply(Game& g, const std::string& command);
 std::string SaveTimeStamp(Game& g);
 // What a saved record says of itself: the room's name and the time stamp.
 std::string SaveDescription(Game& g, int room);
 
 // ---- save, restore and undo ----
-int SaveGame(Game& g, std::string command, std::string description);
-int RestoreGame(Game& g, std::string command);
-int UndoStep(Game& g, std::string text);
-int UndoCommand(Game& g, std::string command);
-int FileExists(Game& g, std::string name);
+int SaveGame(Game& g, const std::string& command, std::string description);
+int RestoreGame(Game& g, const std::string& command);
+int UndoStep(Game& g, const std::string& text);
+int UndoCommand(Game& g, const std::string& command);
+int FileExists(Game& g, const std::string& name);
 // Writes the world as it stood after the last command into the autosave record, as the program
 // is closed; 1 when it was kept.
 int AutoSave(Game& g);
@@ -71,6 +77,6 @@ namespace death_menu {
 inline constexpr int kDied = 1;          // asks quit, undo, restore or start over
 inline constexpr int kRestartAsked = 2;  // asks only whether to start over
 }  // namespace death_menu
-void RunDeathMenu(Game& g, std::string command, int kind);
+void RunDeathMenu(Game& g, const std::string& command, int kind);
 
 }  // namespace qv

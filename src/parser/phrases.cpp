@@ -132,7 +132,7 @@ bool ParseConditionWord(const std::string& word, PhraseTest& test, std::string& 
   const int highest = state ? kTestedStateValues : kTestedObjects;
   bool wellFormed = parsed && parsed->op != TestOperator::kNone;
   if (wellFormed) {
-    const size_t opAt = static_cast<size_t>(parsed->opText.data() - line.data());
+    const auto opAt = static_cast<size_t>(parsed->opText.data() - line.data());
     std::string_view value = std::string_view(line).substr(opAt + parsed->opText.size());
     if (value.starts_with('-')) value.remove_prefix(1);
     const std::string_view number = std::string_view(line).substr(4, opAt - 4);

@@ -4,6 +4,7 @@
 #include "parser/save_game.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -159,7 +160,7 @@ bool LoadUndoRecord(Game& g) {
 
 }  // namespace
 
-int SaveGame(Game& g, std::string command, std::string description) {
+int SaveGame(Game& g, const std::string& command, std::string description) {
   if (IsVerb(g, command, "SAVE") != 1) return 0;
   const int n = ChoosePosition(g, command, "`2Which position do you wish to SAVE? `0(`%1 `7to `%9`7`0)`2:");
   if (n == 0) return 1;
@@ -183,7 +184,7 @@ int SaveGame(Game& g, std::string command, std::string description) {
   return 1;
 }
 
-int RestoreGame(Game& g, std::string command) {
+int RestoreGame(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOAD") != 1) return 0;
   const int n = ChoosePosition(g, command, "`2Which save do you wish to RESTORE? `0(`%1 `7to `%9`7`0)`2:");
   if (n == 0) return 1;
@@ -217,7 +218,7 @@ int RestoreGame(Game& g, std::string command) {
   return 2;
 }
 
-int UndoStep(Game& g, std::string text) {
+int UndoStep(Game& g, const std::string& text) {
   GameState& s = g.state;
   const std::string upper = UpperCase(text);
   if (upper == "RESET") {
@@ -249,13 +250,13 @@ int UndoStep(Game& g, std::string text) {
   return 1;
 }
 
-int UndoCommand(Game& g, std::string command) {
+int UndoCommand(Game& g, const std::string& command) {
   if (IsVerb(g, command, "UNDO") != 1) return 0;
   UndoStep(g, "UNDO");
   return 1;
 }
 
-int FileExists(Game& g, std::string name) {
+int FileExists(Game& g, const std::string& name) {
   return g.pc->ProbeFile(g.pc->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
 }
 

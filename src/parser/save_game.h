@@ -38,7 +38,7 @@ std::string EncodeSaveRecord(const SaveRecord& record);
 // Reads a record from its bytes (fewer than 489 read as if padded with zero bytes). False when
 // the stored check text does not match the values, or the values are no world the game can be
 // in (a room outside 1 to 36, an unknown location code).
-bool DecodeSaveRecord(std::string_view bytes, SaveRecord& record);
+bool DecodeSaveRecord(std::string_view stored, SaveRecord& out);
 
 // Writes record n (1-based) of the file in place, creating the file if needed; no other
 // record is touched, and a failed write leaves the file as it was. False on any failure.

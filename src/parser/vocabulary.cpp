@@ -127,69 +127,66 @@ const std::vector<VerbRow>& VerbTable() {
 struct FixtureRow {
   std::string_view key;
   std::vector<std::string_view> patterns;
-  int kind;  // 1 a man, 2 a woman, 0 not a person
+  int kind;  // person::
 };
-
-constexpr int kMan = 1;
-constexpr int kWoman = 2;
 
 // Table F: things of the scenery and the characters, with the substrings that name them.
 const std::vector<FixtureRow>& FixtureTable() {
   static const std::vector<FixtureRow> table = {
-      {"WIRE", {" WIRE", "RED", "BLUE", "GREEN", "BLACK", "GREY", "GRAY", "BROWN"}, 0},
-      {"BUGS", {" BUG", " INSEC", " SPIDE"}, 0},
-      {"BOMB", {" BOMB", " EXPLO", " WIRE", " TRIGG", " DETON"}, 0},
-      {"CABINET", {" CABIN", " YELLOW", " DOOR"}, 0},
-      {"CAR", {" CAR", " AUTO", " VEHIC", " WAGON"}, 0},
-      {"STATUE", {" STONE", " STATUE", " WALL", " INSET", " ENCLOS", " FOUNT", "BIRDB"}, 0},
-      {"SHOCK", {" CHAIR", " SHOCK"}, 0},
-      {"FAN", {" FAN", " VENT", " BLADE"}, 0},
-      {"DIAL", {" DIAL", " KNOB", " INTENS", " SETTING", " ADJUST"}, 0},
-      {"MESSAGE", {" MESSAG", "NOTE", "FLYER"}, 0},
-      {"#", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, 0},
-      {"PLANT", {" PLANT", " FLOWER", " BUSH", " FLORA", " FOLLIAGE"}, 0},
-      {"BUTTON", {" BUTTON", " NUMBER"}, 0},
-      {"DUFFEL", {" DUFFEL", " DUFFLE", " BLACK", " BAG", " TAG"}, 0},
+      {"WIRE", {" WIRE", "RED", "BLUE", "GREEN", "BLACK", "GREY", "GRAY", "BROWN"}, person::kNone},
+      {"BUGS", {" BUG", " INSEC", " SPIDE"}, person::kNone},
+      {"BOMB", {" BOMB", " EXPLO", " WIRE", " TRIGG", " DETON"}, person::kNone},
+      {"CABINET", {" CABIN", " YELLOW", " DOOR"}, person::kNone},
+      {"CAR", {" CAR", " AUTO", " VEHIC", " WAGON"}, person::kNone},
+      {"STATUE", {" STONE", " STATUE", " WALL", " INSET", " ENCLOS", " FOUNT", "BIRDB"}, person::kNone},
+      {"SHOCK", {" CHAIR", " SHOCK"}, person::kNone},
+      {"FAN", {" FAN", " VENT", " BLADE"}, person::kNone},
+      {"DIAL", {" DIAL", " KNOB", " INTENS", " SETTING", " ADJUST"}, person::kNone},
+      {"MESSAGE", {" MESSAG", "NOTE", "FLYER"}, person::kNone},
+      {"#", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, person::kNone},
+      {"PLANT", {" PLANT", " FLOWER", " BUSH", " FLORA", " FOLLIAGE"}, person::kNone},
+      {"BUTTON", {" BUTTON", " NUMBER"}, person::kNone},
+      {"DUFFEL", {" DUFFEL", " DUFFLE", " BLACK", " BAG", " TAG"}, person::kNone},
       {"APPARATUS",
        {" DEVICE", " FUNNEL", " APPARAT", " APARAT", " SALINE", " SOLUTION", " MACHINE", " CONVERT",
         " RECEPT"},
-       0},
-      {"PANEL", {" PANEL"}, 0},
-      {"CHAIR", {" CHAIR", " SEAT", " WOODEN"}, 0},
-      {"WATER", {"WATER", " LIQUID"}, 0},
-      {"ARSENIC", {" ARSENIC", " ARSANIC", " POISON"}, 0},
-      {"JESUS", {" MAN", " GUY", " JESUS", " HAROLD", " VAUGHN"}, kMan},
-      {"JENKINS", {" JENKIN", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, kWoman},
-      {"XAVIER", {" XAVIER", " ONASS", " MAN", " GUY"}, kMan},
-      {"SANDY", {" SANDY", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, kWoman},
-      {"GUARD", {" GUARD"}, 0},
-      {"SOCRATES", {" SOCRAT", " MAN", " MALE", " GUY", " DUDE"}, kMan},
-      {"NAPOLEON", {" NAPOL", " MAN", " MALE", " GUY", " DUDE"}, kMan},
-      {"GOAT", {" GOAT", " PAGAN", " DRUID", " MAN", " PEOPLE", " MEN", " GUY"}, kMan},
-      {"ROB", {" ROB", " BOB", " PSYCHO", " JANIT", " MAN", " GUY"}, kMan},
-      {"TODD", {" TODD", " MAN", " GUY", " NURSE"}, kMan},
-      {"KANDI", {" KANDI", " WOMAN", " GIRL", " LADY", " NURSE"}, kWoman},
-      {"CHUCK", {" CHUCK", " SANDERS", " MAN", " GUY", " HOMICID", " MANIAC"}, kMan},
-      {"GORDON", {" GORDON", " GORDEN", " GORDY", " MAN", " MALE", " GUY", " DUDE"}, kMan},
-      {"FRIDGE", {" REFRIG", " REFRIDG", " FRIDGE", " ICEBOX", "FREEZER"}, 0},
-      {"TABLE", {" TABLE", " CONFER"}, 0},
-      {"DESK", {" DESK", " TABLE"}, 0},
-      {"DOOR", {" DOOR", " ENTRAN"}, 0},
-      {"CELLDOOR", {" DOOR", " ENTRAN", " CELL"}, 0},
-      {"BED", {" BED"}, 0},
-      {"MATTRESS", {" MATTR", " SHEET"}, 0},
-      {"RUG", {" FLOORMAT", " RUG"}, 0},
-      {"SQUID", {" SQUID", " OCTOP", "OCTAP"}, 0},
-      {"TRUNK", {" TRUNK"}, 0},
-      {"HEYWOOD", {" HEYWOOD", " DJABUZ", " MAN", " GUY"}, kMan},
+       person::kNone},
+      {"PANEL", {" PANEL"}, person::kNone},
+      {"CHAIR", {" CHAIR", " SEAT", " WOODEN"}, person::kNone},
+      {"WATER", {"WATER", " LIQUID"}, person::kNone},
+      {"ARSENIC", {" ARSENIC", " ARSANIC", " POISON"}, person::kNone},
+      {"JESUS", {" MAN", " GUY", " JESUS", " HAROLD", " VAUGHN"}, person::kMan},
+      {"JENKINS", {" JENKIN", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, person::kWoman},
+      {"XAVIER", {" XAVIER", " ONASS", " MAN", " GUY"}, person::kMan},
+      {"SANDY", {" SANDY", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"}, person::kWoman},
+      {"GUARD", {" GUARD"}, person::kNone},
+      {"SOCRATES", {" SOCRAT", " MAN", " MALE", " GUY", " DUDE"}, person::kMan},
+      {"NAPOLEON", {" NAPOL", " MAN", " MALE", " GUY", " DUDE"}, person::kMan},
+      {"GOAT", {" GOAT", " PAGAN", " DRUID", " MAN", " PEOPLE", " MEN", " GUY"}, person::kMan},
+      {"ROB", {" ROB", " BOB", " PSYCHO", " JANIT", " MAN", " GUY"}, person::kMan},
+      {"TODD", {" TODD", " MAN", " GUY", " NURSE"}, person::kMan},
+      {"KANDI", {" KANDI", " WOMAN", " GIRL", " LADY", " NURSE"}, person::kWoman},
+      {"CHUCK", {" CHUCK", " SANDERS", " MAN", " GUY", " HOMICID", " MANIAC"}, person::kMan},
+      {"GORDON", {" GORDON", " GORDEN", " GORDY", " MAN", " MALE", " GUY", " DUDE"}, person::kMan},
+      {"FRIDGE", {" REFRIG", " REFRIDG", " FRIDGE", " ICEBOX", "FREEZER"}, person::kNone},
+      {"TABLE", {" TABLE", " CONFER"}, person::kNone},
+      {"DESK", {" DESK", " TABLE"}, person::kNone},
+      {"DOOR", {" DOOR", " ENTRAN"}, person::kNone},
+      {"CELLDOOR", {" DOOR", " ENTRAN", " CELL"}, person::kNone},
+      {"BED", {" BED"}, person::kNone},
+      {"MATTRESS", {" MATTR", " SHEET"}, person::kNone},
+      {"RUG", {" FLOORMAT", " RUG"}, person::kNone},
+      {"SQUID", {" SQUID", " OCTOP", "OCTAP"}, person::kNone},
+      {"TRUNK", {" TRUNK"}, person::kNone},
+      {"HEYWOOD", {" HEYWOOD", " DJABUZ", " MAN", " GUY"}, person::kMan},
       {"ELLA",
        {" ELLA", " MENTARRY", " MENTERRY", " WOMAN", " GIRL", " FEMALE", " MISS", " LASS", " LADY"},
-       kWoman},
-      {"COMPUTER", {" COMPU", " MONIT", " SCREEN"}, 0},
-      {"TRASH", {" TRASH", " CAN", " GARBAGE", " WASTE", " BASKET"}, 0},
-      {"BEDPOST", {" BEDPOST", " HEADBO"}, 0},
-      {"GRASS", {" GRASS", " WEED"}, 0},
-      {"TUB", {" TUB", " WATER", " WHIRL", " HOT ", " HOTTUB"}, 0},
+       person::kWoman},
+      {"COMPUTER", {" COMPU", " MONIT", " SCREEN"}, person::kNone},
+      {"TRASH", {" TRASH", " CAN", " GARBAGE", " WASTE", " BASKET"}, person::kNone},
+      {"BEDPOST", {" BEDPOST", " HEADBO"}, person::kNone},
+      {"GRASS", {" GRASS", " WEED"}, person::kNone},
+      {"TUB", {" TUB", " WATER", " WHIRL", " HOT ", " HOTTUB"}, person::kNone},
   };
   return table;
 }
@@ -305,7 +302,7 @@ bool IsKnownVerbKey(std::string_view key) { return FindRow(VerbTable(), key) != 
 
 bool IsKnownFixtureKey(std::string_view key) { return FindRow(FixtureTable(), key) != nullptr; }
 
-int IsVerb(Game&, std::string command, std::string verbKey) {
+int IsVerb(Game& /*unused*/, const std::string& command, const std::string& verbKey) {
   const VerbRow* row = FindRow(VerbTable(), verbKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -320,13 +317,13 @@ bool StartsWithVerb(Game& g, const std::string& command) {
   return false;
 }
 
-int MentionsObject(Game& g, std::string command, int object) {
+int MentionsObject(Game& g, const std::string& command, int object) {
   if (!ObjectWordFrom(g, UpperCase(command), object, 0)) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   return 1;
 }
 
-int FindMentionedObject(Game& g, std::string command) {
+int FindMentionedObject(Game& g, const std::string& command) {
   // A word at the very start of the command is normally the verb, so the search begins at
   // the second character.
   const std::string upper = UpperCase(command);
@@ -339,7 +336,7 @@ int FindMentionedObject(Game& g, std::string command) {
   return 0;
 }
 
-int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
+int MentionsFixture(Game& g, const std::string& command, const std::string& fixtureKey) {
   const FixtureRow* row = FindRow(FixtureTable(), fixtureKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -347,7 +344,7 @@ int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
     if (Occurs(upper, pattern)) {
       // The key itself becomes the referent, not the word the player typed.
       const std::string key(row->key);
-      if (row->kind != 0) SetPersonReferent(g, key, row->kind);
+      if (row->kind != person::kNone) SetPersonReferent(g, key, row->kind);
       SetPronounReferent(g, key);
       return 1;
     }
@@ -355,7 +352,7 @@ int MentionsFixture(Game& g, std::string command, std::string fixtureKey) {
   return 0;
 }
 
-int HasPreposition(Game&, std::string command, std::string prepositionKey) {
+int HasPreposition(Game& /*unused*/, const std::string& command, const std::string& prepositionKey) {
   const PrepositionRow* row = FindRow(PrepositionTable(), prepositionKey);
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
@@ -364,7 +361,7 @@ int HasPreposition(Game&, std::string command, std::string prepositionKey) {
   return 0;
 }
 
-int MovementDirection(Game&, std::string command) {
+int MovementDirection(Game& /*unused*/, const std::string& command) {
   // The command arrives in lower case; upper-case words put in by pronoun substitution or a
   // rewrite never count as a movement.
   for (const MovementRow& row : MovementTable())
@@ -373,7 +370,7 @@ int MovementDirection(Game&, std::string command) {
   return 0;
 }
 
-int MentionedDirection(Game&, std::string command) {
+int MentionedDirection(Game& /*unused*/, const std::string& command) {
   std::string lower = LowerCase(command);
   // A closing full stop, question mark, digit or blank does not hide a final direction word.
   if (!lower.empty() && static_cast<unsigned char>(lower.back()) < 65) lower.pop_back();
@@ -385,7 +382,7 @@ int MentionedDirection(Game&, std::string command) {
   return 0;
 }
 
-int MentionedColour(Game&, std::string command) {
+int MentionedColour(Game& /*unused*/, const std::string& command) {
   const std::string upper = UpperCase(command);
   int colour = 0;
   for (const ColourRow& row : kColourTable)

@@ -19,7 +19,8 @@ std::tm LocalNow(double* secondsSinceMidnight) {
   std::tm local{};
   localtime_r(&now.tv_sec, &local);
   if (secondsSinceMidnight != nullptr)
-    *secondsSinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec * 1e-9;
+    *secondsSinceMidnight =
+        local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) * 1e-9;
   return local;
 }
 }  // namespace
@@ -36,7 +37,7 @@ double NextBoundary(double seconds, double period) {
   return static_cast<double>(WholePeriods(seconds, period) + 1) * period;
 }
 
-double GameClock::Elapsed(double sinceStart) const { return WholeTicks(sinceStart) * kTickSeconds; }
+double GameClock::Elapsed(double sinceStart) { return WholeTicks(sinceStart) * kTickSeconds; }
 
 double GameClock::TimeOfDay(double sinceStart) const {
   const double t = WholeTicks(startOfDay + Elapsed(sinceStart)) * kTickSeconds;
@@ -44,6 +45,7 @@ double GameClock::TimeOfDay(double sinceStart) const {
 }
 
 double GameClock::NextTick(double sinceStart, int64_t ticks) {
+  // NOLINTNEXTLINE(readability-suspicious-call-argument): the tick is the period, not the time
   return static_cast<double>(WholePeriods(sinceStart, kTickSeconds) + ticks) * kTickSeconds;
 }
 

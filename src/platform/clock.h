@@ -21,7 +21,7 @@ struct GameClock {
   double startOfDay = 0;  // seconds since midnight when the clock started
 
   // Seconds since the start, quantised to the tick.
-  double Elapsed(double sinceStart) const;
+  static double Elapsed(double sinceStart);
   // Seconds since midnight, quantised to the tick, wrapping at midnight.
   double TimeOfDay(double sinceStart) const;
   // The moment (in seconds since the start) of the next tick after sinceStart, or of the

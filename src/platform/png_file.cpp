@@ -30,11 +30,14 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
 }
 
 bool WriteTextScreenPng(const std::string& path, const TextScreen& text) {
-  constexpr int kCell = 8, kWidth = TextScreen::kCols * kCell, kHeight = TextScreen::kRows * kCell * 2;
+  constexpr int kCell = 8;
+  constexpr int kWidth = TextScreen::kCols * kCell;
+  constexpr int kHeight = TextScreen::kRows * kCell * 2;
   std::vector<uint8_t> rgb(static_cast<size_t>(kWidth * kHeight * 3));
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) {
-      const int row = y / (2 * kCell), col = x / kCell;
+      const int row = y / (2 * kCell);
+      const int col = x / kCell;
       const TextCell& cell = text.At(row + 1, col + 1);
       const uint8_t bits = kTextGlyphs[cell.ch][static_cast<size_t>(y / 2 % kCell)];
       const bool ink = (bits & (0x80 >> (x % kCell))) != 0;

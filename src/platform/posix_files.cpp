@@ -5,13 +5,13 @@
 // checked again with fstat after opening, in case the name was replaced in between. Record
 // writes hold an exclusive advisory lock (flock) and record reads a shared one, so two copies of
 // the game writing the same file never interleave and a reader never sees half a record.
-#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/platform.h"
 

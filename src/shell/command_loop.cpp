@@ -64,7 +64,7 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
 }  // namespace
 
 std::string TrimConnectives(std::string text) {
-  const auto again = [](std::string shortened) { return TrimConnectives(TrimBlanks(shortened)); };
+  const auto again = [](const std::string& shortened) { return TrimConnectives(TrimBlanks(shortened)); };
   if (StartsWithUpper(text, "AND ")) text = again(text.substr(4));
   if (EndsWithUpper(TrimTrailingBlanks(text), " AND")) {
     const std::string t = TrimTrailingBlanks(text);

@@ -52,7 +52,9 @@ void DrawTypedLine(Game& g) {
   ShellState& s = g.shell;
   ClearCommandLine(g);
   const size_t from = s.TypedLine.size() - std::min(s.TypedLine.size(), kVisibleTypedLine);
-  int x = kLineX, y = kLineY, colour = kLineInk;
+  int x = kLineX;
+  int y = kLineY;
+  int colour = kLineInk;
   // One character at a time, as they were typed: a typed backtick is a character, not a code.
   for (const char c : s.TypedLine.substr(from)) DrawPanelText(g, std::string(1, c), x, y, colour);
   s.CursorX = x;
@@ -102,7 +104,9 @@ bool EditTypedLine(Game& g, std::string key) {
       DrawTypedLine(g);
     } else {
       ClearCell(g, s.CursorX);
-      int x = s.CursorX, y = kLineY, colour = kLineInk;
+      int x = s.CursorX;
+      int y = kLineY;
+      int colour = kLineInk;
       DrawPanelText(g, key, x, y, colour);
       s.CursorX += kCellWidth;
     }

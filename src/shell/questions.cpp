@@ -57,7 +57,9 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   PaneInput in;
   DrawAreaFrame(g, in.focus, 1);
   ShowPointer(g);
-  int x = kQuestionX, y = kQuestionY, colour = kQuestionColour;
+  int x = kQuestionX;
+  int y = kQuestionY;
+  int colour = kQuestionColour;
   DrawPanelText(g, question, x, y, colour);
   SayToReader(g, question);
   // The cursor stands in the cell after the drawn question (its colour codes take no room).
@@ -103,7 +105,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 
 }  // namespace
 
-int AskQuestion(Game& g, std::string question, int kind) {
+int AskQuestion(Game& g, const std::string& question, int kind) {
   DiscardTypeAhead(g);
   g.shell.TypedLine.clear();
   if (g.settings.DisplayMode == display::kText) return AskInText(g, question, kind);

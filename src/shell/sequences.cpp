@@ -50,7 +50,9 @@ struct PlacedText {
 // Texts in the panel font in white on a full-screen picture.
 void DrawTexts(Game& g, std::initializer_list<PlacedText> texts) {
   for (const PlacedText& t : texts) {
-    int x = t.x, y = t.y, colour = 255;
+    int x = t.x;
+    int y = t.y;
+    int colour = 255;
     DrawPanelText(g, t.text, x, y, colour);
   }
 }
@@ -80,12 +82,12 @@ void ShowTextTitle(Game& g) {
 
 void PlayIntro(Game& g) {
   SayToReader(g, kTitleForReaders);
-  ShowPicture(g, "4", 2);
+  ShowPicture(g, "4", picture_kind::kFullScreen);
   DrawTexts(g, {{"[CLICK]", 17, 10}, {" -or-", 20, 18}, {"[ANY KEY]", 11, 26}});
   FadeIn(g);
   MouseMoveTo(g, 4, 4);
   PlayMusic(g, 0, 1, "@c..c.......c..c.......c..c.......@c+..c+...");
-  ShowPicture(g, "3", 2);
+  ShowPicture(g, "3", picture_kind::kFullScreen);
   DrawTexts(g, {{"[CLICK]", 267, 167}, {" -or-", 270, 175}, {"[ANY KEY]", 261, 183}});
   FadeIn(g);
   PlayMusic(g, 999, 1, GetMessage(g, section::kShared, "MUSIC3"));
@@ -93,13 +95,15 @@ void PlayIntro(Game& g) {
 
 void ShowEnding(Game& g) {
   const bool graphic = g.settings.DisplayMode == display::kGraphic;
-  if (graphic) ShowPicture(g, "5", 2);
+  if (graphic) ShowPicture(g, "5", picture_kind::kFullScreen);
   std::string text = "`7";
   for (int i = 1; i <= kEndingLines; ++i) {
     const std::string line = GetMessage(g, section::kEnding, "LINE" + std::to_string(i));
     text += line + " ";
     if (graphic) {
-      int x = 4, y = 8 * i - 6, colour = kEndingColour;
+      int x = 4;
+      int y = 8 * i - 6;
+      int colour = kEndingColour;
       DrawPanelText(g, line, x, y, colour);
     }
   }
@@ -125,7 +129,7 @@ void ShowEnding(Game& g) {
 
 void ShowExitScreen(Game& g) {
   if (InDateWindow(g) != 0) return;
-  ShowPicture(g, "1", 2);
+  ShowPicture(g, "1", picture_kind::kFullScreen);
   FadeIn(g);
   PlayMusic(g, 3, 1, GetMessage(g, section::kShared, "MUSIC2"));
 }

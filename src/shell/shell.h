@@ -41,7 +41,7 @@ void MoveFocus(Game& g, int& focus, int pane);
 
 // ---- prompts and pauses ----
 // kind: one of question:: (textlib/question_kinds.h).
-int AskQuestion(Game& g, std::string question, int kind);
+int AskQuestion(Game& g, const std::string& question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
 
 // ---- sequences ----

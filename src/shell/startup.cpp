@@ -77,7 +77,7 @@ void StartGraphicScreen(Game& g) {
   LoadFont(g);
   MouseMoveTo(g, 4, 4);
   if (s.ShowIntro == 1) PlayIntro(g);
-  ShowPicture(g, "2", 2);
+  ShowPicture(g, "2", picture_kind::kFullScreen);
   FadeIn(g);
 }
 

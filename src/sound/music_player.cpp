@@ -100,7 +100,7 @@ bool SkipUnheardTune(Game& g, int repeats, const std::string& tune) {
 
 }  // namespace
 
-void PlayMusic(Game& g, int repeats, int interruptible, std::string tune) {
+void PlayMusic(Game& g, int repeats, int interruptible, const std::string& tune) {
   PointerSaveUnder(g);
   PointerDraw(g);
   DiscardTypeAhead(g);

@@ -8,7 +8,7 @@
 namespace qv {
 
 void InitMusic(Game& g);
-void PlayMusic(Game& g, int repeats, int interruptible, std::string tune);
+void PlayMusic(Game& g, int repeats, int interruptible, const std::string& tune);
 void SendNote(Game& g, const NoteField& note);
 
 }  // namespace qv

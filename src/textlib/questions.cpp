@@ -13,7 +13,7 @@ void ClearInputLine(Game& g) {
   PrintColored(g, "`7" + back + std::string(width > 0 ? width - 1 : 0, ' ') + back);
 }
 
-int AskInText(Game& g, std::string question, int kind) {
+int AskInText(Game& g, const std::string& question, int kind) {
   PrintColored(g, "`2" + question);
   std::string answer;
   EditLine(g, 1, answer, '%', 0);

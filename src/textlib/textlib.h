@@ -27,6 +27,6 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
 bool RefuseKey(Game& g);
 void AddLineHistory(Game& g, int useHistory, std::string line);
 void ClearInputLine(Game& g);
-int AskInText(Game& g, std::string question, int kind);
+int AskInText(Game& g, const std::string& question, int kind);
 
 }  // namespace qv

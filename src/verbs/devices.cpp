@@ -36,7 +36,7 @@ bool NamesButtonColour(Ctx& c) { return MentionedColour(c.g, c.upper) > 0; }
 // One coloured button pressed in Cell #126's Closet. The digits entered so far live in state
 // value 16; a wrong one starts the entry over (with itself, when it is the code's first digit).
 // The sixth right digit brings out the glass lens.
-std::string PressCodeButton(Ctx& c, std::string_view, int) {
+std::string PressCodeButton(Ctx& c, std::string_view /*key*/, int /*section*/) {
   Game& g = c.g;
   const std::string code = StateDigits(g, state::kDoorCode);
   const int pressed = MentionedColour(g, c.upper);
@@ -249,7 +249,7 @@ const LazyTable kWear([] {
 
 }  // namespace
 
-int WireOrderIn(Game& g, std::string command) {
+int WireOrderIn(Game& g, const std::string& command) {
   const std::string upper = UpperCase(command);
   auto at = [&upper](std::string_view word) {
     const size_t p = upper.find(word);
@@ -274,18 +274,18 @@ int WireOrderIn(Game& g, std::string command) {
   return 3;
 }
 
-int VerbPress(Game& g, std::string command) { return RunVerb(g, command, "PRESS", kPress); }
-int VerbCut(Game& g, std::string command) { return RunVerb(g, command, "CUT", kCut); }
-int VerbTurn(Game& g, std::string command) { return RunVerb(g, command, "TURN", kTurn); }
-int VerbSit(Game& g, std::string command) { return RunVerb(g, command, "SIT", kSit); }
-int VerbUnplug(Game& g, std::string command) { return RunVerb(g, command, "UNPLUG", kUnplug); }
-int VerbThrow(Game& g, std::string command) { return RunVerb(g, command, "THROW", kThrow); }
-int VerbInject(Game& g, std::string command) { return RunVerb(g, command, "INJECT", kInject); }
-int VerbInsert(Game& g, std::string command) { return RunVerb(g, command, "INSERT", kFitLens); }
-int VerbRepair(Game& g, std::string command) { return RunVerb(g, command, "REPAIR", kRepair); }
-int VerbWear(Game& g, std::string command) { return RunVerb(g, command, "WEAR", kWear); }
+int VerbPress(Game& g, const std::string& command) { return RunVerb(g, command, "PRESS", kPress); }
+int VerbCut(Game& g, const std::string& command) { return RunVerb(g, command, "CUT", kCut); }
+int VerbTurn(Game& g, const std::string& command) { return RunVerb(g, command, "TURN", kTurn); }
+int VerbSit(Game& g, const std::string& command) { return RunVerb(g, command, "SIT", kSit); }
+int VerbUnplug(Game& g, const std::string& command) { return RunVerb(g, command, "UNPLUG", kUnplug); }
+int VerbThrow(Game& g, const std::string& command) { return RunVerb(g, command, "THROW", kThrow); }
+int VerbInject(Game& g, const std::string& command) { return RunVerb(g, command, "INJECT", kInject); }
+int VerbInsert(Game& g, const std::string& command) { return RunVerb(g, command, "INSERT", kFitLens); }
+int VerbRepair(Game& g, const std::string& command) { return RunVerb(g, command, "REPAIR", kRepair); }
+int VerbWear(Game& g, const std::string& command) { return RunVerb(g, command, "WEAR", kWear); }
 
-int VerbSpray(Game& g, std::string command) {
+int VerbSpray(Game& g, const std::string& command) {
   if (IsVerb(g, command, "SPRAY") == 0 && IsVerb(g, command, "KILL") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   return RunRows(c, kSpray);

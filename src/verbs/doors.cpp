@@ -49,7 +49,7 @@ int DoorDirection(Ctx& c, bool unlocking) {
 // Named and carried: what every umbrella row asks first.
 const std::vector<Cond> kUmbrellaInHand = {NamesObject(obj::kUmbrella), Carried(obj::kUmbrella)};
 
-std::string UmbrellaDeath(Ctx& c, std::string_view, int) {
+std::string UmbrellaDeath(Ctx& c, std::string_view /*key*/, int /*section*/) {
   return Message(c, "UMBRELLA1", section::kShared) + " " + Message(c, "UMBRELLA2", section::kShared);
 }
 
@@ -232,10 +232,12 @@ int RunDoorVerb(Game& g, const std::string& command, std::string_view verb, bool
 
 }  // namespace
 
-int VerbOpen(Game& g, std::string command) { return RunDoorVerb(g, command, "OPEN", false, kOpen); }
-int VerbUnlock(Game& g, std::string command) { return RunDoorVerb(g, command, "UNLOCK", true, kUnlock); }
-int VerbClose(Game& g, std::string command) { return RunVerb(g, command, "CLOSE", kClose); }
-int VerbMove(Game& g, std::string command) { return RunVerb(g, command, "MOVE", kMove); }
+int VerbOpen(Game& g, const std::string& command) { return RunDoorVerb(g, command, "OPEN", false, kOpen); }
+int VerbUnlock(Game& g, const std::string& command) {
+  return RunDoorVerb(g, command, "UNLOCK", true, kUnlock);
+}
+int VerbClose(Game& g, const std::string& command) { return RunVerb(g, command, "CLOSE", kClose); }
+int VerbMove(Game& g, const std::string& command) { return RunVerb(g, command, "MOVE", kMove); }
 
 void rows::AddDoorMessages(std::vector<MessageRef>& list) {
   for (const LazyTable* table : {&kOpen, &kUnlock, &kClose, &kMove}) ListReplies(*table, list);

@@ -142,10 +142,10 @@ const LazyTable kPour([] {
 
 }  // namespace
 
-int VerbEat(Game& g, std::string command) { return RunVerb(g, command, "EAT", kEat); }
-int VerbDrink(Game& g, std::string command) { return RunVerb(g, command, "DRINK", kDrink); }
-int VerbPut(Game& g, std::string command) { return RunVerb(g, command, "PUT", kPut); }
-int VerbPour(Game& g, std::string command) { return RunVerb(g, command, "POUR", kPour); }
+int VerbEat(Game& g, const std::string& command) { return RunVerb(g, command, "EAT", kEat); }
+int VerbDrink(Game& g, const std::string& command) { return RunVerb(g, command, "DRINK", kDrink); }
+int VerbPut(Game& g, const std::string& command) { return RunVerb(g, command, "PUT", kPut); }
+int VerbPour(Game& g, const std::string& command) { return RunVerb(g, command, "POUR", kPour); }
 
 void rows::AddLiquidMessages(std::vector<MessageRef>& list) {
   for (const LazyTable* table : {&kEat, &kDrink, &kPut, &kPour}) ListReplies(*table, list);

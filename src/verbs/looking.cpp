@@ -51,7 +51,7 @@ int ExaminedObject(Game& g, const std::string& upper) {
 }
 
 // The paper in the duffel bag carries the number of the upper elevator floor.
-std::string DuffelText(Ctx& c, std::string_view, int) {
+std::string DuffelText(Ctx& c, std::string_view /*key*/, int /*section*/) {
   return Message(c, "LOOKBAG1", kRoomSection) + " \x93" + StateDigits(c.g, state::kUpperFloorNumber) +
          "\x94. " + Message(c, "LOOKBAG2", kRoomSection);
 }
@@ -185,7 +185,7 @@ const LazyTable kScenery([] {
 
 }  // namespace
 
-int VerbLookItem(Game& g, std::string command) {
+int VerbLookItem(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOOK") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   int object = ExaminedObject(g, c.upper);
@@ -214,7 +214,7 @@ int VerbLookItem(Game& g, std::string command) {
   return 1;
 }
 
-int VerbLook(Game& g, std::string command) {
+int VerbLook(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOOK") == 0) return 0;
   Ctx c = MakeCtx(g, command);
   c.direction = MentionedDirection(g, command);

@@ -29,7 +29,7 @@ int CreditWordsSaid(Ctx& c) {
 bool InGraphicMode(Game& g) { return g.settings.DisplayMode == display::kGraphic; }
 
 void ShowCreditPicture(Ctx& c) {
-  if (InGraphicMode(c.g)) ShowPicture(c.g, "AUTHOR", room::kCentralHeatingRoom);
+  if (InGraphicMode(c.g)) ShowPicture(c.g, "AUTHOR", picture_kind::kRoom);
 }
 
 void ShowCreditCaption(Ctx& c) {
@@ -79,7 +79,7 @@ const LazyTable kMisc([] {
 
 }  // namespace
 
-int VerbMisc(Game& g, std::string command) {
+int VerbMisc(Game& g, const std::string& command) {
   Ctx c = MakeCtx(g, command);
   return RunRows(c, kMisc);
 }

@@ -69,7 +69,7 @@ const LazyTable kRoomEntry([] {
 
 }  // namespace
 
-void RoomEntryHazards(Game& g, std::string rawCommand) {
+void RoomEntryHazards(Game& g, const std::string& rawCommand) {
   Ctx c = MakeCtx(g, rawCommand);
   RunRows(c, kRoomEntry);
 }

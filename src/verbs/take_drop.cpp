@@ -179,7 +179,7 @@ std::string Article(const std::string& name) {
 
 }  // namespace
 
-int VerbGetSpecial(Game& g, std::string command) {
+int VerbGetSpecial(Game& g, const std::string& command) {
   if (IsVerb(g, command, "GET") == 0) return 0;
   const std::string upper = UpperCase(command);
   const int room = CurrentRoom(g);
@@ -193,24 +193,23 @@ int VerbGetSpecial(Game& g, std::string command) {
   return GetWater(g, upper, "GETWATER2", true);
 }
 
-int VerbTakeDrop(Game& g, std::string command) {
-  // The command is this handler's own copy: upper-casing it changes nothing for later steps.
-  command = UpperCase(command);
-  const bool allForm = command.ends_with(" ALL") || Occurs(command, " ALL ") || Occurs(command, "EVERYTH");
+int VerbTakeDrop(Game& g, const std::string& command) {
+  const std::string upper = UpperCase(command);
+  const bool allForm = upper.ends_with(" ALL") || Occurs(upper, " ALL ") || Occurs(upper, "EVERYTH");
   Haul h;
   for (int object = 1; object <= ObjectCount(g); ++object)
     if (ObjectLocation(g, object) == loc::kCarried) ++h.held;
 
-  if (IsVerb(g, command, "GET") != 0) {
+  if (IsVerb(g, upper, "GET") != 0) {
     for (int object = 1; object <= ObjectCount(g); ++object)
-      for (const std::string& word : OfferedAs(g, command, allForm, object))
+      for (const std::string& word : OfferedAs(g, upper, allForm, object))
         if (ObjectLocation(g, object) == CurrentRoom(g)) TryToTake(g, h, object, word);
     if (h.took || h.fullShown) return 1;
   }
-  if (IsVerb(g, command, "DROP") != 0) {
+  if (IsVerb(g, upper, "DROP") != 0) {
     for (int object = 1; object <= ObjectCount(g); ++object) {
       bool blocked = false;
-      for (const std::string& word : OfferedAs(g, command, allForm, object)) {
+      for (const std::string& word : OfferedAs(g, upper, allForm, object)) {
         if (ObjectLocation(g, object) != loc::kCarried) continue;
         h.handled = true;
         if (blocked) continue;
@@ -222,7 +221,7 @@ int VerbTakeDrop(Game& g, std::string command) {
   return h.handled ? 1 : 0;
 }
 
-int VerbInventory(Game& g, std::string command) {
+int VerbInventory(Game& g, const std::string& command) {
   if (IsVerb(g, command, "I") == 0) return 0;
   std::string text = "`2You're carrying: ";
   int count = 0;

@@ -26,7 +26,7 @@ bool SaysPassWord(Ctx& c) {
 }
 
 // Xavier names the wire order as a list of colour words, one per digit of state value 33.
-std::string ColourList(Ctx& c, std::string_view, int) {
+std::string ColourList(Ctx& c, std::string_view /*key*/, int /*section*/) {
   const std::string order = StateDigits(c.g, state::kWireOrder);
   std::string list = " ";
   for (int p = 1; p <= 6; ++p) {
@@ -43,7 +43,7 @@ int Gifts(Game& g) {
 }
 
 // Sandy lists what she already has and asks for the rest.
-std::string SoupRequest(Ctx& c, std::string_view, int) {
+std::string SoupRequest(Ctx& c, std::string_view /*key*/, int /*section*/) {
   const int gifts = Gifts(c.g);
   std::string got;
   auto add = [&got](std::string_view what) {
@@ -74,7 +74,7 @@ std::string SandyThanks(Ctx& c, std::string_view key, int section) {
   return text;
 }
 
-std::string HypnoWithObject(Ctx& c, std::string_view, int) {
+std::string HypnoWithObject(Ctx& c, std::string_view /*key*/, int /*section*/) {
   const int object = FindMentionedObject(c.g, c.upper);
   return Message(c, "HYPNO4", kRoomSection) + " " + ObjectName(c.g, object) + " " +
          Message(c, "HYPNO5", kRoomSection);
@@ -287,10 +287,12 @@ const LazyTable kHypnotize([] {
 
 }  // namespace
 
-int VerbTalk(Game& g, std::string command) { return RunVerb(g, command, "TALK", kTalk); }
-int VerbGive(Game& g, std::string command) { return RunVerb(g, command, "GIVE", kGive); }
-int VerbBuy(Game& g, std::string command) { return RunVerb(g, command, "BUY", kBuy); }
-int VerbHypnotize(Game& g, std::string command) { return RunVerb(g, command, "HYPNOTIZE", kHypnotize); }
+int VerbTalk(Game& g, const std::string& command) { return RunVerb(g, command, "TALK", kTalk); }
+int VerbGive(Game& g, const std::string& command) { return RunVerb(g, command, "GIVE", kGive); }
+int VerbBuy(Game& g, const std::string& command) { return RunVerb(g, command, "BUY", kBuy); }
+int VerbHypnotize(Game& g, const std::string& command) {
+  return RunVerb(g, command, "HYPNOTIZE", kHypnotize);
+}
 
 void rows::AddTalkingMessages(std::vector<MessageRef>& list) {
   for (const LazyTable* table : {&kTalk, &kGive, &kBuy, &kHypnotize}) ListReplies(*table, list);

@@ -99,7 +99,8 @@ std::vector<std::string> FillIn(const std::string& command, const Secrets& s) {
   if (open == std::string::npos) return {command};
   const size_t close = command.find('>', open);
   const std::string what = command.substr(open + 1, close - open - 1);
-  const std::string before = command.substr(0, open), after = command.substr(close + 1);
+  const std::string before = command.substr(0, open);
+  const std::string after = command.substr(close + 1);
   if (what == "each colour the note names, one per command") {
     std::vector<std::string> presses;
     for (char d : s.noteDigits) presses.push_back(before + Colours(std::string(1, d), kButtons) + after);

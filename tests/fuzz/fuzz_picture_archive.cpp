@@ -28,7 +28,8 @@ const std::string& RealArchive() {
 
 // Where the asked-for picture's block begins in the archive (0 for a number no block has).
 size_t BlockStart(int kind, const std::string& name) {
-  if (kind == 1) return (35 + 67 * static_cast<size_t>(qv::PictureNumber(name) - 1)) * kRecord;
+  if (kind == qv::picture_kind::kRoom)
+    return (35 + 67 * static_cast<size_t>(qv::PictureNumber(name) - 1)) * kRecord;
   int number = 0;
   std::from_chars(name.data(), name.data() + name.size(), number);
   if (number < 1 || number > 5) return 0;
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string_view head = qv::fuzz::FirstLine(input);
   const std::string_view cut = qv::fuzz::FirstLine(input);
-  const int kind = !head.empty() && head[0] == '2' ? 2 : 1;
+  const int kind = !head.empty() && head[0] == '2' ? qv::picture_kind::kFullScreen : qv::picture_kind::kRoom;
   const std::string name(head.size() > 2 ? head.substr(2) : std::string_view());
 
   std::string archive = RealArchive();

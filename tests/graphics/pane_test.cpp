@@ -189,7 +189,9 @@ TEST(DrawPanelText, PrefixSetsColourAndPositionAdvances) {
   for (const PanelTextCase& c : cases) {
     test::TestGame t;
     t.g.settings.UpperCaseText = c.upper;
-    int x = 5, y = 122, colour = c.colourIn;
+    int x = 5;
+    int y = 122;
+    int colour = c.colourIn;
     DrawPanelText(t.g, c.text, x, y, colour);
     EXPECT_EQ(colour, c.colourOut) << c.name;
     EXPECT_EQ(x, 5 + c.dx) << c.name;

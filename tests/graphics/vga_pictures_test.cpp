@@ -37,7 +37,7 @@ pack::PictureSet SmallSet() {
 }
 
 struct ArchiveGame {
-  explicit ArchiveGame(std::string bytes) {
+  explicit ArchiveGame(const std::string& bytes) {
     std::ofstream(t.dir + "/QUORVEX2.DAT", std::ios::binary) << bytes;
     t.g.settings.DisplayMode = display::kGraphic;
   }
@@ -52,7 +52,7 @@ TEST(RoomPicture, NameInAnyCaseFindsItsPictureAndUnknownNamesPictureOne) {
     int picture;
   };
   for (const Case c : {Case{"oddward1", 4}, Case{"OddWard2", 41}, Case{"EXITDOR2", 43}, Case{"nowhere", 1}}) {
-    ShowPicture(a.g, c.name, 1);
+    ShowPicture(a.g, c.name, picture_kind::kRoom);
     EXPECT_EQ(At(a.g, 3, 3), c.picture) << c.name;
     EXPECT_EQ(At(a.g, 142, 112), c.picture) << c.name;
     EXPECT_EQ(At(a.g, 143, 113), 0) << "nothing outside the frame";
@@ -66,7 +66,7 @@ TEST(RoomPicture, DamagedImageHeaderLeavesTheFrameCleared) {
   bytes[header + 7] = 0;                     // width in bits no longer 1120
   ArchiveGame a(bytes);
   a.g.pc->Vga().fill(77);
-  ShowPicture(a.g, "exitdoor", 1);
+  ShowPicture(a.g, "exitdoor", picture_kind::kRoom);
   EXPECT_EQ(At(a.g, 50, 50), 0);
   EXPECT_EQ(At(a.g, 200, 50), 77);
 }
@@ -79,7 +79,7 @@ TEST(Palette, DigitsThatAreNotDigitsOrTooLargeAreReadSafely) {
                 "99"
                 "63");
   ArchiveGame a(bytes);
-  ShowPicture(a.g, "exitdoor", 1);
+  ShowPicture(a.g, "exitdoor", picture_kind::kRoom);
   const DacColour c = a.g.pc->ReadDac(0);
   EXPECT_EQ(c.r, 9);
   EXPECT_LE(c.g, 63);
@@ -90,9 +90,9 @@ TEST(Archive, ShortArchiveIsZeroFilledWithoutReadingPastItsEnd) {
   const std::string bytes = pack::BuildPictureArchive(SmallSet());
   ArchiveGame a(bytes.substr(0, 35 * 256 + 100));
   a.g.pc->Vga().fill(77);
-  ShowPicture(a.g, "hall5", 1);
+  ShowPicture(a.g, "hall5", picture_kind::kRoom);
   EXPECT_EQ(At(a.g, 50, 50), 0);
-  ShowPicture(a.g, "2", 2);
+  ShowPicture(a.g, "2", picture_kind::kFullScreen);
   EXPECT_EQ(At(a.g, 200, 150), 0);
   LoadFont(a.g);
   EXPECT_EQ(a.g.gfx.pictures.font[static_cast<size_t>('A' * 35)], 1);
@@ -100,7 +100,7 @@ TEST(Archive, ShortArchiveIsZeroFilledWithoutReadingPastItsEnd) {
 
 TEST(FullScreen, StaysBlackUntilFadedInAndFadesBackExactly) {
   ArchiveGame a(pack::BuildPictureArchive(SmallSet()));
-  ShowPicture(a.g, "3", 2);
+  ShowPicture(a.g, "3", picture_kind::kFullScreen);
   EXPECT_EQ(At(a.g, 160, 100), 103);
   EXPECT_EQ(a.g.pc->ReadDac(103).r, 0) << "black until the fade";
   const double before = a.g.pc->Elapsed();
@@ -119,8 +119,8 @@ TEST(TextMode, PicturesDoNothing) {
   ArchiveGame a(pack::BuildPictureArchive(SmallSet()));
   a.g.settings.DisplayMode = display::kText;
   a.g.pc->Vga().fill(77);
-  ShowPicture(a.g, "hall5", 1);
-  ShowPicture(a.g, "2", 2);
+  ShowPicture(a.g, "hall5", picture_kind::kRoom);
+  ShowPicture(a.g, "2", picture_kind::kFullScreen);
   EXPECT_EQ(At(a.g, 50, 50), 77);
   EXPECT_FALSE(std::filesystem::exists(a.t.dir + "/temp.pic"));
 }

@@ -69,7 +69,8 @@ Database RealDatabase() { return {Session::RealFile(kDatabase)}; }
 // The room's sections moved behind all the others, the index following them.
 std::string RoomSectionLast(int room) {
   Database db = RealDatabase();
-  const size_t from = db.SectionStart(room), to = db.SectionStart(room + 1);
+  const size_t from = db.SectionStart(room);
+  const size_t to = db.SectionStart(room + 1);
   const std::string section = db.bytes.substr(from, to - from);
   for (int s = room + 1; s < kMessageSections; ++s)
     db.SetSectionStart(s, db.SectionStart(s) - section.size());
@@ -157,7 +158,8 @@ TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
 int RunPlain(const Session& s, const std::string& typed, std::string& transcript) {
   const char* build = std::getenv("QUORVEX_BUILD_DIR");
   const std::string program = std::string(build != nullptr ? build : ".") + "/quorvex";
-  const std::string in = s.Path("typed.txt"), out = s.Path("transcript.txt");
+  const std::string in = s.Path("typed.txt");
+  const std::string out = s.Path("transcript.txt");
   std::ofstream(in, std::ios::binary) << typed;
   const pid_t child = fork();
   if (child == 0) {
@@ -198,11 +200,11 @@ struct ArchiveCase {
 
 TEST(DamagedArchive, TheGameFallsBackToTextOrDrawsWithinTheDacRange) {
   const ArchiveCase cases[] = {
-      {"missing", [](std::string) { return std::nullopt; }, 1},
-      {"empty", [](std::string) { return std::string(); }, 1},
-      {"shorter than the font", [](std::string a) { return a.substr(0, 5000); }, 1},
-      {"cut inside the room pictures", [](std::string a) { return a.substr(0, 400'000); }, 1},
-      {"one byte short", [](std::string a) { return a.substr(0, a.size() - 1); }, 1},
+      {"missing", [](const std::string&) { return std::nullopt; }, 1},
+      {"empty", [](const std::string&) { return std::string(); }, 1},
+      {"shorter than the font", [](const std::string& a) { return a.substr(0, 5000); }, 1},
+      {"cut inside the room pictures", [](const std::string& a) { return a.substr(0, 400'000); }, 1},
+      {"one byte short", [](const std::string& a) { return a.substr(0, a.size() - 1); }, 1},
       {"palettes with bad digits",
        [](std::string a) {
          for (size_t p = 0; p < 48; ++p) {

@@ -16,13 +16,12 @@ TEST(LongRuns, TheClockTicksOnPastAMillionSeconds) {
   constexpr double kFrameSeconds = 1.0 / 70.0;
   for (const double start : {0.0, 1048575.0, std::ldexp(1.0, 20), 1050000.0, std::ldexp(1.0, 30), 1e12}) {
     SCOPED_TRACE(start);
-    GameClock clock;
     double now = start;
     for (int step = 0; step < 50; ++step) {
       const double next = GameClock::NextTick(now);
       ASSERT_GT(next, now);
       EXPECT_EQ(WholePeriods(next, kTickSeconds), WholePeriods(now, kTickSeconds) + 1);
-      EXPECT_GT(clock.Elapsed(next), clock.Elapsed(now));
+      EXPECT_GT(GameClock::Elapsed(next), GameClock::Elapsed(now));
       const double frame = NextBoundary(now, kFrameSeconds);
       ASSERT_GT(frame, now);
       now = next;

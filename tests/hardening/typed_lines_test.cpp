@@ -15,7 +15,8 @@ namespace {
 
 // The longest run of one character in a text.
 size_t LongestRun(const std::string& text, char c) {
-  size_t longest = 0, run = 0;
+  size_t longest = 0;
+  size_t run = 0;
   for (char d : text) longest = std::max(longest, run = d == c ? run + 1 : 0);
   return longest;
 }
@@ -33,7 +34,7 @@ TEST(TypedLines, EveryLineIsAnsweredAndNothingElseChanges) {
       {"59 characters", std::string(59, 'q')},
       {"60 characters", std::string(60, 'q')},
       {"100,000 characters", std::string(100'000, 'q')},
-      {"control characters", std::string("a\x01\x02\x07\x0b\x0c\x7f b", 10)},
+      {"control characters", "a\x01\x02\x07\x0b\x0c\x7f b"},
       {"NUL bytes", std::string("lo\0ok\0", 6)},
       {"invalid UTF-8", "get \xff\xfe\xc3 \xe2\x82 cup"},
       {"lone backticks", "`"},

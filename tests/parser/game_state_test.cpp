@@ -69,7 +69,7 @@ TEST_F(GameStateTest, NewGameOverAPlayedGameResetsTheWorldOnly) {
   SetStateValue(g, state::kOfficeDoor, door::kOpen);
   SetStateValue(g, state::kElevatorFloor, elevator::kUpperFloor);
   SetPronounReferent(g, "CUP");
-  SetPersonReferent(g, "TODD", 1);
+  SetPersonReferent(g, "TODD", person::kMan);
   g.state.undoRingIndex = 7;
   g.state.undoCount = 3;
 

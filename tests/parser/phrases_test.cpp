@@ -32,27 +32,27 @@ TEST(ParsePhraseRow, RefusesLinesThatAreNoRow) {
       {"X is \"Z\"", "a row reads ROOMS CONDITION"},
       {"X => \"WAIT\"", "a row reads ROOMS CONDITION"},
       {"X is \"Z\" => WAIT", "a row reads ROOMS CONDITION"},
-      {"X is \"Z\" => \"WAIT\" now", "a row reads ROOMS CONDITION"},
-      {"37 is \"Z\" => \"WAIT\"", "the rooms are X or room numbers"},
-      {"5,,6 is \"Z\" => \"WAIT\"", "the rooms are X or room numbers"},
-      {"X is \"z\" => \"WAIT\"", "is takes a text in quotes, in upper case"},
-      {"X has \"\" => \"WAIT\"", "has takes a text in quotes"},
-      {"X is \"Z\" => \"WAIT", "a text in quotes is not closed"},
+      {R"(X is "Z" => "WAIT" now)", "a row reads ROOMS CONDITION"},
+      {R"(37 is "Z" => "WAIT")", "the rooms are X or room numbers"},
+      {R"(5,,6 is "Z" => "WAIT")", "the rooms are X or room numbers"},
+      {R"(X is "z" => "WAIT")", "is takes a text in quotes, in upper case"},
+      {R"(X has "" => "WAIT")", "has takes a text in quotes"},
+      {R"(X is "Z" => "WAIT)", "a text in quotes is not closed"},
       {"X verb FLY => \"JUMP\"", "unknown verb key FLY"},
       {"X fixture MOON => \"JUMP\"", "unknown fixture key MOON"},
       {"X prep ABOVE => \"JUMP\"", "unknown preposition key ABOVE"},
       {"X names BANANA => \"JUMP\"", "the object word BANANA is no synonym"},
       {"X carried => \"JUMP\"", "carried needs a word after it"},
-      {"X smells \"X\" => \"JUMP\"", "unknown test smells"},
-      {"X is \"Z\" is \"W\" => \"WAIT\"", "the tests of a condition are joined by \"and\""},
-      {"X is \"Z\" and => \"WAIT\"", "\"and\" needs a test after it"},
-      {"X (is \"Z\" is \"W\") => \"WAIT\"", "the tests in parentheses are joined by \"or\""},
-      {"X (is \"Z\" or is \"W\" => \"WAIT\"", "the tests in parentheses are joined by \"or\""},
+      {R"(X smells "X" => "JUMP")", "unknown test smells"},
+      {R"(X is "Z" is "W" => "WAIT")", "the tests of a condition are joined by \"and\""},
+      {R"(X is "Z" and => "WAIT")", "\"and\" needs a test after it"},
+      {R"(X (is "Z" is "W") => "WAIT")", "the tests in parentheses are joined by \"or\""},
+      {R"(X (is "Z" or is "W" => "WAIT")", "the tests in parentheses are joined by \"or\""},
       {"X IFS051=1 => \"WAIT\"", "a state or object test is written like"},
       {"X IFO023 => \"WAIT\"", "a state or object test is written like"},
       {"X IFS22=x => \"WAIT\"", "a state or object test is written like"},
-      {"X is \"Z\" => \" \"", "the new command is empty"},
-      {"X begins \"A \" => \"* *\"", "a new command holds at most one \"*\""},
+      {R"(X is "Z" => " ")", "the new command is empty"},
+      {R"(X begins "A " => "* *")", "a new command holds at most one \"*\""},
   };
   for (const Case& c : cases) {
     const auto row = ParsePhraseRow(c.line);
@@ -64,7 +64,7 @@ TEST(ParsePhraseRow, RefusesLinesThatAreNoRow) {
 
 TEST(ParsePhraseRow, ReadsEveryPartOfARow) {
   const PhraseRow row =
-      Row("27,36 (begins \"TAKE \" or has \" BATH\") and carried CUP and IFS001<>4 => \"GET INTO TUB\" stop");
+      Row(R"(27,36 (begins "TAKE " or has " BATH") and carried CUP and IFS001<>4 => "GET INTO TUB" stop)");
   EXPECT_EQ(row.rooms, (std::vector<int>{27, 36}));
   ASSERT_EQ(row.condition.size(), 3u);
   ASSERT_EQ(row.condition[0].anyOf.size(), 2u);
@@ -86,12 +86,12 @@ TEST(ParsePhraseRow, ReadsEveryPartOfARow) {
 
 TEST_F(PhraseRowsTest, EveryMatchReplacesTheCommandAndAStopRowEndsTheTrial) {
   const std::vector<PhraseRow> rows = {
-      Row("X begins \"GRAB \" => \"GET *\""),
-      Row("5 has \"CUP\" => \"FIRST\""),
-      Row("5 has \"MUG\" => \"SECOND\""),
-      Row("6 has \"CUP\" => \"ENDS HERE\" stop"),
-      Row("6 has \"CUP\" => \"NEVER\""),
-      Row("7 (is \"Z\" or begins \"SNOOZE\") and carried KNIFE and IFS010>=2 => \"WAIT\""),
+      Row(R"(X begins "GRAB " => "GET *")"),
+      Row(R"(5 has "CUP" => "FIRST")"),
+      Row(R"(5 has "MUG" => "SECOND")"),
+      Row(R"(6 has "CUP" => "ENDS HERE" stop)"),
+      Row(R"(6 has "CUP" => "NEVER")"),
+      Row(R"(7 (is "Z" or begins "SNOOZE") and carried KNIFE and IFS010>=2 => "WAIT")"),
   };
   struct Case {
     int room;

@@ -1,12 +1,12 @@
 // The native file services: only regular files are used, a failed write leaves the file as it
 // was, and a record write waits for another program's lock.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,7 +29,9 @@ void Put(const std::string& path, const std::string& bytes) {
 TEST(FileServices, OnlyRegularFilesAreUsed) {
   TestGame t;
   Platform& pc = t.pc;
-  const std::string fifo = t.dir + "/fifo", folder = t.dir + "/folder", device = t.dir + "/device";
+  const std::string fifo = t.dir + "/fifo";
+  const std::string folder = t.dir + "/folder";
+  const std::string device = t.dir + "/device";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
   std::filesystem::create_symlink("/dev/null", device);

@@ -45,7 +45,7 @@ class TmuxGame {
   explicit TmuxGame(const std::string& dir) : dir_(dir), socket_(dir + "/tmux.sock") {
     const std::string build = fs::absolute(BuildDir()).string();
     std::ofstream(dir_ + "/run.sh") << "cd '" << dir_ << "'\n"
-                                    << "sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' '" << build
+                                    << R"(sh -c 'echo $$ > pid; exec "$0" "$@"' ')" << build
                                     << "/quorvex' --frontend=terminal --data '" << build << "' --seed 1 T Q\n"
                                     << "stty -a > settings.tmp; mv settings.tmp settings.txt\n"
                                     << "sleep 600\n";

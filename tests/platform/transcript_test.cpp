@@ -92,7 +92,8 @@ TEST(Transcript, CursorMovesAndClearsPrintNoEscapeCodes) {
 
 TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
   std::istringstream in("look\r\nget caf\xc3\xa9 \xe2\x82\xac\x01\n" + std::string(100000, 'x') + "\nlast");
-  std::ostringstream out, err;
+  std::ostringstream out;
+  std::ostringstream err;
   PlainPlatform pc(in, out, err);
   EXPECT_TRUE(pc.LineMode());
   pc.PrintText("> ");
@@ -106,7 +107,8 @@ TEST(PlainPlatform, EachLineRequestTakesOneLineOfInput) {
 
 TEST(PlainPlatform, PausesTakeNoRealTimeAndTheClocksTickTogether) {
   std::istringstream in;
-  std::ostringstream out, err;
+  std::ostringstream out;
+  std::ostringstream err;
   PlainPlatform pc(in, out, err);
   const double day = pc.TimeOfDay();
   for (int i = 0; i < 182; ++i) pc.Idle();  // ten seconds of ticks
@@ -118,7 +120,8 @@ TEST(PlainPlatform, PausesTakeNoRealTimeAndTheClocksTickTogether) {
 // every tune and pause moves ahead.
 TEST(PlainPlatform, TheWallClockIsNotMovedByPauses) {
   std::istringstream in;
-  std::ostringstream out, err;
+  std::ostringstream out;
+  std::ostringstream err;
   PlainPlatform pc(in, out, err);
   for (int i = 0; i < 2 * 3600 * 18; ++i) pc.Idle();  // about two hours of ticks
   const auto apart = [](double a, double b) { return std::fmod(std::fabs(a - b) + 43200, 86400) - 43200; };

@@ -68,7 +68,8 @@ TEST(VgaWindow, QuickClickIsSeenOnceAndMapsToDriverCoordinates) {
   PushButton(SDL_MOUSEBUTTONUP, 160, 120);
   EXPECT_EQ(pc->MouseButtons() & mouse_button::kLeft, mouse_button::kLeft);
   EXPECT_EQ(pc->MouseButtons() & mouse_button::kLeft, 0);
-  int x = 0, y = 0;
+  int x = 0;
+  int y = 0;
   pc->MouseGetPosition(x, y);
   EXPECT_EQ(x, 320);
   EXPECT_EQ(y, 100);
@@ -99,7 +100,9 @@ TEST(VgaWindow, BlinkingTextBlinks) {
   pc->Text().Print("\xdb");
   const long before = pc->FramesPresented();
   while (pc->FramesPresented() == before) pc->Idle();  // the text screen shown a first time
-  int shown = 0, hidden = 0, steadyHidden = 0;
+  int shown = 0;
+  int hidden = 0;
+  int steadyHidden = 0;
   const uint64_t start = SDL_GetTicks64();
   while (SDL_GetTicks64() - start < 1200) {
     pc->Idle();

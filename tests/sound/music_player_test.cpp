@@ -133,7 +133,8 @@ TEST_F(MusicTest, AnUnheardTuneEndsWhereAPlayedOneDoes) {
     PlayMusic(played.g, c.repeats, 1, c.tune);
 
     std::istringstream in;
-    std::ostringstream out, err;
+    std::ostringstream out;
+    std::ostringstream err;
     PlainPlatform plain(in, out, err);
     Game skipped(plain);
     skipped.sound = played.g.sound;

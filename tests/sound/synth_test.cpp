@@ -71,7 +71,8 @@ TEST(Synth, WaveformRegistersPlaySineUntilTheSelectBitIsSet) {
     toggled.push_back({0.05, false, 0x01, 0x20});
     toggled.push_back({0.07, false, 0x01, 0x00});
     const auto later = RenderSynthEvents(toggled, 0.1, kRate, emulator);
-    const size_t at50ms = 2 * size_t(0.05 * kRate), at70ms = 2 * size_t(0.07 * kRate);
+    const size_t at50ms = 2 * size_t(0.05 * kRate);
+    const size_t at70ms = 2 * size_t(0.07 * kRate);
     EXPECT_TRUE(std::equal(later.begin(), later.begin() + at50ms, pureSine.begin()));
     EXPECT_FALSE(std::equal(later.begin() + at50ms, later.begin() + at70ms, pureSine.begin() + at50ms));
   }

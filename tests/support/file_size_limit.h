@@ -2,8 +2,9 @@
 // past the given size of a file (the write fails with EFBIG, and SIGXFSZ is ignored).
 #pragma once
 
-#include <signal.h>
 #include <sys/resource.h>
+
+#include <csignal>
 
 namespace qv::test {
 

@@ -15,7 +15,7 @@
 
 namespace qv::test {
 
-using Handler = int (*)(Game&, std::string);
+using Handler = int (*)(Game&, const std::string&);
 
 // One row of a handler's test table. `given` and `after` list assignments such as
 // Place(obj::kUmbrella, room::kOddWard) + Value(state::kBugsSprayed, 1) (see

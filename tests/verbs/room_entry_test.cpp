@@ -66,8 +66,8 @@ TEST(RoomEntryHazards, ArrivingInARoom) {
     p.Given(c.room, c.given);
     if (c.dies) p.t.pc.Type("u\r");
     const auto [result, shown] = p.Run(
-        [](Game& g, std::string command) {
-          RoomEntryHazards(g, std::move(command));
+        [](Game& g, const std::string& command) {
+          RoomEntryHazards(g, command);
           return 0;
         },
         "go");

@@ -75,7 +75,7 @@ class HeadlessPlatform : public Platform {
   // ---- Platform ----
   std::string ReadKey() override;
   double TimeOfDay() override { return clock_.TimeOfDay(now_); }
-  double Elapsed() override { return clock_.Elapsed(now_); }
+  double Elapsed() override { return GameClock::Elapsed(now_); }
   std::string DateText() override { return date_; }
   void Idle() override;
   void StreamText(std::string_view utf8) override {

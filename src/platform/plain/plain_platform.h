@@ -23,7 +23,7 @@ class PlainPlatform : public Platform {
   std::string ReadLine() override;
 
   double TimeOfDay() override { return clock_.TimeOfDay(now_); }
-  double Elapsed() override { return clock_.Elapsed(now_); }
+  double Elapsed() override { return GameClock::Elapsed(now_); }
   double WallTimeOfDay() override { return LocalSecondsSinceMidnight(); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;

@@ -27,7 +27,8 @@ constexpr int kTextW = kTextPixelsWidth, kTextH = kTextPixelsHeight;
 constexpr int kCorrectedH = 240;
 
 double MonotonicSeconds() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 int MsUntil(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000))); }
@@ -249,9 +250,11 @@ void WindowPlatform::Handle(const SDL_Event& e) {
 
 void WindowPlatform::MoveHostPointer(int windowX, int windowY) {
   // Window coordinates may be in points on high-density displays; the viewport is in pixels.
-  int ww = 1, wh = 1;
+  int ww = 1;
+  int wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  const int x = windowX * frameW_ / std::max(1, ww), y = windowY * frameH_ / std::max(1, wh);
+  const int x = windowX * frameW_ / std::max(1, ww);
+  const int y = windowY * frameH_ / std::max(1, wh);
   const bool over = x >= viewX_ && x < viewX_ + viewW_ && y >= viewY_ && y < viewY_ + viewH_;
   // The game draws its own pointer over the screen; the host's shows only in the borders.
   SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
@@ -294,7 +297,8 @@ void WindowPlatform::EndProgram(int status) {
 
 void WindowPlatform::UpdateViewport() {
   const SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const int w = surface != nullptr ? surface->w : kVgaW, h = surface != nullptr ? surface->h : kCorrectedH;
+  const int w = surface != nullptr ? surface->w : kVgaW;
+  const int h = surface != nullptr ? surface->h : kCorrectedH;
   if (w != frameW_ || h != frameH_ || frameSurface_ == nullptr) {
     if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
     frameW_ = w;
@@ -318,7 +322,8 @@ void WindowPlatform::UpdateViewport() {
 }
 
 bool WindowPlatform::ScreenChanged() {
-  int first = 0, last = 0;
+  int first = 0;
+  int last = 0;
   ChangedRows(first, last);
   return first <= last;
 }
@@ -363,7 +368,8 @@ void WindowPlatform::Present() {
   const TextScreen* overlay = reader_.Overlay();
   const bool showVga = vgaMode_ && overlay == nullptr;
   screenW_ = showVga ? kVgaW : kTextW;
-  int first = 0, last = 0;
+  int first = 0;
+  int last = 0;
   ChangedRows(first, last);
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (first <= last && window != nullptr && frameSurface_ != nullptr) {

@@ -43,7 +43,7 @@ class WindowPlatform : public Platform {
   // Speech and the re-read view.
   ReaderAids& Reader() { return reader_; }
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
-  double Elapsed() override { return clock_.Elapsed(SinceStart()); }
+  double Elapsed() override { return GameClock::Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   bool SetVgaMode() override;

@@ -63,7 +63,9 @@ DecodedKey Extended(uint8_t scan, size_t length) {
 // An SGR mouse report: "b;x;y" and M for a press, m for a release. Buttons 64 and 65 are the
 // wheel turned away and towards the player; anything else (clicks, motion) is dropped.
 DecodedKey MouseReport(std::string_view params, char final, size_t length) {
-  constexpr int kWheelFlag = 64, kWheelDown = 1, kMotionFlag = 32;
+  constexpr int kWheelFlag = 64;
+  constexpr int kWheelDown = 1;
+  constexpr int kMotionFlag = 32;
   int b = 0;
   const auto [end, ec] = std::from_chars(params.data(), params.data() + params.size(), b);
   DecodedKey k{{}, length};

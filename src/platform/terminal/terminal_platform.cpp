@@ -29,7 +29,7 @@ constexpr int kSignalStatusBase = 128;
 double MonotonicSeconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Signals taken through a descriptor while the game runs, so that they are handled where the

@@ -24,7 +24,7 @@ class TerminalPlatform : public Platform {
 
   std::string ReadKey() override;
   double TimeOfDay() override { return clock_.TimeOfDay(SinceStart()); }
-  double Elapsed() override { return clock_.Elapsed(SinceStart()); }
+  double Elapsed() override { return GameClock::Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   [[noreturn]] void EndProgram(int status) override;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -42,9 +43,17 @@ struct FaultRestore {
 };
 FaultRestore faultRestore;
 
-void AppendCapability(const char* name) {
+// The terminal's string for a capability, or nullptr when it has none: tigetstr answers
+// nullptr for a capability the terminal lacks and the address -1 for a name that is not a
+// string capability.
+const char* StringCapability(const char* name) {
   const char* cap = tigetstr(const_cast<char*>(name));
-  if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
+  return reinterpret_cast<intptr_t>(cap) == -1 ? nullptr : cap;
+}
+
+void AppendCapability(const char* name) {
+  const char* cap = StringCapability(name);
+  if (cap == nullptr) return;
   const size_t n = std::strlen(cap);
   if (faultRestore.length + n >= sizeof faultRestore.sequence) return;
   std::memcpy(faultRestore.sequence + faultRestore.length, cap, n);
@@ -109,8 +118,7 @@ std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string& error) {
     error = "the terminal type is unknown (TERM)";
     return nullptr;
   }
-  const char* placeCursor = tigetstr(const_cast<char*>("cup"));
-  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+  if (StringCapability("cup") == nullptr) {
     t->Close();
     error = "the terminal cannot place the cursor (TERM)";
     return nullptr;
@@ -167,7 +175,8 @@ void TerminalScreen::SetUpColours() {
 }
 
 void TerminalScreen::DrawCell(int row, int col, TextCell cell) const {
-  const int fg = cell.attr & 15, bg = (cell.attr >> 4) & 7;
+  const int fg = cell.attr & 15;
+  const int bg = (cell.attr >> 4) & 7;
   attr_t attrs = (cell.attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
   short pair = 0;
   switch (colours_) {
@@ -210,7 +219,8 @@ void TerminalScreen::ShowTooSmall() {
   bkgdset(' ');
   erase();
   // Broken between words to the width there is.
-  int row = 0, col = 0;
+  int row = 0;
+  int col = 0;
   for (size_t at = 0; at < message.size() && row < LINES;) {
     const size_t end = std::min(message.find(' ', at), message.size());
     const int length = static_cast<int>(end - at);

@@ -108,7 +108,7 @@ void LintTest(const ConditionTest& test, std::string_view text, int line, const 
   }
   // The number is read from characters 5 to 7 only; anything between it and the operator, or
   // digits beyond character 7, would be read differently from how it looks.
-  const size_t opAt = static_cast<size_t>(test.opText.data() - text.data());
+  const auto opAt = static_cast<size_t>(test.opText.data() - text.data());
   std::string digits;
   bool onlyDigits = opAt >= 4;
   for (char c : text.substr(4, opAt >= 4 ? opAt - 4 : 0)) {
@@ -209,7 +209,7 @@ void LintRuleLine(std::string_view text, int line, const SectionSummary& summary
 // The lines of a section other than the walkthrough, line by line.
 SectionSummary LintSection(const std::vector<std::string>& lines, const RuleWords& words,
                            const Reporter& report) {
-  const SectionSummary summary = CollectKeys(lines, report);
+  SectionSummary summary = CollectKeys(lines, report);
   // Lines before the first key line belong to the text that runs on from the sections before.
   enum class Reading { kText, kRules } reading = Reading::kText;
   std::vector<OpenBlock> open;

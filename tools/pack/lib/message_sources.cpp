@@ -50,7 +50,8 @@ void ReadSectionFile(const fs::path& path, SectionSource& source, std::vector<So
   int number = 0;
   for (const std::string& utf8 : SplitLines(text)) {
     ++number;
-    std::string line, error;
+    std::string line;
+    std::string error;
     if (!SourceLineToCp437(utf8, line, error)) problems.push_back({source.file, number, error});
     source.lines.push_back(std::move(line));
   }

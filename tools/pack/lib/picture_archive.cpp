@@ -89,7 +89,8 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
 
   int number = 0;
   for (const Picture* p : all) {
-    const int width = p->width * kLookWidth, height = p->height * kLookHeight;
+    const int width = p->width * kLookWidth;
+    const int height = p->height * kLookHeight;
     std::vector<uint8_t> rgb(static_cast<size_t>(width * height * 3));
     Blit(rgb, width, *p, 0, 0, kLookWidth, kLookHeight);
     const bool room = p->width == kRoomWidth;
@@ -114,7 +115,8 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
   for (size_t i = 0; i < set.screens.size(); ++i)
     Blit(sheet, sheetWidth, set.screens[i], kGap + static_cast<int>(i) * (kScreenWidth + kGap), kGap);
   for (size_t i = 0; i < set.rooms.size(); ++i) {
-    const int col = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
+    const int col = static_cast<int>(i) % kPerRow;
+    const int row = static_cast<int>(i) / kPerRow;
     Blit(sheet, sheetWidth, set.rooms[i], kGap + col * (kRoomWidth + kGap),
          2 * kGap + kScreenHeight + row * (kRoomHeight + kGap));
   }

@@ -28,7 +28,8 @@ Font ReadFontGrid(const std::string& text, const std::string& file, std::vector<
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
-  int glyph = -1, row = 0;
+  int glyph = -1;
+  int row = 0;
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -115,7 +116,8 @@ std::vector<SourceProblem> LintPictures(const PictureSet& set) {
   std::vector<SourceProblem> problems;
   const auto check = [&](const Picture& p, const std::string& file, const std::set<int>& kept) {
     for (const int c : kept) {
-      const DacColour want = set.interface[static_cast<size_t>(c)], got = p.palette[static_cast<size_t>(c)];
+      const DacColour want = set.interface[static_cast<size_t>(c)];
+      const DacColour got = p.palette[static_cast<size_t>(c)];
       if (want.r != got.r || want.g != got.g || want.b != got.b)
         problems.push_back({file, 0, "changes interface colour " + std::to_string(c) + " of palette.txt"});
     }

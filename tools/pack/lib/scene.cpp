@@ -62,8 +62,10 @@ class Canvas {
     Fill(x2, y1, x2, y2, c);
   }
   void Line(int x1, int y1, int x2, int y2, int c) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
     for (int err = dx + dy;;) {
       Set(x1, y1, c);
       if (x1 == x2 && y1 == y2) return;
@@ -82,7 +84,8 @@ class Canvas {
   // keep their outline and neighbouring polygons meet without gaps.
   void Polygon(const std::vector<int>& xy, int c) {
     const size_t n = xy.size() / 2;
-    int top = xy[1], bottom = xy[1];
+    int top = xy[1];
+    int bottom = xy[1];
     for (size_t i = 0; i < n; ++i) {
       top = std::min(top, xy[2 * i + 1]);
       bottom = std::max(bottom, xy[2 * i + 1]);
@@ -92,8 +95,10 @@ class Canvas {
       crossings.clear();
       const double row = y;
       for (size_t i = 0; i < n; ++i) {
-        const double x1 = xy[2 * i], y1 = xy[2 * i + 1];
-        const double x2 = xy[2 * ((i + 1) % n)], y2 = xy[2 * ((i + 1) % n) + 1];
+        const double x1 = xy[2 * i];
+        const double y1 = xy[2 * i + 1];
+        const double x2 = xy[2 * ((i + 1) % n)];
+        const double y2 = xy[2 * ((i + 1) % n) + 1];
         if ((y1 <= row) != (y2 <= row)) crossings.push_back(x1 + (row - y1) * (x2 - x1) / (y2 - y1));
       }
       std::sort(crossings.begin(), crossings.end());
@@ -105,7 +110,8 @@ class Canvas {
   }
   void Ellipse(int cx, int cy, int rx, int ry, int c, bool filled) {
     const auto inside = [&](int dx, int dy) {
-      const double u = dx / (rx + 0.5), v = dy / (ry + 0.5);
+      const double u = dx / (rx + 0.5);
+      const double v = dy / (ry + 0.5);
       return u * u + v * v <= 1.0;
     };
     for (int dy = -ry; dy <= ry; ++dy)
@@ -180,8 +186,10 @@ class SceneRenderer {
     } else if (op == "shade" || op == "hshade" || op == "dither") {
       if (!Numbers(words, 6, n) || !IsColour(n[4]) || !IsColour(n[5]))
         return "shade, hshade and dither need X1 Y1 X2 Y2 C1 C2";
-      const int x1 = std::min(n[0], n[2]), x2 = std::max(n[0], n[2]);
-      const int y1 = std::min(n[1], n[3]), y2 = std::max(n[1], n[3]);
+      const int x1 = std::min(n[0], n[2]);
+      const int x2 = std::max(n[0], n[2]);
+      const int y1 = std::min(n[1], n[3]);
+      const int y2 = std::max(n[1], n[3]);
       for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) {
           int c = (x + y) % 2 == 0 ? n[4] : n[5];
