@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +29,10 @@ struct MessageDbState {
   struct KeyLine {
     size_t hash = 0;
     size_t start = 0;
-    auto operator<=>(const KeyLine&) const = default;
+    // By hash, then by place in the file: the order the index is sorted and searched in.
+    friend bool operator<(const KeyLine& a, const KeyLine& b) {
+      return a.hash != b.hash ? a.hash < b.hash : a.start < b.start;
+    }
   };
   std::vector<KeyLine> keyLines;
 };

@@ -69,7 +69,8 @@ bool ReadSeconds(std::string_view text, double& seconds) {
     const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), wholeValue);
     if (ec != std::errc() || end != whole.data() + whole.size()) return false;
   }
-  double fractionValue = 0, place = 0.1;
+  double fractionValue = 0;
+  double place = 0.1;
   for (const char c : fraction) {
     if (c < '0' || c > '9') return false;
     fractionValue += (c - '0') * place;
