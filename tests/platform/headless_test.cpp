@@ -225,6 +225,31 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
+// A PNG file's pixels in the given libpng format, with its size; no pixels when it cannot be read.
+struct PngPicture {
+  uint32_t width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+};
+PngPicture ReadPng(const std::string& path, uint32_t format) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  PngPicture picture;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+    ADD_FAILURE() << path << ": " << image.message;
+    return picture;
+  }
+  picture.width = image.width;
+  picture.height = image.height;
+  image.format = format;
+  picture.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr) == 0) {
+    ADD_FAILURE() << path << ": " << image.message;
+    picture.pixels.clear();
+  }
+  return picture;
+}
+
 TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
   test::TestGame t;
   HeadlessPlatform& pc = t.pc;
@@ -242,15 +267,11 @@ TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
 
   EXPECT_EQ(ReadFile(txt), "Café\n ──\n" + std::string(23, '\n'));
 
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, png.c_str()), 0) << image.message;
-  EXPECT_EQ(image.width, 320u);
-  EXPECT_EQ(image.height, 200u);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
+  const PngPicture vga = ReadPng(png, PNG_FORMAT_RGB);
+  EXPECT_EQ(vga.width, 320u);
+  EXPECT_EQ(vga.height, 200u);
+  ASSERT_EQ(vga.pixels.size(), 320u * 200u * 3u);
+  const std::vector<uint8_t>& rgb = vga.pixels;
   const auto pixel = [&](int x, int y) {
     const size_t i = 3 * static_cast<size_t>(y * 320 + x);
     return std::vector<int>{rgb[i], rgb[i + 1], rgb[i + 2]};
@@ -263,15 +284,11 @@ TEST(HeadlessCapture, ScreenAndShotStepsWriteTheirFiles) {
   pc.SetTextMode();
   pc.RunScript(ParseScript("shot " + png).steps);
   while (pc.KeysPending() > 0) pc.Idle();
-  png_image text;
-  std::memset(&text, 0, sizeof text);
-  text.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&text, png.c_str()), 0) << text.message;
+  const PngPicture text = ReadPng(png, PNG_FORMAT_GRAY);
   EXPECT_EQ(text.width, 640u);
   EXPECT_EQ(text.height, 400u);
-  text.format = PNG_FORMAT_GRAY;
-  std::vector<uint8_t> grey(PNG_IMAGE_SIZE(text));
-  ASSERT_NE(png_image_finish_read(&text, nullptr, grey.data(), 0, nullptr), 0) << text.message;
+  ASSERT_EQ(text.pixels.size(), 640u * 400u);
+  const std::vector<uint8_t>& grey = text.pixels;
   // The box-drawing line on row 2 (the second and third cells) is drawn across its cells.
   const auto lit = [&](int x, int y) { return grey[static_cast<size_t>(y * 640 + x)] > 100; };
   int inked = 0;
