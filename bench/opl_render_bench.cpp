@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/audio/opl_synth.h"
+#include "frontends/audio/opl_synth.h"
 
 namespace {
 

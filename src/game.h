@@ -7,7 +7,7 @@
 #include "getdata/getdata_state.h"
 #include "graphics/graphics_state.h"
 #include "mouse/mouse_state.h"
-#include "parser/parser_state.h"
+#include "world/world_state.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"

@@ -9,12 +9,12 @@
 #include <sstream>
 
 #include "game.h"
-#include "platform/frontend.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/script.h"
-#include "platform/plain/plain_platform.h"
-#include "platform/sdl_module.h"
-#include "platform/terminal/terminal_platform.h"
+#include "frontends/frontend.h"
+#include "frontends/headless/headless_platform.h"
+#include "frontends/headless/script.h"
+#include "frontends/plain/plain_platform.h"
+#include "frontends/sdl_module.h"
+#include "frontends/terminal/terminal_platform.h"
 #include "shell/shell.h"
 
 namespace {

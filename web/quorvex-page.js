@@ -1,6 +1,6 @@
 // The page around the game: it starts the module with the switches from the address, lays
 // out the data files and the stored saves, and is the game's keyboard, mouse, screen, sound
-// and log. The module calls the functions of `Module.qv` (src/platform/web/web_platform.cpp).
+// and log. The module calls the functions of `Module.qv` (src/frontends/web/web_platform.cpp).
 'use strict';
 
 (function () {

@@ -7,7 +7,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "parser/world.h"
+#include "world/world.h"
 
 namespace qv {
 

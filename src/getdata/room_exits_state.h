@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "parser/world.h"
+#include "world/world.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include "graphics/graphics.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
-#include "parser/world.h"
+#include "world/world.h"
 
 namespace qv {
 

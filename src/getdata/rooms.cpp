@@ -6,7 +6,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
-#include "parser/world.h"
+#include "world/world.h"
 #include "textlib/textlib.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "parser/parser_state.h"
+#include "world/world_state.h"
 
 namespace qv {
 

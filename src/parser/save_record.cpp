@@ -2,7 +2,7 @@
 // of one record in place.
 #include "basic/classic_numbers.h"
 #include "parser/save_game.h"
-#include "parser/world.h"
+#include "world/world.h"
 #include "platform/platform.h"
 
 namespace qv {

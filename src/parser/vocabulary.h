@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "parser/parser_state.h"
-#include "parser/world.h"
+#include "world/world_state.h"
+#include "world/world.h"
 
 namespace qv {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game.h"
-#include "platform/headless/headless_platform.h"
+#include "frontends/headless/headless_platform.h"
 #include "support/quiet_text_mode.h"
 
 namespace qv::fuzz {

@@ -1,5 +1,5 @@
 // Command rules read from the message database, and the walkthrough file.
-#include "getdata/command_rules.h"
+#include "parser/command_rules.h"
 
 #include <gtest/gtest.h>
 

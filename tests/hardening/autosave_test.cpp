@@ -7,7 +7,7 @@
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "parser/save_game.h"
-#include "platform/headless/script.h"
+#include "frontends/headless/script.h"
 #include "session.h"
 
 namespace qv::test {

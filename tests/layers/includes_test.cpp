@@ -18,10 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From the bottom up. The platform's front-end folders (sdl/, terminal/, ...) count as the
-// platform; game code reaches them only through main.cpp.
-constexpr std::array<std::string_view, 10> kLayers = {"basic",   "platform", "textlib", "mouse", "graphics",
-                                                      "getdata", "sound",    "parser",  "verbs", "shell"};
+// From the bottom up. The front ends sit above the whole game: game code never includes them.
+constexpr std::array<std::string_view, 12> kLayers = {"basic",   "platform", "world",  "textlib", "mouse", "graphics",
+                                                      "getdata", "sound",    "parser", "verbs",   "shell", "frontends"};
 
 // Includes against the order, each with the reason it stays.
 struct Exception {
@@ -32,7 +31,7 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"getdata", "parser/parser.h", "messages, descriptions and rules read the world through its accessors"},
     {"getdata", "parser/vocabulary.h", "the room pictures depend on the objects by their names"},
-    {"getdata", "parser/world.h", "rules and descriptions name the rooms, objects and state values"},
+    {"getdata", "world/world.h", "rules and descriptions name the rooms, objects and state values"},
     {"parser", "verbs/verbs.h", "the dispatcher ends in the chain of verb handlers"},
     {"parser", "shell/shell.h", "saving, restoring and the death menu ask the player questions"},
     {"verbs", "shell/shell.h", "handlers ask questions and pause (the credits, confirmations)"},
@@ -103,13 +102,13 @@ TEST(Layers, NoFileIncludesAHeaderOfAHigherFolder) {
   }
 }
 
-TEST(Layers, OnlyThePlatformIncludesDeviceLibraries) {
+TEST(Layers, OnlyTheFrontEndsIncludeDeviceLibraries) {
   const fs::path src = fs::path(SourceDir()) / "src";
   const std::regex device(R"(^\s*#\s*include\s+<(SDL|ncurses|curses|adplug)[^>]*>)");
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
     const std::string file = fs::relative(entry.path(), src).generic_string();
-    if (file.rfind("platform/", 0) == 0) continue;
+    if (file.rfind("frontends/", 0) == 0) continue;
     std::ifstream in(entry.path());
     for (std::string text; std::getline(in, text);)
       EXPECT_FALSE(std::regex_search(text, device)) << file << ": " << text;

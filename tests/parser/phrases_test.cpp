@@ -11,7 +11,7 @@
 
 #include "parser/new_game_fixture.h"
 #include "parser/parser.h"
-#include "parser/world.h"
+#include "world/world.h"
 
 namespace qv::test {
 namespace {

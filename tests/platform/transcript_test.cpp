@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/plain/plain_platform.h"
+#include "frontends/plain/plain_platform.h"
 
 namespace qv {
 namespace {

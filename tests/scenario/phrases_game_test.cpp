@@ -8,7 +8,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "parser/world.h"
+#include "world/world.h"
 #include "support/quiet_text_mode.h"
 #include "support/test_game.h"
 

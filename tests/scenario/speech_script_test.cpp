@@ -8,7 +8,7 @@
 #include <string>
 
 #include "basic/classic_numbers.h"
-#include "platform/headless/script.h"
+#include "frontends/headless/script.h"
 #include "shell/shell.h"
 #include "support/test_game.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/window_platform.h"
+#include "frontends/window/window_platform.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sdl/audio_output.h"
+#include "frontends/window/audio_output.h"
 
 #include <gtest/gtest.h>
 

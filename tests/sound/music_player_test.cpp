@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "music_fixture.h"
-#include "platform/plain/plain_platform.h"
+#include "frontends/plain/plain_platform.h"
 #include "scheduled_keys.h"
 #include "sound/sound.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless/headless_platform.h"
+#include "frontends/headless/headless_platform.h"
 
 namespace qv::test {
 

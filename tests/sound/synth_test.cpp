@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "music_fixture.h"
-#include "platform/audio/opl_synth.h"
-#include "platform/audio/synth_recording.h"
+#include "frontends/audio/opl_synth.h"
+#include "frontends/audio/synth_recording.h"
 
 namespace qv::test {
 namespace {

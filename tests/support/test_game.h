@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game.h"
-#include "platform/headless/headless_platform.h"
+#include "frontends/headless/headless_platform.h"
 
 namespace qv::test {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/world.h"
+#include "world/world.h"
 #include "support/test_game.h"
 #include "support/world_text.h"
 

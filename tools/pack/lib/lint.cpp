@@ -7,7 +7,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
-#include "parser/world.h"
+#include "world/world.h"
 #include "phrase_lint.h"
 #include "rule_words.h"
 

@@ -10,7 +10,7 @@
 #include "game.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "platform/headless/headless_platform.h"
+#include "frontends/headless/headless_platform.h"
 #include "textlib/textlib.h"
 
 namespace qv::pack {

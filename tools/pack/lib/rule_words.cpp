@@ -5,7 +5,7 @@
 #include "game.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
-#include "platform/headless/headless_platform.h"
+#include "frontends/headless/headless_platform.h"
 
 namespace qv::pack {
 

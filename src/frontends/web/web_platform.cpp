@@ -1,0 +1,178 @@
+#include "frontends/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/screen_pixels.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 70.0;
+// A key code from the page: a Unicode character, or kExtendedBase + a PC scan code.
+constexpr int kExtendedBase = 0x200000;
+
+// ---- the page's side (web/quorvex-page.js) ----
+// The next key the player pressed: a character code, 256 + a scan code, or -1 for none.
+EM_JS(int, qv_next_key, (), { return Module.qv.nextKey(); });
+// Sleeps until an input event or the timeout; the game's stack is put aside meanwhile. idle:
+// the game polls for input (not the retrace).
+EM_JS(void, qv_wait, (double timeoutMs, int idle),
+      { Asyncify.handleSleep(function(wakeUp) { Module.qv.wait(timeoutMs, idle, wakeUp); }); });
+// Rows first..last of the screen's pixels changed.
+EM_JS(void, qv_show_screen, (const uint32_t* pixels, int width, int height, int first, int last), {
+  Module.qv.showScreen(HEAPU8.subarray(pixels, pixels + width * height * 4), width, height, first, last);
+});
+// The mouse: position in driver coordinates and buttons, packed as x | y << 10 | buttons << 20.
+EM_JS(int, qv_mouse_state, (), { return Module.qv.mouseState(); });
+// The buttons held now and any pressed since the last call.
+EM_JS(int, qv_mouse_buttons, (), { return Module.qv.mouseButtons(); });
+EM_JS(void, qv_mouse_move, (int x, int y), { Module.qv.mouseMove(x, y); });
+// Text for the page's log (UTF-8).
+EM_JS(void, qv_transcript, (const char* text), { Module.qv.transcript(UTF8ToString(text)); });
+// The saved games changed: the page stores them in the browser.
+EM_JS(void, qv_saves_written, (), { Module.qv.savesWritten(); });
+EM_JS(void, qv_game_ended, (int status, const char* message),
+      { Module.qv.gameEnded(status, UTF8ToString(message)); });
+
+}  // namespace
+
+WebPlatform::WebPlatform() : pixels_(static_cast<size_t>(kTextPixelsWidth * kTextPixelsHeight)) {
+  start_ = emscripten_get_now() / 1000.0;
+  clock_.startOfDay = LocalSecondsSinceMidnight();
+}
+
+double WebPlatform::SinceStart() const { return emscripten_get_now() / 1000.0 - start_; }
+
+std::string WebPlatform::ReadKey() {
+  for (int code = qv_next_key(); code >= 0; code = qv_next_key()) {
+    if (code >= kExtendedBase) return key::Extended(static_cast<uint8_t>(code - kExtendedBase));
+    if (code < 128) return std::string(1, static_cast<char>(code));
+    // Other characters as the PC's code page has them; those it lacks are not typed.
+    if (const uint8_t ch = UnicodeToCp437(static_cast<char32_t>(code)); ch != 0)
+      return std::string(1, static_cast<char>(ch));
+  }
+  return {};
+}
+
+void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
+  qv_wait(std::max(0.0, timeoutMs), idle ? 1 : 0);
+}
+
+void WebPlatform::Idle() {
+  SendLog();
+  PresentIfDue();
+  audio_.Pump();
+  const double now = SinceStart();
+  double wake = GameClock::NextTick(now);
+  // A change not shown yet is shown at the next frame boundary.
+  if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
+  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
+  WaitForInput((wake - now) * 1000.0, true);
+  PresentIfDue();
+}
+
+void WebPlatform::WaitRetrace() {
+  // The retrace comes at the next 70 Hz frame boundary; the frame is shown then.
+  const double now = SinceStart();
+  const double next = (std::floor(now / kFrameSeconds) + 1) * kFrameSeconds;
+  while (SinceStart() < next) WaitForInput((next - SinceStart()) * 1000.0, false);
+  PresentIfDue();
+}
+
+bool WebPlatform::SetVgaMode() {
+  vgaMode_ = true;
+  shown_.ForceRedraw();
+  return true;
+}
+
+void WebPlatform::SetTextMode() {
+  vgaMode_ = false;
+  shown_.ForceRedraw();
+}
+
+void WebPlatform::ChangedRows(int& first, int& last) {
+  shown_.ChangedRows(vgaMode_, Vga(), dac_, text_, BlinkShownAt(SinceStart()), first, last);
+}
+
+bool WebPlatform::ScreenChanged() {
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  return first <= last;
+}
+
+void WebPlatform::PresentIfDue() {
+  if (SinceStart() - lastPresent_ < kFrameSeconds - 1e-4 || !ScreenChanged()) return;
+  Present();
+}
+
+void WebPlatform::Present() {
+  int first = 0, last = 0;
+  ChangedRows(first, last);
+  if (first <= last) {
+    if (vgaMode_) {
+      // Only the rows that changed are converted and handed over (the text cursor's blink
+      // touches a few).
+      DrawVgaRows(Vga(), dac_, first, last, PixelOrder::kAbgr, pixels_.data());
+      qv_show_screen(pixels_.data(), kVgaWidth, kVgaHeight, first, last);
+    } else {
+      DrawTextScreen(text_, BlinkShownAt(SinceStart()), PixelOrder::kAbgr, pixels_.data());
+      qv_show_screen(pixels_.data(), kTextPixelsWidth, kTextPixelsHeight, 0, kTextPixelsHeight - 1);
+    }
+  }
+  shown_.Remember(vgaMode_, Vga(), dac_, text_, BlinkShownAt(SinceStart()));
+  lastPresent_ = SinceStart();
+}
+
+// The files live in the module's memory; those in the saves folder are also kept in the
+// browser's IndexedDB, stored again after every change so that a reload finds them.
+FileStatus WebPlatform::WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) {
+  return Stored(path, Platform::WriteRecord(path, offset, bytes));
+}
+
+FileStatus WebPlatform::CreateNewFile(const std::string& path, std::string_view bytes) {
+  return Stored(path, Platform::CreateNewFile(path, bytes));
+}
+
+FileStatus WebPlatform::RemoveFile(const std::string& path) {
+  return Stored(path, Platform::RemoveFile(path));
+}
+
+FileStatus WebPlatform::Stored(const std::string& path, FileStatus status) {
+  if (status == FileStatus::kOk && path.rfind(SavePath(""), 0) == 0) qv_saves_written();
+  return status;
+}
+
+void WebPlatform::SendLog() {
+  if (unsentLog_.empty()) return;
+  qv_transcript(unsentLog_.c_str());
+  unsentLog_.clear();
+}
+
+void WebPlatform::MouseGetPosition(int& x, int& y) {
+  const int state = qv_mouse_state();
+  x = state & 1023;
+  y = (state >> 10) & 1023;
+}
+
+void WebPlatform::MouseSetPosition(int x, int y) {
+  qv_mouse_move(std::clamp(x, 0, 639), std::clamp(y, 0, 199));
+}
+
+int WebPlatform::MouseButtons() { return qv_mouse_buttons(); }
+
+void WebPlatform::EndProgram(int status) {
+  Present();
+  Stream().Finish();
+  SendLog();
+  qv_game_ended(status, ExitMessage().c_str());
+  // The page shows its "Play again" overlay; the game's stack stays put aside for good.
+  for (;;) WaitForInput(1e9, false);
+}
+
+}  // namespace qv
