@@ -5,7 +5,7 @@
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
 #include "getdata/message_db.h"
-#include "parser/parser.h"
+#include "world/game_state.h"
 
 namespace qv {
 

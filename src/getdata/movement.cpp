@@ -6,7 +6,7 @@
 #include <string>
 
 #include "getdata/getdata.h"
-#include "parser/parser.h"
+#include "world/game_state.h"
 #include "world/world.h"
 
 namespace qv {

@@ -2,8 +2,7 @@
 
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
-#include "parser/parser.h"
-#include "parser/vocabulary.h"
+#include "world/game_state.h"
 #include "world/world.h"
 
 namespace qv {

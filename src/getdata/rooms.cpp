@@ -5,7 +5,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
-#include "parser/parser.h"
+#include "world/game_state.h"
 #include "world/world.h"
 #include "textlib/textlib.h"
 

@@ -1,28 +1,13 @@
-// Parser and game control: the game state and its accessors, command normalisation, the
+// Parser and game control (the world's accessors come with it): command normalisation, the
 // vocabulary's recognisers, the command dispatcher, save/restore/undo and the death menu.
 #pragma once
 
 #include <string>
 
 #include "game.h"
+#include "world/game_state.h"
 
 namespace qv {
-
-// ---- game state ----
-int CurrentRoom(Game& g);
-void SetCurrentRoom(Game& g, int room);
-int ObjectCount(Game& g);
-int CarryLimit(Game& g);
-int ObjectLocation(Game& g, int object);
-void SetObjectLocation(Game& g, int object, int location);
-// Whether the player carries the object (worn objects count as carried).
-bool IsCarried(Game& g, int object);
-std::string ObjectName(Game& g, int object);
-std::string ObjectSynonym(Game& g, int object, int k);
-float StateValue(Game& g, int n);
-void SetStateValue(Game& g, int n, float value);
-void CopyStateForUndo(Game& g);
-void StartNewGame(Game& g);
 
 // ---- command normalisation ----
 std::string NormaliseCommand(Game& g, std::string command);

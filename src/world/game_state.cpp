@@ -1,12 +1,13 @@
 // The world's accessors and the new-game set-up. Every write that changes the room, an
 // object's location or a state value sets worldChanged, which tells the dispatcher to store an
 // undo record at the end of the command.
+#include "world/game_state.h"
+
 #include <algorithm>
 #include <string>
 
 #include "basic/classic_numbers.h"
-#include "parser/parser.h"
-#include "parser/vocabulary.h"
+#include "world/object_table.h"
 
 namespace qv {
 

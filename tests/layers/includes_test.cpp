@@ -29,9 +29,6 @@ struct Exception {
   std::string_view reason;
 };
 constexpr Exception kExceptions[] = {
-    {"getdata", "parser/parser.h", "messages, descriptions and rules read the world through its accessors"},
-    {"getdata", "parser/vocabulary.h", "the room pictures depend on the objects by their names"},
-    {"getdata", "world/world.h", "rules and descriptions name the rooms, objects and state values"},
     {"parser", "verbs/verbs.h", "the dispatcher ends in the chain of verb handlers"},
     {"parser", "shell/shell.h", "saving, restoring and the death menu ask the player questions"},
     {"verbs", "shell/shell.h", "handlers ask questions and pause (the credits, confirmations)"},
