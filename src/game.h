@@ -7,12 +7,12 @@
 #include "getdata/getdata_state.h"
 #include "graphics/graphics_state.h"
 #include "mouse/mouse_state.h"
-#include "world/world_state.h"
 #include "platform/platform.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "sound/sound_state.h"
 #include "textlib/textlib_state.h"
+#include "world/world_state.h"
 
 namespace qv {
 

@@ -8,13 +8,13 @@
 #include <memory>
 #include <sstream>
 
-#include "game.h"
 #include "frontends/frontend.h"
 #include "frontends/headless/headless_platform.h"
 #include "frontends/headless/script.h"
 #include "frontends/plain/plain_platform.h"
 #include "frontends/sdl_module.h"
 #include "frontends/terminal/terminal_platform.h"
+#include "game.h"
 #include "shell/shell.h"
 
 namespace {

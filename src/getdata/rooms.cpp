@@ -5,9 +5,9 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
+#include "textlib/textlib.h"
 #include "world/game_state.h"
 #include "world/world.h"
-#include "textlib/textlib.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 // of one record in place.
 #include "basic/classic_numbers.h"
 #include "parser/save_game.h"
-#include "world/world.h"
 #include "platform/platform.h"
+#include "world/world.h"
 
 namespace qv {
 

@@ -14,8 +14,8 @@
 
 #include "game.h"
 #include "getdata/required_messages.h"
-#include "world/world_state.h"
 #include "world/world.h"
+#include "world/world_state.h"
 
 namespace qv::rows {
 

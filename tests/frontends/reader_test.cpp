@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
 #include "frontends/reader/narrator.h"
 #include "frontends/reader/reread_view.h"
+#include "platform/platform.h"
 
 namespace qv {
 namespace {

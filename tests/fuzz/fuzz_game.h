@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "game.h"
 #include "frontends/headless/headless_platform.h"
+#include "game.h"
 #include "support/quiet_text_mode.h"
 
 namespace qv::fuzz {

@@ -8,8 +8,8 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "world/world.h"
 #include "support/test_game.h"
+#include "world/world.h"
 
 namespace qv {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "frontends/headless/script.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "parser/save_game.h"
-#include "frontends/headless/script.h"
 #include "session.h"
 
 namespace qv::test {

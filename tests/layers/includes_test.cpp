@@ -19,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // From the bottom up. The front ends sit above the whole game: game code never includes them.
-constexpr std::array<std::string_view, 12> kLayers = {"basic",   "platform", "world",  "textlib", "mouse", "graphics",
-                                                      "getdata", "sound",    "parser", "verbs",   "shell", "frontends"};
+constexpr std::array<std::string_view, 12> kLayers = {"basic",  "platform", "world",   "textlib",
+                                                      "mouse",  "graphics", "getdata", "sound",
+                                                      "parser", "verbs",    "shell",   "frontends"};
 
 // Includes against the order, each with the reason it stays.
 struct Exception {

@@ -8,9 +8,9 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "world/world.h"
 #include "support/quiet_text_mode.h"
 #include "support/test_game.h"
+#include "world/world.h"
 
 namespace qv::test {
 namespace {

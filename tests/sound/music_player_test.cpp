@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "music_fixture.h"
 #include "frontends/plain/plain_platform.h"
+#include "music_fixture.h"
 #include "scheduled_keys.h"
 #include "sound/sound.h"
 

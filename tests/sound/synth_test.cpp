@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "music_fixture.h"
 #include "frontends/audio/opl_synth.h"
 #include "frontends/audio/synth_recording.h"
+#include "music_fixture.h"
 
 namespace qv::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "frontends/headless/headless_platform.h"
+#include "game.h"
 
 namespace qv::test {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "world/world.h"
 #include "support/test_game.h"
 #include "support/world_text.h"
+#include "world/world.h"
 
 namespace qv::test {
 

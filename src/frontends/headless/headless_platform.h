@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "frontends/audio/opl_synth.h"
+#include "frontends/headless/script.h"
+#include "frontends/reader/narrator.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "frontends/headless/script.h"
 #include "platform/platform.h"
-#include "frontends/reader/narrator.h"
 #include "platform/transcript.h"
 
 namespace qv {

@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 
+#include "frontends/reader/narrator.h"
 #include "platform/cp437.h"
 #include "platform/platform.h"
-#include "frontends/reader/narrator.h"
 
 namespace qv {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "frontends/reader/reader_aids.h"
+#include "frontends/terminal/terminal_screen.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "frontends/reader/reader_aids.h"
 #include "platform/sound_output.h"
-#include "frontends/terminal/terminal_screen.h"
 
 namespace qv {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game.h"
-#include "parser/save_game.h"
 #include "frontends/frontend.h"
 #include "frontends/web/web_platform.h"
+#include "game.h"
+#include "parser/save_game.h"
 #include "shell/shell.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "frontends/web/web_audio.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen_pixels.h"
-#include "frontends/web/web_audio.h"
 
 namespace qv {
 

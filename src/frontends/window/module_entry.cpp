@@ -3,9 +3,9 @@
 #include <string>
 #include <type_traits>
 
+#include "frontends/sdl_module.h"
 #include "frontends/window/audio_output.h"
 #include "frontends/window/window_platform.h"
-#include "frontends/sdl_module.h"
 
 #define QUORVEX_EXPORT __attribute__((visibility("default")))
 

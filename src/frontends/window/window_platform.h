@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "frontends/reader/reader_aids.h"
+#include "frontends/sdl_module.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
-#include "frontends/reader/reader_aids.h"
 #include "platform/screen_pixels.h"
-#include "frontends/sdl_module.h"
 #include "platform/sound_output.h"
 
 struct SDL_Window;

@@ -7,9 +7,9 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "getdata/message_conditions.h"
-#include "world/world.h"
 #include "phrase_lint.h"
 #include "rule_words.h"
+#include "world/world.h"
 
 namespace qv::pack {
 

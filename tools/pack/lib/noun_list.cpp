@@ -7,10 +7,10 @@
 
 #include "basic/classic_numbers.h"
 #include "database_writer.h"
+#include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "frontends/headless/headless_platform.h"
 #include "textlib/textlib.h"
 
 namespace qv::pack {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
-#include "frontends/headless/headless_platform.h"
 
 namespace qv::pack {
 
