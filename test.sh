@@ -5,11 +5,17 @@
 # (build-sanitize), runs the tests there (any report, a leak included, fails the run) and replays
 # each fuzz target's corpus for a few seconds. Any C++ file that differs from .clang-format, and
 # any clang-tidy finding in src/ or tools/ with the checks in .clang-tidy, fails the run as well.
+#   ./test.sh           everything
+#   ./test.sh --quick   the gcc build and its tests alone, for a fast loop while working
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 export QUORVEX_WITH_TEST_TOOLS=1
 quorvex_setup build -DQUORVEX_TESTS=ON -DQUORVEX_BENCH=ON
+if [ "${1:-}" = --quick ]; then
+  ctest --test-dir build --output-on-failure -j"$(nproc)"
+  exit 0
+fi
 scripts/check_format.sh
 scripts/check_tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
