@@ -90,14 +90,14 @@ TEST(ReReadView, ShowsTheEndScrollsWrapsAndCloses) {
   EXPECT_NE(Row(s, 1).find("Escape closes"), std::string::npos);
   EXPECT_EQ(Row(s, 23), std::string(70, 'a'));
   EXPECT_EQ(Row(s, 24), std::string(20, 'b'));
-  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42");
+  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.");
   view.Key(key::Extended(key::kScanHome));
   EXPECT_EQ(Row(s, 2), "line 1");
   view.Key(key::Extended(key::kScanUp));  // already at the top
   view.Key(key::Extended(key::kScanDown));
   EXPECT_EQ(Row(s, 2), "line 2");
   view.Key(key::Extended(key::kScanPageDown));
-  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42") << "no further than the end";
+  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.") << "no further than the end";
   view.Key(std::string(1, key::kEscape));
   EXPECT_FALSE(view.IsOpen());
 }
