@@ -13,8 +13,8 @@
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
-#include "mouse/mouse.h"
 #include "graphics/graphics.h"
+#include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
 #include "sound/sound.h"
@@ -295,7 +295,8 @@ int AutoSave(Game& g) {
   SaveRecord record = CommittedWorld(s);
   record.description = SaveDescription(g, record.room);
   record.reserved4 = s.undoRingIndex;
-  record.reserved8 = static_cast<float>(static_cast<uint32_t>(s.undoCount) * kFingerprintSpan + RingFingerprint(s));
+  record.reserved8 =
+      static_cast<float>(static_cast<uint32_t>(s.undoCount) * kFingerprintSpan + RingFingerprint(s));
   if (!WriteRecord(g, kAutosaveRecord, record)) return 0;
   s.autosaveDue = false;
   return 1;
@@ -375,8 +376,9 @@ bool SetLeftGameAside(Game& g, SaveRecord left, std::string& note) {
            std::to_string(n) + "`2 to go back to it.";
     return true;
   }
-  if (!AskYesOrNo(g, "`2No save position is free to keep the game you left: it will be lost. Start a new "
-                     "game all the same? `0(`%Y`7`2/`%N`7`0)`2 "))
+  if (!AskYesOrNo(g,
+                  "`2No save position is free to keep the game you left: it will be lost. Start a new "
+                  "game all the same? `0(`%Y`7`2/`%N`7`0)`2 "))
     return false;
   ForgetAutosave(g);
   return true;
@@ -387,7 +389,8 @@ bool SetLeftGameAside(Game& g, SaveRecord left, std::string& note) {
 int ContinueFromAutosave(Game& g, std::string& note) {
   std::string bytes;
   SaveRecord record;
-  const bool left = ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) && DecodeSaveRecord(bytes, record);
+  const bool left =
+      ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) && DecodeSaveRecord(bytes, record);
   // A new game has nothing to keep until its first move.
   g.state.autosaveDue = false;
   if (!left) return 0;

@@ -54,7 +54,8 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     WaitKeyOrClick(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 && AutoSaveBeforeQuit(g) == 1)
+    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
+        AutoSaveBeforeQuit(g) == 1)
       ShutDown(g);
   }
 }

@@ -97,7 +97,8 @@ TEST(ReReadView, ShowsTheEndScrollsWrapsAndCloses) {
   view.Key(key::Extended(key::kScanDown));
   EXPECT_EQ(Row(s, 2), "line 2");
   view.Key(key::Extended(key::kScanPageDown));
-  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.") << "no further than the end";
+  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.")
+      << "no further than the end";
   view.Key(std::string(1, key::kEscape));
   EXPECT_FALSE(view.IsOpen());
 }

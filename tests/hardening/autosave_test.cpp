@@ -36,7 +36,8 @@ std::string Record(const std::string& file, int n) {
 
 // A file whose nine positions hold games (or what the game takes for them).
 std::string WithPositionsUsed(std::string file, int used) {
-  for (int n = 1; n <= used; ++n) file.replace((n - 1) * kSaveRecordSize, kSaveRecordSize, kSaveRecordSize, 'p');
+  for (int n = 1; n <= used; ++n)
+    file.replace((n - 1) * kSaveRecordSize, kSaveRecordSize, kSaveRecordSize, 'p');
   return file;
 }
 
@@ -113,10 +114,15 @@ TEST(Autosave, AKilledGameContinuesAtItsLastCommandWithItsUndoMoves) {
   next.Send("y\ni\nundo\ni\nundo\nundo\nundo\nquit\ny\n");
   EXPECT_EQ(next.Finish(), 0) << next.Transcript();
   const std::string seen = next.Transcript();
-  std::string expected[] = {
-      "Continue where you left off?", "THE ASYLUM ENTRANCE", "You're carrying: a cup",
-      "\"W\" is now undone", "YOUR OFFICE", "You're carrying: a cup", "\"GET CUP\" is now undone",
-      "\"LOOK AT DESK\" is now undone", "No commands can be undone at this time."};
+  std::string expected[] = {"Continue where you left off?",
+                            "THE ASYLUM ENTRANCE",
+                            "You're carrying: a cup",
+                            "\"W\" is now undone",
+                            "YOUR OFFICE",
+                            "You're carrying: a cup",
+                            "\"GET CUP\" is now undone",
+                            "\"LOOK AT DESK\" is now undone",
+                            "No commands can be undone at this time."};
   size_t at = 0;
   for (const std::string& text : expected) {
     at = seen.find(text, at);
@@ -169,10 +175,12 @@ TEST(Autosave, OnlyYOrNAnswersAndNoNeverLosesTheGameLeft) {
 }
 
 // The moves that lead to a death: the last one walks into a closet.
+// One command to a line: a line of several pauses between them, which would swallow the keys of
+// the next line.
 constexpr char kToDeath[] =
-    "look at desk. get cup. get cigarettes\rs. fill cup. n. unplug fridge\rput cup in fridge\r"
-    "w. talk to man. talk to man\rask man about key. get pill. eat pill\rlook at west chair. get tray\r"
-    "e. unlock east door. open east door\re. s\rgive cigarettes to jenkins\ropen southwest door. sw\rw\r";
+    "look at desk\rget cup\rget cigarettes\rs\rfill cup\rn\runplug fridge\rput cup in fridge\rw\r"
+    "talk to man\rtalk to man\rask man about key\rget pill\reat pill\rlook at west chair\rget tray\re\r"
+    "unlock east door\ropen east door\re\rs\rgive cigarettes to jenkins\ropen southwest door\rsw\rw\r";
 
 // Quitting at the death menu, or closing the program anywhere in it, keeps the world from before
 // the fatal move; the ending leaves nothing to continue.
@@ -224,7 +232,7 @@ TEST(Autosave, AQuitThatCannotKeepTheGameSaysSoAndAsksAgain) {
   const std::string seen = s.Seen();
   EXPECT_EQ(Count(seen, "Your game cannot be kept for the next start"), 1U) << seen;
   EXPECT_EQ(Count(seen, "Your game could not be kept for the next start"), 2U) << seen;
-  EXPECT_EQ(Count(seen, "Do you really want to quit?"), 4U) << seen;
+  EXPECT_EQ(Count(seen, "Your Command: quit"), 2U) << seen;
 }
 
 }  // namespace

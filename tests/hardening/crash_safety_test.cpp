@@ -1,10 +1,10 @@
 // Saving survives the program being killed at any moment. Two child processes play at once on
 // the real game data in one folder, each writing an undo record and the autosave record after
 // every move, taking a move back now and then (which writes the autosave record again) and
-// saving into position 3 every few moves; both are killed with SIGKILL after a random delay. Afterwards every record of the file must still pass its check,
-// except at most the one each child was writing at that moment, and the saved positions the
-// children never wrote must be exactly as they were. The rounds are few in the test suite;
-// crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
+// saving into position 3 every few moves; both are killed with SIGKILL after a random delay. Afterwards every
+// record of the file must still pass its check, except at most the one each child was writing at that moment,
+// and the saved positions the children never wrote must be exactly as they were. The rounds are few in the
+// test suite; crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,6 +35,9 @@ int Rounds() {
 // The child: plays until it is killed.
 [[noreturn]] void PlayForever(Session& s) {
   Game& g = s.g;
+  // In the text display no reply waits for a key to page on.
+  g.settings.DisplayMode = display::kText;
+  g.settings.MusicOn = 0;
   StartNewGame(g);
   CopyStateForUndo(g);
   SetRoomExits(g, CurrentRoom(g));
@@ -43,7 +46,7 @@ int Rounds() {
     DispatchCommand(g, move % 2 == 0 ? "get cup" : "drop cup");
     if (move % 7 == 6) DispatchCommand(g, "undo");
     if (move % 5 == 0) {
-      s.t.pc.Type("y");  // yes, save over the position
+      s.t.pc.Type("y\r");  // yes, save over the position
       SaveGame(g, "SAVE " + std::to_string(kWrittenPosition), "Your Office.\rmove " + std::to_string(move));
     }
   }

@@ -40,11 +40,13 @@ export function serveSite(folder = site, port = 0) {
     done({ url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close })));
 }
 
-export function launchBrowser() {
+// userDataDir: a profile folder of the test's own, kept when the browser ends (or is killed).
+export function launchBrowser(userDataDir = undefined) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--mute-audio'],
+    userDataDir,
   });
 }
 

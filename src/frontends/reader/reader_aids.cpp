@@ -8,9 +8,9 @@
 namespace qv {
 
 ReaderAids::ReaderAids(Platform& files)
-    : files_(files),
-      narrator_(OpenSpeechDispatcher,
-                [](const std::string& why) { std::cerr << "quorvex: speech is off: " << why << '\n'; }) {}
+    : files_(files), narrator_(OpenSpeechDispatcher, [](const std::string& why) {
+        std::cerr << "quorvex: speech is off: " << why << '\n';
+      }) {}
 
 bool ReaderAids::TakeKey(std::string_view key) {
   if (view_.IsOpen()) {
