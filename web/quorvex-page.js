@@ -28,7 +28,8 @@
     idleWaits: 0,
     savesStoring: false,  // the saved games are on their way into IndexedDB
     get waiting() { return this.idleWaits >= 10 && keys.length === 0; },
-    framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [] };
+    framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
+    handOvers: 0 };  // the times the game gave the browser the time
 
   // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
   const args = [];
@@ -624,6 +625,7 @@
       },
       // idle: the game polls for input (rather than waiting for the screen's retrace).
       wait(ms, idle, wakeUp) {
+        state.handOvers++;
         if (idle) state.idleWaits++;
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
