@@ -29,6 +29,7 @@
     get savesStoring() { return QuorvexSaves.storing; },  // records on their way into IndexedDB
     get waiting() { return this.idleWaits >= 10 && keys.length === 0; },
     framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
+    handOvers: 0,  // the times the game gave the browser the time
     transcript: [] };  // the game's text stream as it came, for "Download transcript"
 
   // Settings kept in localStorage, which throws when the browser blocks the page's data: the
@@ -681,6 +682,7 @@
       },
       // idle: the game polls for input (rather than waiting for the screen's retrace).
       wait(ms, idle, wakeUp) {
+        state.handOvers++;
         if (idle) state.idleWaits++;
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }

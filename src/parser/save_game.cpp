@@ -16,7 +16,7 @@
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
 #include "parser/parser.h"
-#include "shell/shell.h"
+#include "prompt/prompt.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
 
