@@ -69,8 +69,9 @@ test('the screen reader log holds the room text, the field has a name, the comma
 
 test('a saved game survives a reload, and its file loads in the native game', async () => {
   const downloads = mkdtempSync(join(tmpdir(), 'quorvex-saves-'));
+  const visits = await web.browser.createBrowserContext();  // one browser profile for the visits
   const start = async (continueAnswer) => {
-    const { page } = await openGame(web.browser, web.server.url, '?T&Y&seed=5');
+    const { page } = await openGame(visits, web.server.url, '?T&Y&seed=5');
     if (continueAnswer) {
       await waitForLog(page, /Continue where you left off\?/);
       await typeLine(page, continueAnswer);

@@ -33,7 +33,7 @@ test('a killed browser keeps the game: the next visit continues it, with its und
   const profile = mkdtempSync(join(tmpdir(), 'quorvex-profile-'));
   try {
     let browser = await launchBrowser(profile);
-    let { page } = await openGame(browser, server.url, '?T&Y&seed=5');
+    let { page } = await openGame(browser.defaultBrowserContext(), server.url, '?T&Y&seed=5');
     await toTextPrompt(page);
     await command(page, 'look at desk', /floor/);
     await command(page, 'get all', /pick up the cup/);
@@ -46,7 +46,7 @@ test('a killed browser keeps the game: the next visit continues it, with its und
 
     browser = await launchBrowser(profile);
     try {
-      ({ page } = await openGame(browser, server.url, '?T&Y&seed=5'));
+      ({ page } = await openGame(browser.defaultBrowserContext(), server.url, '?T&Y&seed=5'));
       await answerContinue(page, 'y');
       await waitForLog(page, /now loaded/);
       await gameWaits(page);
@@ -87,13 +87,14 @@ test('a desktop file holding the game left loads, and the page continues it', as
 test('two tabs: one plays, the other takes the game over, and no save is lost', async () => {
   const browser = await launchBrowser();
   try {
-    const { page: first } = await openGame(browser, server.url, '?T&Y&seed=5');
+    const tabs = browser.defaultBrowserContext();
+    const { page: first } = await openGame(tabs, server.url, '?T&Y&seed=5');
     await toTextPrompt(first);
     await command(first, 'look at desk', /floor/);
     await command(first, 'save 1', /Saved as #1/);
     await first.waitForFunction(() => !window.quorvex.savesStoring);
 
-    const second = await browser.newPage();
+    const second = await tabs.newPage();
     await second.goto(server.url + '?T&Y&seed=5');
     await second.waitForSelector('#take-over', { visible: true, timeout: 60000 });
     assert.match(await second.$eval('#overlay-text', (e) => e.textContent), /already open in another tab/);
@@ -113,7 +114,7 @@ test('two tabs: one plays, the other takes the game over, and no save is lost', 
     await first.close();
     await second.close();
 
-    const { page: third } = await openGame(browser, server.url, '?T&Y&seed=5');
+    const { page: third } = await openGame(tabs, server.url, '?T&Y&seed=5');
     await answerContinue(third, 'y');
     await waitForLog(third, /now loaded/);
     await gameWaits(third);
