@@ -1,4 +1,4 @@
-#include "shell/pane_input.h"
+#include "prompt/pane_input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "prompt/prompt.h"
 
 namespace qv {
 
@@ -62,7 +62,7 @@ void BlinkDownArrows(Game& g) {
   const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
   for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
-    bool& shown = g.shell.downArrowLit[static_cast<size_t>(pane - 1)];
+    bool& shown = g.prompt.downArrowLit[static_cast<size_t>(pane - 1)];
     if (lit == shown) continue;
     PointerErase(g);
     DrawDownArrow(g, pane, lit);
@@ -75,7 +75,7 @@ double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
   double next = NextCursorBlink(g, cursorX);
   if (in.holding) next = std::min(next, in.noted + in.repeatDelay / 100.0);
   // The arrows turn at each half of their blink while a pane has text below, or one is lit.
-  bool arrows = g.shell.downArrowLit[0] || g.shell.downArrowLit[1];
+  bool arrows = g.prompt.downArrowLit[0] || g.prompt.downArrowLit[1];
   for (const int pane : {pane::kDescription, pane::kMessages}) arrows = arrows || PaneHasMoreBelow(g, pane);
   if (arrows) {
     const double halves = std::floor(g.pc->Elapsed() / kArrowBlinkSeconds) + 1;
