@@ -32,8 +32,9 @@ int GlobalRules(Game& g, const std::string& command) {
 // A command that does something with a thing in hand, naming a thing that lies here instead:
 // the player is told to pick it up first, rather than handed a rule's refusal.
 int ObjectNotInHand(Game& g, const std::string& command) {
-  static constexpr std::array<const char*, 13> kHandVerbs = {
-      "GIVE", "PUT", "INSERT", "THROW", "WEAR", "EAT", "DRINK", "POUR", "SPRAY", "INJECT", "REPAIR", "STUDY", "SMOKE"};
+  static constexpr std::array<const char*, 13> kHandVerbs = {"GIVE",   "PUT",   "INSERT", "THROW", "WEAR",
+                                                             "EAT",    "DRINK", "POUR",   "SPRAY", "INJECT",
+                                                             "REPAIR", "STUDY", "SMOKE"};
   if (std::ranges::none_of(kHandVerbs, [&](const char* verb) { return IsVerb(g, command, verb) == 1; }))
     return 0;
   for (int object = 1; object <= ObjectCount(g); ++object) {
@@ -47,11 +48,11 @@ int ObjectNotInHand(Game& g, const std::string& command) {
 // The handler chain, in the order in which the handlers get their chance: where two accept
 // the same command, the earlier one wins.
 constexpr std::array<Handler, 33> kHandlerChain = {
-    VerbGetSpecial,  VerbTakeDrop,     VerbLookItem, VerbLook,     VerbInventory, VerbTalk,   VerbEat,
-    VerbDrink,       VerbPut,          VerbPour,     VerbUnplug,   VerbUnlock,    VerbOpen,   VerbClose,
-    VerbGive,        VerbWear,         VerbInject,   VerbPress,    VerbInsert,    VerbRepair, VerbBuy,
-    VerbTurn,        VerbSit,          VerbMove,     VerbSpray,    VerbThrow,     VerbCut,    VerbHypnotize,
-    ObjectNotInHand, CurrentRoomRules, GlobalRules,  VerbMisc,     GenericReply,
+    VerbGetSpecial,  VerbTakeDrop,     VerbLookItem, VerbLook,   VerbInventory, VerbTalk,   VerbEat,
+    VerbDrink,       VerbPut,          VerbPour,     VerbUnplug, VerbUnlock,    VerbOpen,   VerbClose,
+    VerbGive,        VerbWear,         VerbInject,   VerbPress,  VerbInsert,    VerbRepair, VerbBuy,
+    VerbTurn,        VerbSit,          VerbMove,     VerbSpray,  VerbThrow,     VerbCut,    VerbHypnotize,
+    ObjectNotInHand, CurrentRoomRules, GlobalRules,  VerbMisc,   GenericReply,
 };
 
 constexpr std::array<const char*, 4> kStockReplies = {

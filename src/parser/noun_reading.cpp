@@ -37,7 +37,8 @@ bool Overlap(const NameHit& a, const NameHit& b) { return a.begin < b.end && b.b
 std::vector<NameHit> ReadNames(Game& g, const std::string& upper) {
   std::vector<NameHit> hits;
   for (int object = 1; object <= ObjectCount(g); ++object) {
-    for (int k = 1; k <= kSynonymsPerObject; ++k) AddHits(upper, ObjectSynonym(g, object, k), object, k, false, hits);
+    for (int k = 1; k <= kSynonymsPerObject; ++k)
+      AddHits(upper, ObjectSynonym(g, object, k), object, k, false, hits);
     AddHits(upper, UpperCase(ObjectName(g, object)), object, NameHit::kDisplayName, true, hits);
   }
   for (const std::string& noun : RoomNouns(g, CurrentRoom(g)))

@@ -69,7 +69,7 @@ TEST_F(VocabularyTest, FindMentionedObjectTakesTheFirstObjectPastTheFirstCharact
   } cases[] = {
       {"GET MASTER KEY", 25},  // the longer name wins over the office key's "KEY"
       {"GET KEY", 4},          // a tie: the first object
-      {"CANDLE", 0},          // "CAN" at the very start does not count
+      {"CANDLE", 0},           // "CAN" at the very start does not count
       {"LOOK CANDLE", 22},
       {"cup", 0},
       {"get cup", 1},
@@ -98,13 +98,20 @@ TEST_F(VocabularyTest, OverlappingNamesAreWeighed) {
     int object;
     int expected;
   } objects[] = {
-      {"get master key", obj::kOfficeKey, 0},         {"get master key", obj::kMasterKey, 1},
-      {"get office key", obj::kMasterKey, 0},         {"get key", obj::kOfficeKey, 1},
-      {"get key", obj::kMasterKey, 1},                {"look at passcard", obj::kValentine, 0},
-      {"look at passcard", obj::kPasscard, 1},        {"look at the card", obj::kValentine, 1},
-      {"look at glass knife", obj::kLens, 0},         {"look at glass knife", obj::kKnife, 1},
-      {"look at the glass lens", obj::kKnife, 0},     {"look at teacup", obj::kCup, 1},
-      {"put the cup in the bag of salt", obj::kCup, 1}, {"put the cup in the bag of salt", obj::kSalt, 1},
+      {"get master key", obj::kOfficeKey, 0},
+      {"get master key", obj::kMasterKey, 1},
+      {"get office key", obj::kMasterKey, 0},
+      {"get key", obj::kOfficeKey, 1},
+      {"get key", obj::kMasterKey, 1},
+      {"look at passcard", obj::kValentine, 0},
+      {"look at passcard", obj::kPasscard, 1},
+      {"look at the card", obj::kValentine, 1},
+      {"look at glass knife", obj::kLens, 0},
+      {"look at glass knife", obj::kKnife, 1},
+      {"look at the glass lens", obj::kKnife, 0},
+      {"look at teacup", obj::kCup, 1},
+      {"put the cup in the bag of salt", obj::kCup, 1},
+      {"put the cup in the bag of salt", obj::kSalt, 1},
   };
   for (const auto& c : objects)
     EXPECT_EQ(MentionsObject(g, c.command, c.object), c.expected) << c.command << " / " << c.object;
@@ -114,10 +121,8 @@ TEST_F(VocabularyTest, OverlappingNamesAreWeighed) {
     int expected;
   } fixtures[] = {
       {"get water gun", "TUB", 0},  // the hot tub's water is not in the gun's name
-      {"get water gun", "WATER", 0},
-      {"get water", "TUB", 1},
-      {"spray insect spray", "BUGS", 0},
-      {"spray insects with insect spray", "BUGS", 1},
+      {"get water gun", "WATER", 0},     {"get water", "TUB", 1},
+      {"spray insect spray", "BUGS", 0}, {"spray insects with insect spray", "BUGS", 1},
   };
   for (const auto& c : fixtures)
     EXPECT_EQ(MentionsFixture(g, c.command, c.fixture), c.expected) << c.command << " / " << c.fixture;

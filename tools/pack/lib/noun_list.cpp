@@ -134,7 +134,8 @@ NounList ReadNounList(const MessageSources& sources, std::vector<SourceProblem>&
     if (found == sources.sections.end()) continue;
     const SectionSource& source = found->second;
     list.files[room] = source.file;
-    const auto key = std::ranges::find_if(source.lines, [](const std::string& l) { return UpperCase(l) == ":NOUNS"; });
+    const auto key =
+        std::ranges::find_if(source.lines, [](const std::string& l) { return UpperCase(l) == ":NOUNS"; });
     if (key == source.lines.end()) {
       problems.push_back({source.file, 0, "room " + std::to_string(room) + " has no NOUNS list"});
       continue;
@@ -178,9 +179,11 @@ std::vector<SourceProblem> LintNouns(const MessageSources& sources, const NounLi
       const std::string carried = laden.Look(entry.noun);
       for (int object = 1; object <= ObjectCount(laden.g); ++object) {
         const std::string text = laden.Text(kNotes, "ITEM" + std::to_string(object));
-        if (!text.empty() && carried.find(text) != std::string::npos && !NounNamesObject(laden.g, entry.noun, object))
-          problems.push_back({file, entry.line, where + " with everything carried gets the text of the " +
-                                                    ObjectName(laden.g, object)});
+        if (!text.empty() && carried.find(text) != std::string::npos &&
+            !NounNamesObject(laden.g, entry.noun, object))
+          problems.push_back(
+              {file, entry.line,
+               where + " with everything carried gets the text of the " + ObjectName(laden.g, object)});
       }
     }
   }
