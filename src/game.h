@@ -7,6 +7,7 @@
 #include "getdata/getdata_state.h"
 #include "graphics/graphics_state.h"
 #include "mouse/mouse_state.h"
+#include "parser/parser_state.h"
 #include "platform/platform.h"
 #include "prompt/prompt_state.h"
 #include "shell/settings.h"
@@ -29,6 +30,7 @@ struct Game {
   GetdataState data;   // message database, room exits
   GraphicsState gfx;   // panes, font, palettes
   GameState state;     // the world: room, objects, state values, undo copy, pronouns
+  ParserState parser;  // how the last command's names read
   SoundState sound;    // synthesizer tables
   MouseState mouse;    // pointer position and saved pixels
 };

@@ -65,7 +65,7 @@ std::vector<MessageRef> RequiredMessages() {
   for (std::string_view key :
        {"NOGET1",  "NOGET2",  "NODROP",   "NODROPX1", "NODROPX2", "NOLOOK",    "NOENTER",
         "NOEAT1",  "NOEAT2",  "NOWEAR1",  "NOWEAR2",  "NOPOUR",   "NOUNLOCK1", "NOUNLOCK2",
-        "NOOPEN1", "NOOPEN2", "NOTHROW1", "NOTHROW2", "AUTHOR",   "NOAUTHOR"})
+        "NOOPEN1", "NOOPEN2", "NOTHROW1", "NOTHROW2", "AUTHOR",   "NOAUTHOR",  "NOTHELD"})
     Add(list, section::kRefusals, key);
 
   // Notes and miscellany.

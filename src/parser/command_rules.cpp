@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
@@ -53,8 +54,13 @@ bool VerbMatches(Game& g, const std::string& command, const std::string& word) {
   return IsLiteral(word) && (command + " ").starts_with(UpperCase(word.substr(1)) + " ");
 }
 
-bool PrepositionMatches(Game& g, const std::string& command, const std::string& word) {
-  return UpperCase(word) == "X" || HasPreposition(g, command, word) == 1;
+// A look rule that names no preposition describes the thing. A look under or behind it is a
+// search, which only a rule naming UNDER or BEHIND answers (in the end, a rule of every room
+// that finds nothing there), never the thing's description.
+bool PrepositionMatches(Game& g, const std::string& command, const CommandRule& rule) {
+  if (UpperCase(rule.preposition) != "X") return HasPreposition(g, command, rule.preposition) == 1;
+  const bool searches = HasPreposition(g, command, "UNDER") == 1 || HasPreposition(g, command, "BEHIND") == 1;
+  return !searches || IsVerb(g, command, "LOOK") == 0;
 }
 
 // The first fixture's literal is looked for as written, the second's in upper case. A fixture
@@ -83,7 +89,7 @@ bool ObjectMatches(Game& g, const std::string& command, const std::string& word)
 // The words are tested in order and the first that fails ends the test, so the recognisers
 // run (and leave their pronoun referents) only as far as the rule gets.
 bool RuleMatches(Game& g, const CommandRule& rule, const std::string& command) {
-  return VerbMatches(g, command, rule.verb) && PrepositionMatches(g, command, rule.preposition) &&
+  return VerbMatches(g, command, rule.verb) && PrepositionMatches(g, command, rule) &&
          FixtureMatches(g, command, rule.fixture1, false) &&
          FixtureMatches(g, command, rule.fixture2, true) && ObjectMatches(g, command, rule.object);
 }
@@ -150,8 +156,22 @@ int ApplyCommandRules(Game& g, int section, std::string command) {
     return true;
   });
   if (!matched) return 0;
-  ShowReply(g, GetMessage(g, section, key));
+  ShowReply(g, ChooseReply(g, section, key));
   return 1;
+}
+
+// A reply KEY can have further wordings under KEY_2, KEY_3 and so on (a person's answers to
+// questions they have no answer for); builds that know no wordings show the first.
+std::string ChooseReply(Game& g, int section, const std::string& key) {
+  constexpr int kMostVariants = 9;
+  std::vector<std::string> replies = {GetMessage(g, section, key)};
+  for (int n = 2; n <= kMostVariants; ++n) {
+    std::string variant = GetMessage(g, section, key + "_" + std::to_string(n));
+    if (variant.empty()) break;
+    replies.push_back(std::move(variant));
+  }
+  if (replies.size() == 1) return replies[0];
+  return replies[static_cast<size_t>(g.rng.Between(0, static_cast<int>(replies.size()) - 1))];
 }
 
 }  // namespace qv

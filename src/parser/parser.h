@@ -32,6 +32,10 @@ int MovementDirection(Game& g, const std::string& command);
 int MentionedDirection(Game& g, const std::string& command);
 int MentionedColour(Game& g, const std::string& command);
 
+// ---- command rules ----
+// The reply of a key, or one of its further wordings KEY_2, KEY_3, ... chosen at random.
+std::string ChooseReply(Game& g, int section, const std::string& key);
+
 // ---- dispatcher ----
 int DispatchCommand(Game& g, std::string command);
 void ShowRoom(Game& g, int room);

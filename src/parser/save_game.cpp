@@ -108,13 +108,15 @@ void ListPositions(Game& g) {
 }
 
 // The position a SAVE or LOAD command names, asked for when it names none; 0 when the answer
-// is no position.
-int ChoosePosition(Game& g, const std::string& command, const std::string& prompt) {
+// is no position, and then the player is told that nothing was `done` ("saved", "loaded").
+int ChoosePosition(Game& g, const std::string& command, const std::string& prompt, const std::string& done) {
   const int n = NamedPosition(command);
   if (n != 0) return n;
   ListPositions(g);
   const int asked = Ask(g, prompt, question::kDigit);
-  return asked >= 1 && asked <= kSavePositions ? asked : 0;
+  if (asked >= 1 && asked <= kSavePositions) return asked;
+  ShowReply(g, "`2No position from 1 to 9 was chosen, so nothing was " + done + ".");
+  return 0;
 }
 
 // A hash of an undo record's bytes in its slot (FNV-1a): the same record in another slot differs.
@@ -190,7 +192,8 @@ bool LoadUndoRecord(Game& g) {
 
 int SaveGame(Game& g, const std::string& command, std::string description) {
   if (IsVerb(g, command, "SAVE") != 1) return 0;
-  const int n = ChoosePosition(g, command, "`2Which position do you wish to SAVE? `0(`%1 `7to `%9`7`0)`2:");
+  const int n =
+      ChoosePosition(g, command, "`2Which position do you wish to SAVE? `0(`%1 `7to `%9`7`0)`2:", "saved");
   if (n == 0) return 1;
   SaveRecord stored;
   const Held held = ReadPosition(g, n, stored);
@@ -215,7 +218,8 @@ int SaveGame(Game& g, const std::string& command, std::string description) {
 
 int RestoreGame(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOAD") != 1) return 0;
-  const int n = ChoosePosition(g, command, "`2Which save do you wish to RESTORE? `0(`%1 `7to `%9`7`0)`2:");
+  const int n =
+      ChoosePosition(g, command, "`2Which save do you wish to RESTORE? `0(`%1 `7to `%9`7`0)`2:", "loaded");
   if (n == 0) return 1;
   if (FileExists(g, kSaveFileName) == 0) {
     ShowReply(g, "`2You haven't saved a game yet.");
@@ -239,7 +243,10 @@ int RestoreGame(Game& g, const std::string& command) {
   }
   if (g.settings.DisplayMode == display::kText) PrintColored(g, "`7`7");
   ShowReply(g, "Saved Game #" + std::to_string(n) + " is at " + record.description + ".");
-  if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) != 1) return 1;
+  if (Ask(g, "`2Is this what you want to restore? `0(`%Y`7`2/`%N`7`0)`2:", question::kYesNo) != 1) {
+    ShowReply(g, "`2Nothing was loaded.");
+    return 1;
+  }
   LoadWorld(g, record);
   Tune(g, "@fcf");
   CopyStateForUndo(g);

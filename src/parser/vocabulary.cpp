@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basic/classic_numbers.h"
+#include "parser/noun_reading.h"
 #include "parser/parser.h"
 
 namespace qv {
@@ -91,6 +92,25 @@ const std::vector<VerbRow>& VerbTable() {
       {"SPRAY", {Begins("SPRAY ")}},
       {"CUT", {Begins("CUT "), Begins("SEVER "), Begins("CHOP ")}},
       {"USE", {Begins("USE ")}},
+      {"STUDY", {Begins("STUDY "), Begins("LEARN ")}},
+      {"LISTEN", {Is("LISTEN"), Begins("LISTEN "), Begins("HEAR ")}},
+      {"SMELL", {Is("SMELL"), Begins("SMELL "), Is("SNIFF"), Begins("SNIFF ")}},
+      {"FEEL", {Begins("FEEL "), Begins("STROKE "), Begins("PAT "), Begins("PET ")}},
+      {"TASTE", {Begins("TASTE "), Begins("LICK ")}},
+      {"RING", {Begins("RING "), Begins("BUZZ ")}},
+      {"KNOCK", {Is("KNOCK"), Begins("KNOCK ")}},
+      {"LIE",
+       {Begins("LIE "), Is("LIE"), Begins("LAY "), Is("SLEEP"), Begins("SLEEP "), Is("REST"), Is("NAP")}},
+      {"WALK", {Begins("WALK "), Begins("RUN "), Begins("GO TO "), Begins("HEAD ")}},
+      {"KISS", {Begins("KISS "), Begins("HUG "), Begins("CUDDLE ")}},
+      {"SHOUT",
+       {Is("SHOUT"), Begins("SHOUT "), Is("YELL"), Begins("YELL "), Is("SCREAM"), Begins("SCREAM ")}},
+      {"SING", {Is("SING"), Begins("SING "), Is("DANCE"), Begins("DANCE"), Is("HUM"), Is("WHISTLE")}},
+      {"PRAY", {Is("PRAY"), Begins("PRAY ")}},
+      {"ASKABOUT",
+       {Begins("ASK ", {" ABOUT ", " FOR "}), Begins("TALK ", {" ABOUT ", " FOR "}),
+        Begins("TELL ", {" ABOUT ", " FOR "}), Begins("SPEAK", {" ABOUT ", " FOR "})}},
+      {"SMOKE", {Begins("SMOKE "), Begins("LIGHT ")}},
       {"VERSION", {Is("V"), Is("VER"), Is("VERS"), Is("VERSION")}},
   };
   return table;
@@ -258,13 +278,12 @@ const Row* FindRow(const std::vector<Row>& table, std::string_view key) {
   return nullptr;
 }
 
-// Whether one of the object's words occurs in the upper-case command at index `from` or later.
-// Words of an object table not loaded yet are empty and never match.
-bool ObjectWordFrom(Game& g, const std::string& upper, int object, size_t from) {
-  for (int k = 1; k <= kSynonymsPerObject; ++k) {
-    const std::string word = ObjectSynonym(g, object, k);
-    if (!word.empty() && upper.find(word, from) != std::string::npos) return true;
-  }
+// Whether a fixture's pattern occurs in the command other than inside a longer name of an
+// object: the hot tub's WATER is not in "water gun".
+bool PatternStands(Game& g, const std::string& upper, std::string_view pattern) {
+  const size_t lead = pattern.starts_with(' ') ? 1 : 0;
+  for (size_t at = upper.find(pattern); at != std::string::npos; at = upper.find(pattern, at + 1))
+    if (!InsideObjectName(g, upper, at + lead, at + pattern.size())) return true;
   return false;
 }
 
@@ -290,7 +309,7 @@ bool StartsWithVerb(Game& g, const std::string& command) {
 }
 
 int MentionsObject(Game& g, const std::string& command, int object) {
-  if (!ObjectWordFrom(g, UpperCase(command), object, 0)) return 0;
+  if (!NamesObject(g, UpperCase(command), object)) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   return 1;
 }
@@ -300,7 +319,7 @@ int FindMentionedObject(Game& g, const std::string& command) {
   // the second character.
   const std::string upper = UpperCase(command);
   for (int object = 1; object <= ObjectCount(g); ++object) {
-    if (ObjectWordFrom(g, upper, object, 1)) {
+    if (NamesObject(g, upper, object, false, 1)) {
       SetPronounReferent(g, ObjectSynonym(g, object, 1));
       return object;
     }
@@ -313,7 +332,7 @@ int MentionsFixture(Game& g, const std::string& command, const std::string& fixt
   if (row == nullptr) return 0;
   const std::string upper = UpperCase(command);
   for (std::string_view pattern : row->patterns) {
-    if (Occurs(upper, pattern)) {
+    if (PatternStands(g, upper, pattern)) {
       // The key itself becomes the referent, not the word the player typed.
       const std::string key(row->key);
       if (row->kind != person::kNone) SetPersonReferent(g, key, row->kind);

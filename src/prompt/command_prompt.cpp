@@ -4,6 +4,7 @@
 // the mouse picks panes and presses the scroll, Enter, Quit and history buttons.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "basic/classic_numbers.h"
 #include "graphics/graphics.h"
@@ -80,7 +81,7 @@ std::string ReadCommandText(Game& g) {
     PrintColored(g, "`7`7");
     g.pc->Text().SetColour(7, 0);
   }
-  std::string line;
+  std::string line = std::exchange(g.prompt.TypedAhead, {});
   line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
   PrintColored(g, "\r");
   return line;
@@ -136,8 +137,8 @@ std::string ReadCommandGraphic(Game& g, int kind) {
   ShowPointer(g);
   s.HistoryPos = static_cast<int>(s.CommandHistory.size()) + 1;
   s.SavedLine.clear();
-  s.TypedLine.clear();
-  s.CursorX = kLineX;
+  s.TypedLine = std::exchange(s.TypedAhead, {});
+  DrawTypedLine(g);
   in.noted = g.pc->Elapsed();
   std::string result;
   for (;;) {

@@ -32,5 +32,9 @@ void MoveFocus(Game& g, int& focus, int pane);
 // kind: one of question:: (textlib/question_kinds.h).
 int AskQuestion(Game& g, const std::string& question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
+// The pause before each further command of a typed line: up to the given seconds, cut short by a
+// key or a click. Unlike WaitKeyOrClick it throws no key away: what is typed meanwhile
+// (characters, Backspace taking one back) becomes the start of the next command line.
+void PauseBetweenCommands(Game& g, double seconds);
 
 }  // namespace qv

@@ -16,6 +16,9 @@ struct PromptState {
   // kept while the history is browsed, the history position (count + 1 is the line being
   // typed) and the blinking cursor's state and time of its last change.
   std::string TypedLine;
+  // Keys typed during the pauses between the commands of one line, kept for the next command
+  // line to start with.
+  std::string TypedAhead;
   int CursorX = 5;
   std::string SavedLine;
   int HistoryPos = 1;

@@ -115,6 +115,27 @@ int AskQuestion(Game& g, const std::string& question, int kind) {
   return answer;
 }
 
+void PauseBetweenCommands(Game& g, double seconds) {
+  std::string& ahead = g.prompt.TypedAhead;
+  const double start = g.pc->Elapsed();
+  PointerSaveUnder(g);
+  PointerDraw(g);
+  for (;;) {
+    bool cut = false;
+    for (std::string key = g.pc->ReadKey(); !key.empty(); key = g.pc->ReadKey()) {
+      cut = true;
+      const auto code = static_cast<unsigned char>(key[0]);
+      if (key.size() == 1 && code >= 32 && ahead.size() < kMaxCommandLine) ahead += key;
+      if (key.size() == 1 && code == key::kBackspace && !ahead.empty()) ahead.pop_back();
+    }
+    PointerTrack(g);
+    if (MouseClicked(g) == 1) cut = true;
+    if (cut || g.pc->Elapsed() - start >= seconds) break;
+    g.pc->Idle();
+  }
+  PointerErase(g);
+}
+
 void WaitKeyOrClick(Game& g, double seconds) {
   const double start = g.pc->Elapsed();
   DiscardTypeAhead(g);

@@ -52,7 +52,7 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
       g.pc->Stream().TypingEnds();
       PrintColored(g, "\r");
     }
-    WaitKeyOrClick(g, 0.5);
+    PauseBetweenCommands(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
     if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&

@@ -123,6 +123,9 @@ void ShowEnding(Game& g) {
   }
   MouseMoveTo(g, 4, 4);
   PlayMusic(g, 99, 1, GetMessage(g, section::kShared, "MUSIC1"));
+  // A teleprinter cannot cut the tune short, and skips it: it waits for the line that THE END
+  // asks for instead.
+  if (!graphic && g.pc->LineMode()) g.pc->ReadLine();
   if (graphic) {
     FadeOut(g);
     g.pc->SetTextMode();

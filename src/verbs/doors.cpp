@@ -1,6 +1,8 @@
 // Doors, the cabinet, the car trunk, the umbrella and the statue: opening, closing, unlocking
 // and moving. A locked door goes from locked (0) to unlocked (1) to open (2); only opening it
 // rebuilds the room's exits.
+#include <array>
+
 #include "getdata/getdata.h"
 #include "parser/parser.h"
 #include "verbs/puzzle_messages.h"
@@ -18,9 +20,55 @@ namespace {
 const Cond kEntranceDoorNamed = AnyOf({Names("DOOR"), Contains({" OFFICE", " ENTRAN", " EXIT"})});
 const Cond kConferenceDoorNamed = AnyOf({Names("DOOR"), Contains(" CONF")});
 
+// A door the player can open, or unlock where it has a lock, and the state value that holds
+// whether it is shut (below `open`).
+struct Door {
+  int room;
+  int direction;
+  int state;
+  int open;
+  bool lock;
+};
+
+constexpr std::array<Door, 10> kDoors = {{
+    {room::kYourOffice, kEast, state::kOfficeDoor, door::kOpen, true},
+    {room::kEntrance, kNorth, state::kExitDoor, door::kOpen, true},
+    {room::kHallway2, kWest, state::kLabDoor, door::kOpen, true},
+    {room::kOddWard, kNorth, state::kOddCellNorth, latch::kOpen, false},
+    {room::kOddWard, kNorthWest, state::kOddCellNorthWest, latch::kOpen, false},
+    {room::kOddWard, kNorthEast, state::kOddCellNorthEast, latch::kOpen, false},
+    {room::kGuardedCellDoors, kSouthWest, state::kCellDoorSouthWest, door::kOpen, false},
+    {room::kGuardedCellDoors, kSouth, state::kCellDoorSouth, door::kOpen, false},
+    {room::kGuardedCellDoors, kSouthEast, state::kCellDoorSouthEast, door::kOpen, false},
+    {room::kGuardedCellDoors, kEast, state::kCellDoorEast, latch::kOpen, false},
+}};
+
+// The door a command that names no direction can only mean: the one door of the room that is
+// shut (that is locked, when unlocking), or the room's only door. None when several could be
+// meant, and the player is asked which.
+int OnlyDoorMeant(Game& g, bool unlocking) {
+  int shut = kNone;
+  int shutCount = 0;
+  int any = kNone;
+  int count = 0;
+  for (const Door& d : kDoors) {
+    if (d.room != CurrentRoom(g) || (unlocking && !d.lock)) continue;
+    any = d.direction;
+    ++count;
+    const int value = static_cast<int>(StateValue(g, d.state));
+    if (unlocking ? value == door::kLocked : value < d.open) {
+      shut = d.direction;
+      ++shutCount;
+    }
+  }
+  if (shutCount == 1) return shut;
+  if (shutCount == 0 && count == 1) return any;
+  return kNone;
+}
+
 // The direction a door command means: the named compass direction, overridden in a few rooms
 // by a word that stands for one. When opening at the Asylum Entrance the exit words win over
-// "office"; when unlocking, "office" wins.
+// "office"; when unlocking, "office" wins. With no direction, the only door that can be meant.
 int DoorDirection(Ctx& c, bool unlocking) {
   int direction = MentionedDirection(c.g, c.command);
   auto says = [&c](std::string_view word) { return c.upper.find(word) != std::string::npos; };
@@ -43,7 +91,7 @@ int DoorDirection(Ctx& c, bool unlocking) {
     default:
       break;
   }
-  return direction;
+  return direction == kNone ? OnlyDoorMeant(c.g, unlocking) : direction;
 }
 
 // Named and carried: what every umbrella row asks first.
@@ -180,7 +228,7 @@ Table UnlockTable() {
       {With(lab, {Not(Toward({kWest}))}), "NOUNLOCK3", room::kYourOffice},
       {With(lab, {StateIs(state::kSquidSalted, 0)}), "NOPT1"},
       {With(lab, {StateAbove(state::kLabDoor, door::kLocked)}), "NOUNLOCK1"},
-      {With(lab, {Not(Carried(obj::kOfficeKey))}), "NOUNLOCK4", room::kYourOffice},
+      {With(lab, {Not(Carried(obj::kOfficeKey))}), "NOUNLOCK4"},
       {lab, "UNLOCK1", kRoomSection, {SetState(state::kLabDoor, door::kUnlocked)}},
       // The master key opens the way out.
       {With(exit, {NoDirection()}), "NOUNLOCK1", room::kYourOffice},

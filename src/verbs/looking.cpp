@@ -4,6 +4,7 @@
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
+#include "parser/noun_reading.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
 #include "verbs/handler_support.h"
@@ -35,17 +36,15 @@ std::string NoteWords(Game& g) {
   return text;
 }
 
-// The first object, in object order, one of whose first four words the command holds and which
-// is carried or lies here.
+// The first object, in object order, that the command names by one of its first four words or
+// its display name and that is carried or lies here. A name that also names the room's scenery
+// ("bag" in the laboratory) is taken for the scenery.
 int ExaminedObject(Game& g, const std::string& upper) {
   const int room = CurrentRoom(g);
   for (int object = 1; object <= ObjectCount(g); ++object) {
     const int at = ObjectLocation(g, object);
     if (at != loc::kCarried && at != room) continue;
-    for (int k = 1; k <= 4; ++k) {
-      const std::string word = ObjectSynonym(g, object, k);
-      if (!word.empty() && upper.find(word) != std::string::npos) return object;
-    }
+    if (NamesObject(g, upper, object, true) && !ObjectTiesWithScenery(g, upper, object)) return object;
   }
   return 0;
 }
@@ -188,18 +187,7 @@ const LazyTable kScenery([] {
 int VerbLookItem(Game& g, const std::string& command) {
   if (IsVerb(g, command, "LOOK") == 0) return 0;
   Ctx c = MakeCtx(g, command);
-  int object = ExaminedObject(g, c.upper);
-  // In the laboratory "bag" means the duffel bag of the room, never the bag of salt.
-  if (CurrentRoom(g) == room::kLaboratory && object == obj::kSalt &&
-      c.upper.find("BAG") != std::string::npos) {
-    object = 0;
-  }
-  // At the guard post "keys" and "bunch" mean the guards' bunch of keys, never a key of the player's.
-  const bool guardsKeys =
-      c.upper.find("KEYS") != std::string::npos || c.upper.find("BUNCH") != std::string::npos;
-  if (CurrentRoom(g) == room::kGuardedCellDoors && (object == obj::kOfficeKey || object == obj::kMasterKey) &&
-      guardsKeys)
-    object = 0;
+  const int object = ExaminedObject(g, c.upper);
   if (object == 0) return 0;
   SetPronounReferent(g, ObjectSynonym(g, object, 1));
   if (object == obj::kNote) {

@@ -80,6 +80,11 @@ std::string HypnoWithObject(Ctx& c, std::string_view /*key*/, int /*section*/) {
          Message(c, "HYPNO5", kRoomSection);
 }
 
+// One of a reply's wordings, chosen at random (KEY, KEY_2, KEY_3, ...).
+std::string OneWording(Ctx& c, std::string_view key, int section) {
+  return ChooseReply(c.g, section == kRoomSection ? CurrentRoom(c.g) : section, std::string(key));
+}
+
 bool NamesNoObject(Ctx& c) { return FindMentionedObject(c.g, c.upper) == 0; }
 
 // Asking Kandi or Todd about the passcard: whoever got the valentine card hands it over once.
@@ -105,7 +110,8 @@ Table TalkTable() {
   Table t = {
       {With(xavier, {Test(SaysTopic1)}), "", kRoomSection, {}, {}, ColourList},
       {With(xavier, {Test(SaysTopic2)}), "ASKRING"},
-      {xavier, "TALKMAN1"},
+      // A question about anything else goes to the room's topics.
+      {With(xavier, {Not(Verb("ASKABOUT"))}), "TALKMAN1"},
   };
   for (Table part : {PasscardRows("KANDI", room::kCell158Closet, loc::kWithKandiOrGordon),
                      PasscardRows("TODD", room::kCell156Closet, loc::kUsedUp)}) {
@@ -117,8 +123,9 @@ Table TalkTable() {
        "NOTALK1",
        kRoomSection,
        {Move(obj::kWrench, kHere)}},
-      {With(sandy, {Names("ARSENIC"), ObjectAt(obj::kSoup, loc::kNotInPlay)}), "ARSENIC1"},
-      {With(sandy, {Names("ARSENIC")}), "ARSENIC2"},
+      {With(sandy, {AnyOf({Names("ARSENIC"), Contains(" TIN")}), ObjectAt(obj::kSoup, loc::kNotInPlay)}),
+       "ARSENIC1"},
+      {With(sandy, {AnyOf({Names("ARSENIC"), Contains(" TIN")})}), "ARSENIC2"},
       {With(sandy, {NamesObject(obj::kSoup), ObjectAt(obj::kSoup, loc::kNotInPlay)}),
        "",
        kRoomSection,
@@ -148,6 +155,13 @@ Table TalkTable() {
       {With(man, {Contains({" RING", " GOAT", " PAGAN", " DRUID"})}), "TALK2D"},
       {With(man, {Names("SQUID")}), "SQUID"},
       {With(man, {Contains({" END", " ALARM", " CLOCK", " WORLD", " HEAVEN"})}), "TALKEND"},
+      {With(man, {Contains({" XAVIER", " ONASS", " WIRING", " BOMB", " YOUNG MAN"})}), "HAROLDXAVIER"},
+      {With(man, {Contains({" SOUP", " SANDY", " FOOD", " HUNGRY", " NAPKIN"})}), "HAROLDSOUP"},
+      {With(man, {Contains({" FRONT", " EXIT", " MASTER", " ESCAPE", " OUTSIDE"})}), "HAROLDDOOR"},
+      {With(man, {Contains({" ABOUT HAROLD", " ABOUT HIM", " ABOUT YOU", " ABOUT JESUS", " ABOUT GOD",
+                            " ABOUT THE ROBE"})}),
+       "HAROLDSELF"},
+      {With(man, {Verb("ASKABOUT")}), "HAROLDWHAT", kRoomSection, {}, {}, OneWording},
       {With(man, {StateIs(state::kEntranceManTalk, entrance_man::kNotTalked)}),
        "TALK0",
        kRoomSection,

@@ -31,7 +31,7 @@ class CommandRulesTest : public ::testing::Test {
          {":DESCRIPTION",
           "Room five.",
           ":SUPPORT",
-          "LOOK X BED X X LOOKBED",
+          "LOOK UNDER BED X X LOOKBED",
           "|XYZZY X X X X MAGIC",
           "OPEN X X X CUP OPENCUP",
           "TALK X |Frog X X FROG",
@@ -86,6 +86,7 @@ TEST_F(CommandRulesTest, FirstRuleWhoseWordsAllMatchGivesTheReply) {
   const Case cases[] = {
       {5, "look under bed", 1, "Under the bed, dust."},  // earlier than the catch-all and the shadowed rule
       {5, "look at ceiling", 1, "Looking around."},      // X stands for anything
+      {5, "look behind the curtain", 0, ""},             // a look rule with no preposition is never a search
       {5, "XYZZY", 1, "Nothing happens."},               // a bar verb alone
       {5, "XYZZY loudly", 1, "Nothing happens."},
       {5, "xyzzy", 0, ""},  // a bar verb is matched in upper case only

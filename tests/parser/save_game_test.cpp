@@ -218,14 +218,16 @@ TEST_F(SaveGameTest, NotTheirCommandsAreLeftAlone) {
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
-TEST_F(SaveGameTest, EscapeAtThePositionQuestionDoesNothing) {
+TEST_F(SaveGameTest, EscapeAtThePositionQuestionDoesNothingAndSaysSo) {
   t.pc.PressKey("\x1b");
   EXPECT_EQ(SaveGame(g, "save", "x"), 1);
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
   EXPECT_FALSE(Said("Game Saved"));
+  EXPECT_TRUE(Said("No position from 1 to 9 was chosen, so nothing was saved."));
   t.pc.PressKey("\x1b");
   EXPECT_EQ(RestoreGame(g, "load"), 1);
   EXPECT_FALSE(Said("haven't saved"));
+  EXPECT_TRUE(Said("No position from 1 to 9 was chosen, so nothing was loaded."));
 }
 
 TEST_F(SaveGameTest, AnsweringNoToTheConfirmationKeepsTheWorld) {
@@ -236,6 +238,7 @@ TEST_F(SaveGameTest, AnsweringNoToTheConfirmationKeepsTheWorld) {
   EXPECT_EQ(RestoreGame(g, "load 2"), 1);
   EXPECT_EQ(CurrentRoom(g), room::kWeaponsDealer);
   EXPECT_EQ(StateValue(g, state::kGogglesWorn), 0);
+  EXPECT_TRUE(Said("Nothing was loaded."));
 }
 
 TEST_F(SaveGameTest, FailuresAreReportedAndTheWorldStaysAsItIs) {

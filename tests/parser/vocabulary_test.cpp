@@ -6,6 +6,7 @@
 
 #include "parser/new_game_fixture.h"
 #include "parser/parser.h"
+#include "world/world.h"
 
 namespace qv::test {
 namespace {
@@ -66,8 +67,9 @@ TEST_F(VocabularyTest, FindMentionedObjectTakesTheFirstObjectPastTheFirstCharact
     const char* command;
     int expected;
   } cases[] = {
-      {"GET MASTER KEY", 4},  // the office key's "KEY" is tried before object 25
-      {"CANDLE", 0},          // "CAN" at the very start does not count
+      {"GET MASTER KEY", 25},  // the longer name wins over the office key's "KEY"
+      {"GET KEY", 4},          // a tie: the first object
+      {"CANDLE", 0},           // "CAN" at the very start does not count
       {"LOOK CANDLE", 22},
       {"cup", 0},
       {"get cup", 1},
@@ -86,6 +88,44 @@ TEST_F(VocabularyTest, MentionsObjectLooksAnywhere) {
   EXPECT_EQ(MentionsObject(g, "", 1), 0);
   EXPECT_EQ(MentionsObject(g, "get cup", 0), 0);
   EXPECT_EQ(MentionsObject(g, "get cup", 26), 0);
+}
+
+// Names that overlap are weighed: a name that begins a word beats one inside a word, then the
+// longer name beats the shorter; names that tie both stand.
+TEST_F(VocabularyTest, OverlappingNamesAreWeighed) {
+  const struct {
+    const char* command;
+    int object;
+    int expected;
+  } objects[] = {
+      {"get master key", obj::kOfficeKey, 0},
+      {"get master key", obj::kMasterKey, 1},
+      {"get office key", obj::kMasterKey, 0},
+      {"get key", obj::kOfficeKey, 1},
+      {"get key", obj::kMasterKey, 1},
+      {"look at passcard", obj::kValentine, 0},
+      {"look at passcard", obj::kPasscard, 1},
+      {"look at the card", obj::kValentine, 1},
+      {"look at glass knife", obj::kLens, 0},
+      {"look at glass knife", obj::kKnife, 1},
+      {"look at the glass lens", obj::kKnife, 0},
+      {"look at teacup", obj::kCup, 1},
+      {"put the cup in the bag of salt", obj::kCup, 1},
+      {"put the cup in the bag of salt", obj::kSalt, 1},
+  };
+  for (const auto& c : objects)
+    EXPECT_EQ(MentionsObject(g, c.command, c.object), c.expected) << c.command << " / " << c.object;
+  const struct {
+    const char* command;
+    const char* fixture;
+    int expected;
+  } fixtures[] = {
+      {"get water gun", "TUB", 0},  // the hot tub's water is not in the gun's name
+      {"get water gun", "WATER", 0},     {"get water", "TUB", 1},
+      {"spray insect spray", "BUGS", 0}, {"spray insects with insect spray", "BUGS", 1},
+  };
+  for (const auto& c : fixtures)
+    EXPECT_EQ(MentionsFixture(g, c.command, c.fixture), c.expected) << c.command << " / " << c.fixture;
 }
 
 TEST_F(VocabularyTest, NamingAThingMakesItTheReferent) {

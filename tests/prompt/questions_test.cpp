@@ -61,5 +61,26 @@ TEST(WaitKeyOrClick, WaitsUntilAKeyOrTheTimeIsUp) {
   }
 }
 
+// The pause before a further command of a typed line keeps what the player types meanwhile,
+// Backspace included, and the next command line starts with it: no key is eaten.
+TEST(PauseBetweenCommands, KeepsTypedKeysForTheNextCommandLine) {
+  ScheduledKeysPlatform pc;
+  Game g(pc);
+  g.settings.DisplayMode = display::kText;
+  for (const char* key : {"i", "x", "\b", "n"}) pc.PressAt(0.0, key);
+  PauseBetweenCommands(g, 0.5);
+  EXPECT_EQ(g.prompt.TypedAhead, "in");
+  EXPECT_LT(pc.Elapsed(), kTickSeconds);  // keys already waiting cut the pause short
+  pc.PressAt(0.2, "v");
+  PauseBetweenCommands(g, 0.5);
+  EXPECT_EQ(g.prompt.TypedAhead, "inv");
+  EXPECT_LT(pc.Elapsed(), 0.2 + kTickSeconds);
+  PauseBetweenCommands(g, 0.5);  // nothing typed: the whole pause, nothing lost
+  EXPECT_EQ(g.prompt.TypedAhead, "inv");
+  for (const char* key : {"e", "n", "t", "o", "r", "y", "\r"}) pc.PressAt(pc.Elapsed(), key);
+  EXPECT_EQ(ReadCommand(g, 3), "inventory");
+  EXPECT_EQ(g.prompt.TypedAhead, "");
+}
+
 }  // namespace
 }  // namespace qv::test

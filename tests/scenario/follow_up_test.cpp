@@ -87,36 +87,55 @@ TEST_F(FollowUpTest, WaitLetsTimePassAndChangesNothing) {
 }
 
 TEST_F(FollowUpTest, AClarifyingQuestionTakesAnAnswer) {
-  // In your office the east door is locked: an answer that names it gets the lock's reply, where
-  // the same word typed afresh is a move east, which the locked door refuses.
-  const std::string locked = Text(room::kYourOffice, "NOOPEN4");
+  // In the Odd Ward three cell doors are shut, and the bugs on them keep them so: an answer that
+  // names one gets the door's reply, where the same word typed afresh is a move, which the shut
+  // door refuses.
+  SetCurrentRoom(g, room::kOddWard);
+  SetStateValue(g, state::kStatueWallOpen, 1);
+  SetRoomExits(g, room::kOddWard);
+  const std::string bugs = Text(room::kOddWard, "OPEN3");
   const std::string which = Text(room::kYourOffice, "NOOPEN1");
-  for (const char* answer : {"east", "east door", "The east door"}) {
+  for (const char* answer : {"north", "north door", "The north door"}) {
     SCOPED_TRACE(answer);
     EXPECT_NE(Play("open door").find(which), std::string::npos);
-    EXPECT_NE(Play(answer).find(locked), std::string::npos);
-    EXPECT_EQ(CurrentRoom(g), room::kYourOffice);
+    EXPECT_NE(Play(answer).find(bugs), std::string::npos);
+    EXPECT_EQ(CurrentRoom(g), room::kOddWard);
   }
-  // At the Asylum Entrance the answer may name the door the way the game does.
-  SetCurrentRoom(g, room::kEntrance);
-  EXPECT_NE(Play("open door").find(which), std::string::npos);
-  EXPECT_NE(Play("front door").find(Text(room::kEntrance, "NOOPEN2")), std::string::npos);
-  SetCurrentRoom(g, room::kYourOffice);
-  SetRoomExits(g, room::kYourOffice);
   // Any other command simply runs; an answer is taken only right after the question.
   Play("open door");
-  Play("go west");
-  EXPECT_EQ(CurrentRoom(g), room::kEntrance);
-  Play("e");
-  Play("open door");
   Play("look");
-  EXPECT_EQ(Play("east").find(locked), std::string::npos);
+  EXPECT_EQ(Play("north").find(bugs), std::string::npos);
   // An answer that leads to the same question leaves no question open, so a direction typed
   // after that is a move again.
   Play("open door");
   EXPECT_NE(Play("blue door").find(which), std::string::npos);
-  Play("west");
-  EXPECT_EQ(CurrentRoom(g), room::kEntrance);
+  Play("south");
+  EXPECT_EQ(CurrentRoom(g), room::kHallway3);
+}
+
+// Where only one door could be meant, nobody asks which: the one shut door, or the only door.
+TEST_F(FollowUpTest, OneDoorNeedsNoQuestion) {
+  const struct {
+    int room;
+    const char* command;
+    int section;
+    const char* key;
+  } cases[] = {
+      {room::kYourOffice, "open door", room::kYourOffice, "NOOPEN4"},
+      {room::kYourOffice, "unlock the door with the key", room::kYourOffice, "NOUNLOCK4"},
+      {room::kEntrance, "open door", room::kEntrance, "NOOPEN2"},
+      {room::kEntrance, "unlock door", room::kEntrance, "NOUNLOCK2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    SetCurrentRoom(g, c.room);
+    EXPECT_NE(Play(c.command).find(Text(c.section, c.key)), std::string::npos);
+  }
+  // With the key in hand, the office door unlocks.
+  SetCurrentRoom(g, room::kYourOffice);
+  SetObjectLocation(g, obj::kOfficeKey, loc::kCarried);
+  EXPECT_NE(Play("unlock door with key").find(Text(room::kYourOffice, "UNLOCK1")), std::string::npos);
+  EXPECT_EQ(StateValue(g, state::kOfficeDoor), door::kUnlocked);
 }
 
 TEST_F(FollowUpTest, AQuestionAboutAMissingObjectTakesTheObject) {

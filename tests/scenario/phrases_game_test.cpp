@@ -6,38 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "getdata/getdata.h"
-#include "parser/parser.h"
-#include "support/quiet_text_mode.h"
-#include "support/test_game.h"
+#include "support/play_in.h"
 #include "world/world.h"
 
 namespace qv::test {
 namespace {
-
-struct Start {
-  int room;
-  std::vector<int> carried;
-  std::vector<std::pair<int, float>> values;
-};
-
-// A new game set up as the case says; answers what the command printed and whether it changed
-// the world.
-std::pair<std::string, bool> PlayIn(const Start& start, const std::string& command) {
-  TestGame t;
-  Game& g = t.g;
-  t.UseRealData();
-  UseQuietTextMode(g.settings);
-  StartNewGame(g);
-  SetCurrentRoom(g, start.room);
-  for (int object : start.carried) SetObjectLocation(g, object, loc::kCarried);
-  for (const auto& [n, value] : start.values) SetStateValue(g, n, value);
-  CopyStateForUndo(g);
-  SetRoomExits(g, start.room);
-  const size_t before = t.pc.Transcript().size();
-  EXPECT_EQ(DispatchCommand(g, command), 0);
-  return {t.pc.Transcript().substr(before), g.state.worldChanged};
-}
 
 TEST(GamePhrases, EachPhraseGetsTheAnswerOfItsCommand) {
   struct Case {

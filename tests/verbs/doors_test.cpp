@@ -9,14 +9,16 @@ namespace {
 TEST(VerbOpen, OfficeAndLaboratoryDoors) {
   RunCases(VerbOpen,
            {
-               {"open door", room::kYourOffice, "", "NOOPEN1@22"},
+               // The east door is the office's only door: no need to ask which.
+               {"open door", room::kYourOffice, "", "NOOPEN4@22"},
+               {"open door", room::kYourOffice, Value(state::kOfficeDoor, door::kOpen), "NOOPEN3@22"},
                {"open north door", room::kYourOffice, "", "NOUNLOCK2@22"},
                {"open west door", room::kYourOffice, "", "NOOPEN3@22"},
                {"open east door", room::kYourOffice, "", "NOOPEN4@22"},
                {"open east door", room::kYourOffice, Value(state::kOfficeDoor, door::kUnlocked), "OPEN1@22",
                 Value(state::kOfficeDoor, door::kOpen)},
                {"open east door", room::kYourOffice, Value(state::kOfficeDoor, door::kOpen), "NOOPEN3@22"},
-               {"open door", room::kHallway2, "", "NOOPEN1@22"},
+               {"open door", room::kHallway2, "", "NOPT1@18"},
                {"open south door", room::kHallway2, "", "NOUNLOCK2@22"},
                {"open east door", room::kHallway2, "", "NOOPEN3@22"},
                {"open lab door", room::kHallway2, "", "NOPT1@18"},  // the squid is still in the way
@@ -33,7 +35,7 @@ TEST(VerbOpen, OfficeAndLaboratoryDoors) {
 TEST(VerbOpen, EntranceDoorsFollowTheirWords) {
   RunCases(VerbOpen,
            {
-               {"open door", room::kEntrance, "", "NOOPEN1@22"},
+               {"open door", room::kEntrance, "", "NOOPEN2@21"},  // the one shut door
                {"open office door", room::kEntrance, "", "NOOPEN3@21"},
                // Opening, the exit words win over "office".
                {"open office exit door", room::kEntrance, Value(state::kExitDoor, door::kUnlocked),
@@ -57,6 +59,11 @@ TEST(VerbOpen, CellDoorsAndContainers) {
           {"open trunk", room::kOddWard, Value(state::kBugsSprayed, 1) + Place(obj::kUmbrella, loc::kCarried),
            "LOOKTRUNK2@8"},
           {"open cell door", room::kOddWard, "", "NOOPEN1@22"},
+          // With two of the three open, the shut one is the door meant.
+          {"open cell door", room::kOddWard,
+           Value(state::kBugsSprayed, 1) + Value(state::kOddCellNorth, latch::kOpen) +
+               Value(state::kOddCellNorthWest, latch::kOpen),
+           "OPEN1@8", Value(state::kOddCellNorthEast, latch::kOpen)},
           {"open south cell", room::kOddWard, "", "NOUNLOCK2@22"},
           {"open north cell", room::kOddWard, Value(state::kOddCellNorth, latch::kOpen),
            "OPEN2@8"},  // already open, bugs or not
@@ -109,7 +116,7 @@ TEST(VerbOpen, UmbrellaIsSafeOnlyOutsideOrBeforeTheGoats) {
            Place(obj::kUmbrella, loc::kCarried) + Value(state::kUmbrellaOpen, 1), "UMBRELLA4@0"},
           {"open umbrella", room::kOutside, Place(obj::kUmbrella, room::kOutside), ""},
           // A door of the room answers before the umbrella is looked at.
-          {"open door with umbrella", room::kYourOffice, Place(obj::kUmbrella, loc::kCarried), "NOOPEN1@22"},
+          {"open door with umbrella", room::kYourOffice, Place(obj::kUmbrella, loc::kCarried), "NOOPEN4@22"},
       });
 }
 
@@ -130,7 +137,8 @@ TEST(VerbUnlock, KeysOpenTheirOwnDoors) {
   RunCases(
       VerbUnlock,
       {
-          {"unlock door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK1@22"},
+          {"unlock door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "UNLOCK1@22",
+           Value(state::kOfficeDoor, door::kUnlocked)},
           {"unlock north door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK2@22"},
           {"unlock west door", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK3@22"},
           {"unlock east door", room::kYourOffice, "", "NOUNLOCK4@22"},
@@ -143,14 +151,14 @@ TEST(VerbUnlock, KeysOpenTheirOwnDoors) {
           {"unlock lab door", room::kHallway2,
            Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1), "UNLOCK1@18",
            Value(state::kLabDoor, door::kUnlocked)},
-          {"unlock lab door", room::kHallway2, Value(state::kSquidSalted, 1), "NOUNLOCK4@22"},
+          {"unlock lab door", room::kHallway2, Value(state::kSquidSalted, 1), "NOUNLOCK4@18"},
           {"unlock lab door", room::kHallway2,
            Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1) +
                Value(state::kLabDoor, door::kUnlocked),
            "NOUNLOCK1@18"},
           {"unlock east door", room::kHallway2,
            Place(obj::kOfficeKey, loc::kCarried) + Value(state::kSquidSalted, 1), "NOUNLOCK3@22"},
-          {"unlock door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried), "NOUNLOCK1@22"},
+          {"unlock door", room::kHallway2, Place(obj::kOfficeKey, loc::kCarried), "NOPT1@18"},
           {"unlock door", room::kHallway3, Place(obj::kPasscard, loc::kCarried), "UNLOCK@13",
            Value(state::kConferenceDoor, door::kUnlocked)},
           {"unlock conference room", room::kHallway3, "", "NOUNLOCK2@13"},
@@ -165,7 +173,8 @@ TEST(VerbUnlock, KeysOpenTheirOwnDoors) {
           // Unlocking, "office" wins over the exit words.
           {"unlock office exit door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK3@21",
            Value(state::kExitDoor, door::kLocked)},
-          {"unlock door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK1@22"},
+          {"unlock door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "UNLOCK@21",
+           Value(state::kExitDoor, door::kUnlocked)},
           {"unlock west door", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), "NOUNLOCK2@22"},
           {"unlock chair", room::kEntrance, Place(obj::kMasterKey, loc::kCarried), ""},
       });

@@ -19,14 +19,13 @@ TEST(VerbLookItem, ExaminesCarriedOrNearbyObjects) {
           {"look patato", room::kWeaponsDealer, Place(obj::kPotato, loc::kCarried),
            ""},  // the fifth word is not consulted
           {"look at salt", room::kLaboratory, Place(obj::kSalt, loc::kCarried), "ITEM11@39"},
-          // In the laboratory "bag" is the duffel bag, even while the salt is carried.
-          {"look at bag", room::kLaboratory, Place(obj::kSalt, loc::kCarried), ""},
+          // The rooms' own nouns ("bag" in the laboratory, "keys" at the guard post) are read from
+          // the game data: see tests/scenario/noun_game_test.cpp.
           {"look at bag", room::kOutside, Place(obj::kSalt, loc::kCarried), "ITEM11@39"},
-          // At the guard post "keys" and "bunch" are the guards' keys, not the player's.
-          {"look at keys", room::kGuardedCellDoors, Place(obj::kOfficeKey, loc::kCarried), ""},
-          {"look at the bunch of keys", room::kGuardedCellDoors, Place(obj::kMasterKey, loc::kCarried), ""},
           {"look at key", room::kGuardedCellDoors, Place(obj::kOfficeKey, loc::kCarried), "ITEM4@39"},
           {"look at keys", room::kYourOffice, Place(obj::kOfficeKey, loc::kCarried), "ITEM4@39"},
+          {"look at the passcard", room::kYourOffice,
+           Place(obj::kValentine, loc::kCarried) + Place(obj::kPasscard, loc::kCarried), "ITEM18@39"},
           {"look at napkin", room::kEntrance,
            Place(obj::kNapkin, loc::kCarried) + Value(state::kShockDoorNumber, 1011), "ITEM20@39 1011.",
            Value(state::kNapkinRead, 1)},

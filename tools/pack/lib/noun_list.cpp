@@ -1,6 +1,6 @@
 #include "noun_list.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "getdata/getdata.h"
+#include "parser/noun_reading.h"
 #include "parser/parser.h"
 #include "textlib/textlib.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kFirstRoom = 1;
 constexpr int kLastRoom = 36;
 constexpr int kRefusals = 38;
+constexpr int kNotes = 39;
 
 // Runs of blanks and line ends become one blank, so that a wrapped reply compares with its text.
 std::string Flattened(std::string_view text) {
@@ -34,27 +36,21 @@ std::string Flattened(std::string_view text) {
   return TrimBlanks(flat);
 }
 
-void ReadNounLine(const std::string& text, int line, NounList& list, std::vector<SourceProblem>& problems) {
-  const size_t colon = text.find(':');
-  int room = 0;
-  const std::string number = colon == std::string::npos ? "" : TrimBlanks(text.substr(0, colon));
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), room);
-  if (number.empty() || error != std::errc() || end != number.data() + number.size()) {
-    problems.push_back({list.file, line, "expected \"ROOM: noun, noun, ...\""});
-    return;
-  }
-  if (room < kFirstRoom || room > kLastRoom) {
-    problems.push_back({list.file, line, "room " + std::to_string(room) + " is not a room of the game"});
-    return;
-  }
-  std::string rest = text.substr(colon + 1);
-  for (size_t from = 0; from <= rest.size();) {
-    const size_t comma = std::min(rest.find(',', from), rest.size());
-    const std::string noun = LowerCase(TrimBlanks(rest.substr(from, comma - from)));
-    if (noun.empty())
-      problems.push_back({list.file, line, "an empty noun in the list of room " + std::to_string(room)});
-    else
+bool IsKeyLine(const std::string& line) { return !line.empty() && line[0] == ':'; }
+
+// Adds the nouns of a room's list, read as the engine reads it: its lines joined with a blank,
+// cut at the commas. lineAt gives the source line of each character.
+void ReadNouns(const std::string& text, const std::vector<int>& lineAt, int room, const std::string& file,
+               NounList& list, std::vector<SourceProblem>& problems) {
+  for (size_t from = 0; from < text.size();) {
+    const size_t comma = std::min(text.find(',', from), text.size());
+    const std::string noun = LowerCase(TrimBlanks(text.substr(from, comma - from)));
+    const size_t first = text.find_first_not_of(' ', from);
+    const int line = lineAt[std::min(first, comma == text.size() ? text.size() - 1 : comma)];
+    if (!noun.empty())
       list.rooms[room].push_back({noun, line});
+    else if (comma < text.size())
+      problems.push_back({file, line, "an empty noun in the list of room " + std::to_string(room)});
     from = comma + 1;
   }
 }
@@ -76,29 +72,38 @@ struct PackedGameData {
   std::string dir;
 };
 
-// What a new game, in the text display, prints for LOOK AT the noun in the room.
-std::string LookReply(const std::string& dataDir, int room, const std::string& noun, std::string& refusal) {
-  HeadlessPlatform pc;
-  pc.SetDataDir(dataDir);
-  pc.SetSaveDir(dataDir);
-  Game g{pc};
-  g.settings.DisplayMode = display::kText;
-  g.settings.DescWidth = 79;
-  g.settings.MsgWidth = 79;
-  g.settings.MusicOn = 0;
-  g.settings.ShowIntro = 0;
-  StartNewGame(g);
-  CopyStateForUndo(g);
-  SetCurrentRoom(g, room);
-  refusal = Flattened(StripColorCodes(GetMessage(g, kRefusals, "NOLOOK")));
-  const size_t before = pc.Transcript().size();
-  try {
-    DispatchCommand(g, "look at " + noun);
-  } catch (const ProgramEnded&) {
-    return "(the game ended)";  // a look that ends the game answers in its own way
+// A new game, in the text display, in the room; with every object carried when asked.
+struct LookGame {
+  LookGame(const std::string& dataDir, int room, bool everythingCarried) : g(pc) {
+    pc.SetDataDir(dataDir);
+    pc.SetSaveDir(dataDir);
+    g.settings.DisplayMode = display::kText;
+    g.settings.DescWidth = 79;
+    g.settings.MsgWidth = 79;
+    g.settings.MusicOn = 0;
+    g.settings.ShowIntro = 0;
+    StartNewGame(g);
+    if (everythingCarried)
+      for (int object = 1; object <= ObjectCount(g); ++object) SetObjectLocation(g, object, loc::kCarried);
+    CopyStateForUndo(g);
+    SetCurrentRoom(g, room);
   }
-  return Flattened(pc.Transcript().substr(before));
-}
+  // What the game prints for LOOK AT the noun.
+  std::string Look(const std::string& noun) {
+    const size_t before = pc.Transcript().size();
+    try {
+      DispatchCommand(g, "look at " + noun);
+    } catch (const ProgramEnded&) {
+      return "(the game ended)";  // a look that ends the game answers in its own way
+    }
+    return Flattened(pc.Transcript().substr(before));
+  }
+  std::string Text(int section, const std::string& key) {
+    return Flattened(StripColorCodes(GetMessage(g, section, key)));
+  }
+  HeadlessPlatform pc;
+  Game g;
+};
 
 // The phrases a description highlights for the player to look at: "`%...`". A phrase in capitals
 // is the wording of a sign or a label, read rather than looked at, and is left out.
@@ -122,19 +127,33 @@ std::vector<std::string> HighlightedPhrases(const std::vector<std::string>& line
 
 }  // namespace
 
-NounList ReadNounList(const std::string& dataDir, std::vector<SourceProblem>& problems) {
+NounList ReadNounList(const MessageSources& sources, std::vector<SourceProblem>& problems) {
   NounList list;
-  list.file = (fs::path(dataDir) / kNounListFile).string();
-  std::ifstream in(list.file);
-  if (!in) {
-    problems.push_back({list.file, 0, "cannot read the list of nouns"});
-    return list;
-  }
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (TrimBlanks(text).empty() || text.starts_with('#')) continue;
-    ReadNounLine(text, line, list, problems);
+  for (int room = kFirstRoom; room <= kLastRoom; ++room) {
+    const auto found = sources.sections.find(room);
+    if (found == sources.sections.end()) continue;
+    const SectionSource& source = found->second;
+    list.files[room] = source.file;
+    const auto key =
+        std::ranges::find_if(source.lines, [](const std::string& l) { return UpperCase(l) == ":NOUNS"; });
+    if (key == source.lines.end()) {
+      problems.push_back({source.file, 0, "room " + std::to_string(room) + " has no NOUNS list"});
+      continue;
+    }
+    std::string text;
+    std::vector<int> lineAt;
+    for (auto at = key + 1; at != source.lines.end() && !IsKeyLine(*at); ++at) {
+      const int line = static_cast<int>(at - source.lines.begin()) + 1;
+      if (at->starts_with("/")) {
+        problems.push_back(
+            {source.file, line, "a condition line in the NOUNS list of room " + std::to_string(room)});
+        continue;
+      }
+      if (!text.empty()) text += ' ';
+      text += *at;
+      lineAt.resize(text.size(), line);
+    }
+    ReadNouns(text, lineAt, room, source.file, list, problems);
   }
   return list;
 }
@@ -143,17 +162,28 @@ std::vector<SourceProblem> LintNouns(const MessageSources& sources, const NounLi
   std::vector<SourceProblem> problems;
   const PackedGameData data(sources);
   if (data.dir.empty()) {
-    problems.push_back({nouns.file, 0, "no scratch folder to play the nouns in"});
+    problems.push_back({sources.folder, 0, "no scratch folder to play the nouns in"});
     return problems;
   }
   for (const auto& [room, listed] : nouns.rooms) {
+    const std::string& file = nouns.files.at(room);
     for (const ListedNoun& entry : listed) {
-      std::string refusal;
-      const std::string reply = LookReply(data.dir, room, entry.noun, refusal);
-      if (reply.empty() || reply.find(refusal) != std::string::npos) {
-        problems.push_back({nouns.file, entry.line,
-                            "room " + std::to_string(room) + ": LOOK AT " + UpperCase(entry.noun) +
-                                " gets no text of its own"});
+      const std::string where = "room " + std::to_string(room) + ": LOOK AT " + UpperCase(entry.noun);
+      // Each look on a game of its own: a look can bring things into play, or end the game.
+      LookGame plain(data.dir, room, false);
+      const std::string refusal = plain.Text(kRefusals, "NOLOOK");
+      const std::string reply = plain.Look(entry.noun);
+      if (reply.empty() || reply.find(refusal) != std::string::npos)
+        problems.push_back({file, entry.line, where + " gets no text of its own"});
+      LookGame laden(data.dir, room, true);
+      const std::string carried = laden.Look(entry.noun);
+      for (int object = 1; object <= ObjectCount(laden.g); ++object) {
+        const std::string text = laden.Text(kNotes, "ITEM" + std::to_string(object));
+        if (!text.empty() && carried.find(text) != std::string::npos &&
+            !NounNamesObject(laden.g, entry.noun, object))
+          problems.push_back(
+              {file, entry.line,
+               where + " with everything carried gets the text of the " + ObjectName(laden.g, object)});
       }
     }
   }
@@ -167,7 +197,7 @@ std::vector<SourceProblem> LintNouns(const MessageSources& sources, const NounLi
           named = named || phrase.find(entry.noun) != std::string::npos;
       }
       if (!named) {
-        problems.push_back({nouns.file, 0,
+        problems.push_back({source.file, 0,
                             "room " + std::to_string(section) + " highlights \"" + phrase +
                                 "\" but lists none of its nouns"});
       }

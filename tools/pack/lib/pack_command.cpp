@@ -123,7 +123,7 @@ int Lint(const std::string& dataDir, std::ostream& out, std::ostream& err) {
   std::vector<MessageRef> required = RequiredMessages();
   for (MessageRef& ref : PuzzleMessages()) required.push_back(std::move(ref));
   if (!PrintProblems(LintMessages(sources, required), err)) return 1;
-  const NounList nouns = ReadNounList(dataDir, problems);
+  const NounList nouns = ReadNounList(sources, problems);
   if (!PrintProblems(problems, err) || !PrintProblems(LintNouns(sources, nouns), err)) return 1;
   if (fs::is_directory(fs::path(dataDir) / "pictures")) {
     const PictureSet pictures = ReadPictureSources(dataDir, problems);
