@@ -2,6 +2,7 @@
 // the rest of the command line to the game as its switches.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -72,6 +73,10 @@ bool WantsSound(const qv::EngineOptions& options) {
   return switches.MusicOn == 1 || switches.KeyClick == 1;
 }
 
+// The terminal that started the window closed: the window ends as for SIGTERM, which SDL turns
+// into a request to quit, so the game closes the way it does when the window is closed.
+extern "C" void HangUpAsTerminate(int /*signal*/) { raise(SIGTERM); }
+
 int PlayPlain(const qv::EngineOptions& options) {
   qv::PlainPlatform pc(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   return Play(pc, options);
@@ -105,9 +110,11 @@ int main(int argc, char** argv) {
   if (frontend != qv::Frontend::kPlain && WantsSound(options)) audio = qv::OpenSdlAudio(options.opl);
   if (frontend == qv::Frontend::kWindow) {
     std::string why;
+    std::signal(SIGHUP, HangUpAsTerminate);
     if (std::unique_ptr<qv::Platform> pc =
             qv::OpenSdlWindow({options.scale, options.fullscreen, options.speech}, std::move(audio), why))
       return Play(*pc, options);
+    std::signal(SIGHUP, SIG_DFL);
     // Without a display the terminal runs the game, which then takes its text-mode path.
     std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
     audio = WantsSound(options) ? qv::OpenSdlAudio(options.opl) : nullptr;

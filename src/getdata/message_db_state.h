@@ -2,6 +2,7 @@
 // index, and the positions of its key and label lines.
 #pragma once
 
+#include <any>
 #include <array>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ struct MessageDbState {
     }
   };
   std::vector<KeyLine> keyLines;
+  // The phrase section's rows, read once by the parser the first time it needs them and kept as
+  // long as the database is (held opaquely: this layer does not know what a row is).
+  std::any phraseRows;
 };
 
 }  // namespace qv

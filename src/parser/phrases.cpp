@@ -1,6 +1,7 @@
 #include "parser/phrases.h"
 
 #include <algorithm>
+#include <any>
 #include <optional>
 
 #include "basic/classic_numbers.h"
@@ -303,12 +304,13 @@ std::variant<PhraseRow, std::string> ParsePhraseRow(std::string_view text) {
 
 bool IsPhraseComment(std::string_view text) { return text.starts_with('#'); }
 
-std::vector<PhraseRow> DatabasePhraseRows(Game& g) {
+const std::vector<PhraseRow>& DatabasePhraseRows(Game& g) {
+  std::any& kept = g.data.db.phraseRows;
+  if (const auto* rows = std::any_cast<std::vector<PhraseRow>>(&kept)) return *rows;
   std::vector<PhraseRow> rows;
   const std::optional<size_t> start = SectionStart(g, section::kPhrases);
-  if (!start) return rows;
   const MessageDbState& db = g.data.db;
-  std::optional<size_t> pos = FindKeyLine(db, *start, kBlockKey);
+  std::optional<size_t> pos = start ? FindKeyLine(db, *start, kBlockKey) : std::nullopt;
   std::string_view stored;
   while (pos && ReadDatabaseLine(db, *pos, stored)) {
     if (stored.empty()) continue;
@@ -318,7 +320,8 @@ std::vector<PhraseRow> DatabasePhraseRows(Game& g) {
     if (auto row = ParsePhraseRow(text); std::holds_alternative<PhraseRow>(row))
       rows.push_back(std::move(std::get<PhraseRow>(row)));
   }
-  return rows;
+  kept = std::move(rows);
+  return std::any_cast<std::vector<PhraseRow>&>(kept);
 }
 
 }  // namespace qv

@@ -73,7 +73,8 @@ std::variant<PhraseRow, std::string> ParsePhraseRow(std::string_view text);
 bool IsPhraseComment(std::string_view text);
 
 // The rows of the phrase section of the message database, in file order; lines that are no
-// row are passed over. None when the database has no phrase section.
-std::vector<PhraseRow> DatabasePhraseRows(Game& g);
+// row are passed over. None when the database has no phrase section. The section is read the
+// first time and the rows kept with the open database.
+const std::vector<PhraseRow>& DatabasePhraseRows(Game& g);
 
 }  // namespace qv

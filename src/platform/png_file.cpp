@@ -3,19 +3,31 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 
+#include "platform/output_file.h"
 #include "platform/text_font.h"
 
 namespace qv {
 
 namespace {
 
+// Encodes the picture in memory and writes it as an output file, which never waits on a FIFO
+// and reports a write that failed.
 bool WritePng(const std::string& path, png_image& image, const void* pixels, int rowBytes,
               const void* colormap) {
   image.version = PNG_IMAGE_VERSION;
-  const bool ok = png_image_write_to_file(&image, path.c_str(), 0, pixels, rowBytes, colormap) != 0;
+  png_alloc_size_t size = 0;
+  std::string bytes;
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, pixels, rowBytes, colormap) != 0;
+  if (ok) {
+    bytes.resize(size);
+    ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, rowBytes, colormap) != 0;
+    bytes.resize(size);
+  }
   png_image_free(&image);
-  return ok;
+  std::string why;
+  return ok && WriteOutputFile(path, bytes, why);
 }
 
 }  // namespace

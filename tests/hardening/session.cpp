@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,12 +41,7 @@ Session::Session() {
 
 std::string Session::RealFile(std::string_view name) {
   // Never a copy lying about in the working folder: that may be stale, or missing in a fresh checkout.
-  const char* build = std::getenv("QUORVEX_BUILD_DIR");
-  if (build == nullptr) {
-    ADD_FAILURE() << "QUORVEX_BUILD_DIR is not set: run the tests through ctest";
-    return {};
-  }
-  const fs::path path = fs::path(build) / name;
+  const fs::path path = fs::path(Program::BuildDir()) / name;
   if (!fs::is_regular_file(path)) ADD_FAILURE() << path << " is missing: build the gamedata target";
   return ReadBytes(path);
 }
@@ -177,6 +174,109 @@ int PlainProgram::Finish() {
   in_ = -1;
   while (out_ >= 0) ReadSome(60'000);
   return Wait();
+}
+
+std::string Program::BuildDir() {
+  const char* build = std::getenv("QUORVEX_BUILD_DIR");
+  if (build == nullptr) ADD_FAILURE() << "QUORVEX_BUILD_DIR is not set: run the tests through ctest";
+  return build != nullptr ? build : ".";
+}
+
+Program::Program(const std::string& dir, const ProgramOptions& options) {
+  std::vector<std::string> command = options.wrappedIn;
+  command.push_back(options.program.empty() ? BuildDir() + "/quorvex" : options.program);
+  command.insert(command.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : command) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const auto start = [&] {
+    if (chdir(dir.c_str()) != 0) _exit(126);
+    for (const auto& [name, value] : options.env) {
+      if (value.empty()) {
+        unsetenv(name.c_str());
+      } else {
+        setenv(name.c_str(), value.c_str(), 1);
+      }
+    }
+    execvp(argv[0], argv.data());
+    _exit(127);
+  };
+  if (options.inTerminal) {
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    pid_ = forkpty(&fd_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LANG", "C.UTF-8", 1);
+      start();
+    }
+  } else {
+    int out[2] = {-1, -1};
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int none = open("/dev/null", O_RDONLY);
+      dup2(none, STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      dup2(out[1], STDERR_FILENO);
+      start();
+    }
+    close(out[1]);
+    fd_ = out[0];
+  }
+  if (pid_ < 0) ADD_FAILURE() << "cannot start " << command.front();
+}
+
+Program::~Program() {
+  if (pid_ > 0 && !ended_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (fd_ >= 0) close(fd_);
+}
+
+bool Program::ReadUntil(const std::function<bool(const std::string&)>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done(output_)) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || fd_ < 0) return false;
+    pollfd fd{fd_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(std::min<int64_t>(left.count(), 100))) <= 0) continue;
+    char buffer[65536];
+    const ssize_t got = read(fd_, buffer, sizeof buffer);
+    if (got <= 0) return done(output_);
+    output_.append(buffer, static_cast<size_t>(got));
+  }
+  return true;
+}
+
+void Program::Type(std::string_view bytes) const {
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t put = write(fd_, bytes.data() + done, bytes.size() - done);
+    if (put <= 0) return;
+    done += static_cast<size_t>(put);
+  }
+}
+
+void Program::Signal(int signal) const {
+  if (pid_ > 0 && !ended_) kill(pid_, signal);
+}
+
+bool Program::Wait(double seconds, bool stopped) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (pid_ > 0 && !ended_) {
+    const pid_t got = waitpid(pid_, &status_, WNOHANG | (stopped ? WUNTRACED : 0));
+    if (got == pid_) {
+      ended_ = !WIFSTOPPED(status_);
+      return true;
+    }
+    if (std::chrono::steady_clock::now() > end) return false;
+    // Keep the terminal drained, so a program writing to it never waits on the test.
+    ReadUntil([](const std::string&) { return false; }, 0.02);
+  }
+  return ended_;
 }
 
 }  // namespace qv::test

@@ -3,6 +3,10 @@
 // folder with what it held before.
 #pragma once
 
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -71,6 +75,51 @@ class PlainProgram {
   std::string transcript_;
   size_t seen_ = 0;  // the transcript up to here was matched by earlier waits
   int status_ = -1;
+};
+
+// The built program (QUORVEX_BUILD_DIR/quorvex) run as a player would run it, in a folder of its
+// own, with standard input from /dev/null or, with inTerminal, in a pseudo-terminal of 80x25.
+struct ProgramOptions {
+  std::vector<std::string> args;
+  std::vector<std::pair<std::string, std::string>> env;  // set, or with an empty value, removed
+  bool inTerminal = false;
+  std::string program;                 // the program to run; empty: the built one
+  std::vector<std::string> wrappedIn;  // a command the program runs under (unshare ...)
+};
+
+class Program {
+ public:
+  Program(const std::string& dir, const ProgramOptions& options);
+  ~Program();  // a program still running is killed
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  static std::string BuildDir();
+
+  // Reads what the program writes (to its terminal; else its standard output and error) until
+  // `done` holds for all of it so far, the program closes its output, or the seconds pass.
+  bool ReadUntil(const std::function<bool(const std::string&)>& done, double seconds);
+  bool ReadUntilSeen(std::string_view text, double seconds) {
+    return ReadUntil([text](const std::string& out) { return out.find(text) != std::string::npos; }, seconds);
+  }
+  const std::string& Output() const { return output_; }
+  // Types into the program's terminal.
+  void Type(std::string_view bytes) const;
+  void Signal(int signal) const;
+  // The settings of the program's terminal; false when it runs in none.
+  bool TerminalSettings(termios& settings) const { return tcgetattr(fd_, &settings) == 0; }
+  // Waits up to the seconds for the program to end (or, with stopped, to stop); false when it
+  // did not. The wait status is then in Status().
+  bool Wait(double seconds, bool stopped = false);
+  int Status() const { return status_; }
+  pid_t Pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;  // the terminal's master side, or the read end of the output pipe
+  bool ended_ = false;
+  int status_ = 0;
+  std::string output_;
 };
 
 }  // namespace qv::test

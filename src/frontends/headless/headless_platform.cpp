@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 
+#include "platform/output_file.h"
 #include "platform/png_file.h"
 
 namespace qv {
@@ -18,29 +18,35 @@ bool IsMouseStep(ScriptStep::Kind kind) {
          kind == Kind::kWheel;
 }
 
-// Speech written into a file: each piece as it would be spoken, ending with a line end.
+// Speech written into a file: each piece as it would be spoken, ending with a line end. A
+// write that fails is reported once, and the speech goes on unwritten.
 class SpeechFile : public SpeechOutput {
  public:
-  explicit SpeechFile(const std::string& path) : out_(path, std::ios::binary | std::ios::trunc) {}
-  bool Good() const { return out_.good(); }
+  bool Open(const std::string& path) { return out_.Open(path); }
+  const std::string& Error() const { return out_.Error(); }
   void Say(std::string_view utf8) override {
-    out_ << utf8;
-    if (!utf8.ends_with('\n')) out_ << '\n';
-    out_.flush();
+    if (failed_) return;
+    std::string piece(utf8);
+    if (!piece.ends_with('\n')) piece += '\n';
+    if (!out_.Write(piece)) {
+      failed_ = true;
+      std::cerr << "quorvex: " << out_.Error() << '\n';
+    }
   }
   void Stop() override {}
 
  private:
-  std::ofstream out_;
+  OutputFile out_;
+  bool failed_ = false;
 };
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform()
     : narrator_(
           [this](std::string& why) -> std::unique_ptr<SpeechOutput> {
-            auto file = std::make_unique<SpeechFile>(speechFile_);
-            if (file->Good()) return file;
-            why = "cannot write " + speechFile_;
+            auto file = std::make_unique<SpeechFile>();
+            if (file->Open(speechFile_)) return file;
+            why = file->Error();
             return nullptr;
           },
           [](const std::string& why) { std::cerr << "quorvex: speech is off: " << why << '\n'; }) {}
@@ -156,9 +162,8 @@ void HeadlessPlatform::CarryOut(const ScriptStep& step) {
 }
 
 void HeadlessPlatform::WriteScreenFile(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary);
-  out << ScreenText();
-  if (!out) std::cerr << "quorvex: cannot write " << path << '\n';
+  std::string why;
+  if (!WriteOutputFile(path, ScreenText(), why)) std::cerr << "quorvex: " << why << '\n';
 }
 
 bool HeadlessPlatform::SetVgaMode() {

@@ -26,7 +26,16 @@ void Narrator::Speak(const std::string& text) {
   if (SpeechOn() && HasWords(text)) output_->Say(text);
 }
 
+void Narrator::CheckOutput() {
+  if (output_ == nullptr) return;
+  const std::string why = output_->Trouble();
+  if (why.empty()) return;
+  output_.reset();
+  if (notice_) notice_(why);
+}
+
 void Narrator::Idle() {
+  CheckOutput();
   if (queued_.empty()) return;
   if (HasWords(queued_)) {
     lastReply_ = queued_;

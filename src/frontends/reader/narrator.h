@@ -27,6 +27,8 @@ class SpeechOutput {
   virtual void Say(std::string_view utf8) = 0;
   // Stops what is being spoken and drops what is queued.
   virtual void Stop() = 0;
+  // Why the output can speak no more (its service stopped answering, say); empty while it can.
+  virtual std::string Trouble() { return {}; }
 };
 
 class Narrator {
@@ -40,8 +42,8 @@ class Narrator {
   Narrator() = default;
   Narrator(Opener open, Notice notice) : open_(std::move(open)), notice_(std::move(notice)) {}
 
-  // Turns speech on or off. Turning it on the first time opens the output; when that fails
-  // the notice is given once and play goes on silently.
+  // Turns speech on or off. Turning it on the first time opens the output; when that fails,
+  // or the output later reports trouble, the notice is given once and play goes on silently.
   void SetSpeech(bool on);
   bool SpeechOn() const { return on_ && output_ != nullptr; }
 
@@ -58,6 +60,8 @@ class Narrator {
 
  private:
   void Speak(const std::string& text);
+  // Gives up an output that reports trouble, with the notice.
+  void CheckOutput();
 
   Opener open_;
   Notice notice_;

@@ -7,12 +7,20 @@
 
 namespace qv {
 
-ReaderAids::ReaderAids(Platform& files)
-    : files_(files), narrator_(OpenSpeechDispatcher, [](const std::string& why) {
-        std::cerr << "quorvex: speech is off: " << why << '\n';
-      }) {}
+ReaderAids::ReaderAids(Platform& files, bool noticeOnStandardError)
+    : files_(files),
+      noticeOnStandardError_(noticeOnStandardError),
+      narrator_(OpenSpeechDispatcher, [this](const std::string& why) { SpeechIsOff(why); }) {}
+
+void ReaderAids::SpeechIsOff(const std::string& why) {
+  if (noticeOnStandardError_) std::cerr << "quorvex: speech is off: " << why << '\n';
+  notice_.Open(
+      "Speech is off: " + why + ".\n\nThe game goes on without it. Ctrl+L shows everything said so far.",
+      " Speech is off. Press any key to go on.");
+}
 
 bool ReaderAids::TakeKey(std::string_view key) {
+  notice_.Close();
   if (view_.IsOpen()) {
     if (key.size() == 1 && key[0] == reader_key::kReRead) {
       view_.Close();

@@ -33,7 +33,8 @@ void PrintRow(TextScreen& screen, int row, std::string_view cp437, int fg, int b
 
 }  // namespace
 
-void ReReadView::Open(std::string_view transcript) {
+void ReReadView::Open(std::string_view transcript, std::string_view heading) {
+  heading_ = heading;
   lines_.clear();
   size_t start = 0;
   while (start < transcript.size()) {
@@ -49,7 +50,10 @@ void ReReadView::Open(std::string_view transcript) {
 
 void ReReadView::Scroll(int rows) {
   const int last = std::max(0, static_cast<int>(lines_.size()) - kPageRows);
-  top_ = std::clamp(top_ + rows, 0, last);
+  const int top = std::clamp(top_ + rows, 0, last);
+  if (top == top_) return;  // at the end already: the page stays as it is drawn
+  top_ = top;
+  Draw();
 }
 
 void ReReadView::Note(std::string text) {
@@ -84,17 +88,15 @@ void ReReadView::Key(std::string_view key) {
       Scroll(static_cast<int>(lines_.size()));
       break;
     default:
-      return;
+      break;
   }
-  Draw();
 }
 
 void ReReadView::Draw() {
   screen_.SetColour(7, 0);
   screen_.Clear();
   screen_.SetCursorVisible(false);
-  PrintRow(screen_, 1, " Everything said so far. Up, Down, PageUp, PageDown, Home, End; Escape closes.", 0,
-           7);
+  PrintRow(screen_, 1, heading_, 0, 7);
   const int count = static_cast<int>(lines_.size());
   for (int i = 0; i < kPageRows && top_ + i < count; ++i)
     PrintRow(screen_, i + 2, lines_[static_cast<size_t>(top_ + i)], 7, 0);

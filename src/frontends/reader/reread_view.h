@@ -13,12 +13,17 @@ namespace qv {
 
 class ReReadView {
  public:
-  // Opens the view on the transcript (UTF-8), showing its end.
-  void Open(std::string_view transcript);
+  static constexpr std::string_view kHeading =
+      " Everything said so far. Up, Down, PageUp, PageDown, Home, End; Escape closes.";
+
+  // Opens the view on the transcript (UTF-8), showing its end, under the heading (CP437) that
+  // names the keys; the front ends also show short notices this way.
+  void Open(std::string_view transcript, std::string_view heading = kHeading);
   void Close() { open_ = false; }
   bool IsOpen() const { return open_; }
   // A key while the view is open: Up, Down, PageUp, PageDown, Home and End scroll, Escape
-  // closes; other keys do nothing.
+  // closes; other keys do nothing. The screen changes (and its version with it) only when the
+  // page moved.
   void Key(std::string_view key);
   // Shows a note in the status row in place of the line count, until the next key.
   void Note(std::string text);
@@ -26,9 +31,11 @@ class ReReadView {
 
  private:
   static constexpr int kPageRows = TextScreen::kRows - 2;  // a title row and a status row
+  // Moves the page by that many lines, as far as there are lines, and draws it when it moved.
   void Scroll(int rows);
   void Draw();
 
+  std::string heading_;
   std::vector<std::string> lines_;  // CP437, at most 80 cells each
   int top_ = 0;                     // the first line shown, 0-based
   std::string note_;                // shown in the status row until the next key

@@ -35,13 +35,14 @@ double MonotonicSeconds() {
 // Signals taken through a descriptor while the game runs, so that they are handled where the
 // game polls, with the terminal restored, instead of killing it in the middle of a draw: a
 // resize, and every signal sent to the program whose default is to end it (Ctrl+C, Ctrl+\, a
-// lost terminal, a closed pipe, timers, kill). The program's own faults are handled by the
-// screen, which restores the terminal before the fault takes its course.
+// lost terminal, a closed pipe, timers, kill), and Ctrl+Z and the continue after it, so the
+// terminal is given back while the game is stopped. The program's own faults are handled by
+// the screen, which restores the terminal before the fault takes its course.
 sigset_t HandledSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int s : {SIGWINCH, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM,
-                      SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT})
+  for (const int s : {SIGWINCH, SIGTSTP, SIGCONT, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGPIPE,
+                      SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT})
     sigaddset(&set, s);
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) sigaddset(&set, s);
   return set;
@@ -105,11 +106,28 @@ void TerminalPlatform::HandleSignals() {
     if (info.ssi_signo == SIGWINCH) {
       screen_->Resized();
       ShowScreen();
+    } else if (info.ssi_signo == SIGTSTP) {
+      Suspend();
+    } else if (info.ssi_signo == SIGCONT) {
+      Resume();
     } else {
       Closing();
       EndProgram(kSignalStatusBase + static_cast<int>(info.ssi_signo));
     }
   }
+}
+
+void TerminalPlatform::Suspend() {
+  // The shell gets its terminal back as the game found it (mouse reports off, the normal
+  // screen, line editing) while the game is stopped.
+  screen_->Suspend();
+  kill(getpid(), SIGSTOP);
+  Resume();  // continued; the SIGCONT that follows finds the screen taken back already
+}
+
+void TerminalPlatform::Resume() {
+  screen_->Resume();
+  ShowScreen();
 }
 
 std::string TerminalPlatform::ReadKey() {
@@ -128,11 +146,9 @@ std::string TerminalPlatform::ReadKey() {
     // brings the view back to the game.
     if (k.wheel != 0) LookBack(lookingBack_ - kWheelLines * k.wheel);
     if (k.key.empty()) continue;
-    if (reader_.TakeKey(k.key)) {
-      screen_->Resized();  // the re-read view opened, scrolled or closed: draw it all afresh
-      ShowScreen();
-      continue;
-    }
+    // A key for the reader's aids changes at most what the next Idle shows: a batch of keys
+    // (a paste into the re-read view) is drawn once, and only where the view changed.
+    if (reader_.TakeKey(k.key)) continue;
     if (lookingBack_ != 0) LookBack(0);
     return k.key;
   }

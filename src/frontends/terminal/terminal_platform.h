@@ -1,7 +1,8 @@
 // The terminal front end: the game's 80x25 text screen in the terminal it was started from,
 // keys decoded to PC keys, a real clock quantised to the tick, and an idle that sleeps until
 // a key or the next tick. Every signal that ends the program (Ctrl+C, Ctrl+\, SIGTERM, a lost
-// terminal, a closed pipe, a crash) leaves the terminal restored.
+// terminal, a closed pipe, a crash) leaves the terminal restored, and so does Ctrl+Z while the
+// program is stopped.
 #pragma once
 
 #include <memory>
@@ -48,6 +49,11 @@ class TerminalPlatform : public Platform {
   // Waits up to timeoutMs for input or a signal; reads what arrived.
   void Poll(int timeoutMs);
   void HandleSignals();
+  // Ctrl+Z: gives the terminal back, stops the program, and takes the terminal again once the
+  // program is continued.
+  void Suspend();
+  // Continued (SIGCONT): takes the terminal back and draws the screen afresh.
+  void Resume();
   // Shows the re-read view while it is open, else the game's text screen (moved back by
   // lookingBack_ lines).
   void ShowScreen();
@@ -65,8 +71,8 @@ class TerminalPlatform : public Platform {
   size_t inputAt_ = 0;
   int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
-  double start_ = 0;  // monotonic seconds at start
-  ReaderAids reader_{*this};
+  double start_ = 0;                  // monotonic seconds at start
+  ReaderAids reader_{*this, false};  // standard error is the terminal the screen is drawn in
 };
 
 }  // namespace qv

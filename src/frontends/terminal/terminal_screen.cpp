@@ -152,6 +152,23 @@ void TerminalScreen::Close() {
   screen_ = nullptr;
 }
 
+void TerminalScreen::Suspend() {
+  if (screen_ == nullptr) return;
+  std::fputs(kMouseReportsOff, stdout);
+  std::fflush(stdout);
+  curs_set(1);
+  cursor_ = 1;
+  endwin();
+}
+
+void TerminalScreen::Resume() {
+  if (screen_ == nullptr) return;
+  reset_prog_mode();
+  std::fputs(kMouseReportsOn, stdout);
+  std::fflush(stdout);
+  Resized();
+}
+
 void TerminalScreen::Bell() {
   if (screen_ != nullptr) beep();
 }
@@ -240,7 +257,9 @@ void TerminalScreen::ShowTooSmall() {
 }
 
 void TerminalScreen::Show(const TextScreen& text, int back) {
-  if (screen_ == nullptr || (!stale_ && text.Version() == shownVersion_ && back == shownBack_)) return;
+  if (screen_ == nullptr ||
+      (!stale_ && &text == shownScreen_ && text.Version() == shownVersion_ && back == shownBack_))
+    return;
   if (stale_) clearok(curscr, TRUE);  // the terminal may have reflowed: repaint all of it
   if (tooSmall_) {
     if (stale_) ShowTooSmall();
@@ -265,6 +284,7 @@ void TerminalScreen::Show(const TextScreen& text, int back) {
   move(top_ + text.Row() - 1, left_ + std::min(text.Col(), TextScreen::kCols) - 1);
   wnoutrefresh(stdscr);
   doupdate();
+  shownScreen_ = &text;
   shownVersion_ = text.Version();
   shownBack_ = back;
   stale_ = false;

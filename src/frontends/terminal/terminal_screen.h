@@ -25,8 +25,9 @@ class TerminalScreen {
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
 
-  // Shows the text screen if it changed since it was last shown, moved `back` lines up into
-  // the lines that scrolled off (0: as it is; the cursor is hidden while looking back).
+  // Shows the text screen if it changed since it was last shown (or another screen was shown
+  // last), moved `back` lines up into the lines that scrolled off (0: as it is; the cursor is
+  // hidden while looking back). Only the cells that changed are drawn.
   void Show(const TextScreen& text, int back = 0);
   // The terminal changed size: lay everything out again at the next Show.
   void Resized();
@@ -34,6 +35,11 @@ class TerminalScreen {
   void Bell();
   // Gives the terminal back as it was. Safe to call more than once.
   void Close();
+  // Gives the terminal back while the program is stopped (Ctrl+Z)...
+  void Suspend();
+  // ...and takes it again once the program continues, whatever was done with it meanwhile:
+  // the game's terminal settings and mouse reports, and the whole screen drawn at the next Show.
+  void Resume();
 
  private:
   enum class Colours { kNone, kEight, kSixteen, kVga256 };
@@ -50,6 +56,7 @@ class TerminalScreen {
   int top_ = 0, left_ = 0;  // where the 80x25 screen starts in a larger terminal
   bool stale_ = true;       // the terminal no longer shows `shown_`
   int cursor_ = -1;         // the cursor visibility last set
+  const TextScreen* shownScreen_ = nullptr;
   uint64_t shownVersion_ = 0;
   int shownBack_ = 0;
   std::array<TextCell, TextScreen::kRows * TextScreen::kCols> shown_{};

@@ -92,11 +92,27 @@ std::vector<std::string> TypedKeys(const char* utf8) {
   return keys;
 }
 
+// The video driver SDL settled on when it draws nowhere a player can see (offscreen, dummy)
+// and nobody asked for it by name in SDL_VIDEODRIVER; else nullptr. SDL falls back to such a
+// driver when DISPLAY names a server that does not answer, and the game would run unseen.
+const char* InvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0))
+    return nullptr;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0 ? nullptr : driver;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  if (const char* invisible = InvisibleDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = std::string("no display answers: SDL has only its ") + invisible + " driver, which shows nothing";
     return nullptr;
   }
   std::unique_ptr<WindowPlatform> pc(new WindowPlatform());
@@ -140,8 +156,12 @@ std::string WindowPlatform::ReadKey() {
   if (keys_.empty()) return {};
   std::string k = std::move(keys_.front());
   keys_.pop_front();
+  const TextScreen* view = reader_.Overlay();
+  const uint64_t viewVersion = view != nullptr ? view->Version() : 0;
   if (reader_.TakeKey(k)) {
-    shown_.ForceRedraw();  // the re-read view may have opened, scrolled or closed
+    // Drawn again only when the re-read view opened, moved or closed, not for every key.
+    const TextScreen* now = reader_.Overlay();
+    if (now != view || (now != nullptr && now->Version() != viewVersion)) shown_.ForceRedraw();
     return {};
   }
   return k;

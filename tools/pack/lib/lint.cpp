@@ -301,6 +301,14 @@ void LintRunOn(const MessageSources& sources, std::vector<SourceProblem>& proble
 
 }  // namespace
 
+std::vector<SourceProblem> LintPhrases(const MessageSources& sources) {
+  std::vector<SourceProblem> problems;
+  const Reporter report{FileOf(sources, section::kPhrases), problems};
+  for (auto& [line, message] : LintPhraseSection(LinesOfSection(sources, section::kPhrases)))
+    report(line, std::move(message));
+  return problems;
+}
+
 std::vector<SourceProblem> LintMessages(const MessageSources& sources,
                                         const std::vector<MessageRef>& required) {
   std::vector<SourceProblem> problems;
@@ -314,7 +322,7 @@ std::vector<SourceProblem> LintMessages(const MessageSources& sources,
       continue;
     }
     if (section == section::kPhrases) {
-      for (auto& [line, message] : LintPhraseSection(lines)) report(line, std::move(message));
+      for (SourceProblem& problem : LintPhrases(sources)) problems.push_back(std::move(problem));
       continue;
     }
     const SectionSummary& summary = summaries[section] = LintSection(lines, words, report);

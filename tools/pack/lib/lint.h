@@ -23,4 +23,8 @@ namespace qv::pack {
 std::vector<SourceProblem> LintMessages(const MessageSources& sources,
                                         const std::vector<MessageRef>& required);
 
+// The faults of the phrase section alone (one part of LintMessages), which the build checks too:
+// the engine passes over a row it cannot read, and the build must not let one go unseen.
+std::vector<SourceProblem> LintPhrases(const MessageSources& sources);
+
 }  // namespace qv::pack

@@ -69,7 +69,7 @@ int BuildPictures(const std::string& dataDir, const std::string& outDir, std::os
 int Build(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
   std::vector<SourceProblem> problems;
   const MessageSources sources = ReadMessageSources(dataDir, problems);
-  if (!PrintProblems(problems, err)) return 1;
+  if (!PrintProblems(problems, err) || !PrintProblems(LintPhrases(sources), err)) return 1;
   std::string error;
   const std::string bytes = BuildMessageDatabase(LinesOf(sources), &error);
   if (bytes.empty()) {

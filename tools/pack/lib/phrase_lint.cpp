@@ -1,9 +1,12 @@
 #include "phrase_lint.h"
 
+#include <algorithm>
+#include <string>
 #include <variant>
 
 #include "basic/classic_numbers.h"
 #include "parser/phrases.h"
+#include "textlib/textlib.h"
 
 namespace qv::pack {
 
@@ -31,8 +34,16 @@ std::vector<std::pair<int, std::string>> LintPhraseSection(const std::vector<std
       continue;
     }
     if (IsPhraseComment(text)) continue;
-    if (const auto row = ParsePhraseRow(text); std::holds_alternative<std::string>(row))
+    const auto row = ParsePhraseRow(text);
+    if (std::holds_alternative<std::string>(row)) {
       problems.emplace_back(line, std::get<std::string>(row));
+    } else if (std::ranges::any_of(text,
+                                   [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 127; })) {
+      problems.emplace_back(line, "a row holds no control characters (such as a NUL byte)");
+    } else if (std::get<PhraseRow>(row).rewrite.size() > kMaxCommandLine) {
+      problems.emplace_back(line, "the new command is longer than a command line (" +
+                                      std::to_string(kMaxCommandLine) + " characters)");
+    }
   }
   return problems;
 }
