@@ -7,10 +7,10 @@
 
 #include "basic/classic_numbers.h"
 #include "database_writer.h"
-#include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "platform/null_platform.h"
 #include "textlib/textlib.h"
 
 namespace qv::pack {
@@ -78,7 +78,7 @@ struct PackedGameData {
 
 // What a new game, in the text display, prints for LOOK AT the noun in the room.
 std::string LookReply(const std::string& dataDir, int room, const std::string& noun, std::string& refusal) {
-  HeadlessPlatform pc;
+  NullPlatform pc;
   pc.SetDataDir(dataDir);
   pc.SetSaveDir(dataDir);
   Game g{pc};
