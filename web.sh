@@ -29,8 +29,19 @@ cmake --build build-web-obj -j"$(nproc)" >&2
 
 rm -rf build-web
 mkdir -p build-web
-cp web/index.html web/quorvex-page.js web/audio-worklet.js build-web-obj/quorvex.js build-web-obj/quorvex.wasm build-web/
+cp web/index.html web/quorvex-page.js web/audio-worklet.js web/manifest.webmanifest \
+  build-web-obj/quorvex.js build-web-obj/quorvex.wasm build-web/
 build/tools/pack/quorvex-pack build data build-web >/dev/null
+# The app's icons, from the title picture.
+build/tools/pack/quorvex-pack render data build-web-obj/art >/dev/null
+node web/icons.mjs build-web-obj/art/screen-1.png build-web
+
+# The offline copy: the service worker names its cache after a hash of every file it keeps,
+# so any change to the page makes a new version.
+files=$(cd build-web && ls | sort)
+version=$(cd build-web && cat $files | sha256sum | cut -c1-16)
+list=$(printf "'%s', " ./ $files)
+sed -e "s/QUORVEX_VERSION/$version/" -e "s|'QUORVEX_FILES'|${list%, }|" web/service-worker.js >build-web/service-worker.js
 echo "Built the browser version in build-web/" >&2
 
 if [ "${1:-}" = serve ]; then

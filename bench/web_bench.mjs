@@ -1,7 +1,8 @@
 // The browser build's figures: page weight (raw and gzip), time from navigation to the first
 // title frame and to the first game screen with ?Y, and the CPU the page uses while the game
 // waits at its prompt. Run ./web.sh first, then: node bench/web_bench.mjs [SECONDS]
-// Goals: under 1.5 MB gzip in all, first frame under 1 s, idle at most 1% of one core.
+// Goals: under 1.5 MB gzip in all, first frame within 0.6 s in a cold browser, at the prompt at
+// most 1% of one core above a blank page.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -24,10 +25,22 @@ for (const name of readdirSync(site).sort()) {
 console.log(`  ${'all'.padEnd(18)} ${String(raw).padStart(9)} B raw ${String(packed).padStart(9)} B gzip`);
 
 const server = await serveSite();
-const browser = await launchBrowser();
 
-// ---- time to the first title frame, and to the settled game screen with ?Y ----
+// ---- time to the first title frame: cold (a fresh browser and profile, nothing cached) and
+// warm (the same browser again), and to the settled game screen with ?Y ----
 const runs = 5;
+const median = (v) => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const figures = (v) => `median ${median(v).toFixed(0)} ms of ${v.length} (${v.map((t) => t.toFixed(0)).join(', ')})`;
+const coldFrames = [];
+for (let i = 0; i < 3; ++i) {
+  const cold = await launchBrowser();
+  const { page } = await openGame(cold, server.url, '');
+  coldFrames.push(await page.evaluate(() => window.quorvex.firstFrameAt));
+  await cold.close();
+}
+console.log(`first title frame after navigation, cold browser: ${figures(coldFrames)}`);
+
+const browser = await launchBrowser();
 const firstFrames = [], gameScreens = [];
 for (let i = 0; i < runs; ++i) {
   const { page } = await openGame(browser, server.url, '');
@@ -44,13 +57,12 @@ for (let i = 0; i < runs; ++i) {
   }));
   await game.page.close();
 }
-const median = (v) => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
-console.log(`first title frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${runs} (${firstFrames.map((t) => t.toFixed(0)).join(', ')})`);
-console.log(`game screen with ?Y faded in after:  median ${median(gameScreens).toFixed(0)} ms of ${runs} (${gameScreens.map((t) => t.toFixed(0)).join(', ')})`);
+console.log(`first title frame after navigation, warm browser: ${figures(firstFrames)}`);
+console.log(`game screen with ?Y faded in after, warm browser: ${figures(gameScreens)}`);
 
 // ---- CPU at the prompt, from /proc for the browser's processes ----
 const hz = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-const browserPid = browser.process().pid;
+let browserPid = 0;
 function processTree() {
   const all = readdirSync('/proc').filter((d) => /^\d+$/.test(d));
   const parent = new Map();
@@ -82,38 +94,47 @@ function ticks() {
   }
   return byType;
 }
-async function idleCpu(query, prepare) {
-  const { page } = await openGame(browser, server.url, query);
+const counters = (page) => page.evaluate(() => ({ handOvers: window.quorvex.handOvers, frames: window.quorvex.framesDrawn }));
+// The share of a core each kind of the browser's processes used over the measured time.
+async function idleCpu(open, prepare) {
+  const page = await open();
   await prepare(page);
   await sleep(3000);
-  const before = ticks();
+  const before = ticks(), countedBefore = await counters(page).catch(() => null);
   await sleep(seconds * 1000);
-  const after = ticks();
+  const after = ticks(), countedAfter = await counters(page).catch(() => null);
   await page.close();
   const share = {};
   for (const key of Object.keys(after)) share[key] = ((after[key] - (before[key] || 0)) * 100) / (hz * seconds);
-  return share;
+  const rates = countedBefore && countedAfter
+    ? ` ${((countedAfter.handOvers - countedBefore.handOvers) / seconds).toFixed(1)} hand-overs and ${((countedAfter.frames - countedBefore.frames) / seconds).toFixed(1)} canvas frames a second;`
+    : '';
+  return { share, rates };
 }
-const show = (label, share) => {
+const show = (label, { share, rates }) => {
   const total = Object.values(share).reduce((a, b) => a + b, 0);
   const parts = Object.entries(share).filter(([, v]) => v > 0).map(([k, v]) => `${k} ${v.toFixed(2)}%`);
-  console.log(`${label}: ${total.toFixed(2)}% of a core in all (${parts.join(', ')})`);
+  console.log(`${label}:${rates} ${total.toFixed(2)}% of a core in all (${parts.join(', ')})`);
 };
-// The introduction is answered with a key; the game then waits at its prompt, cursor blinking,
-// with the sound started (the key starts it).
-show(`CPU at the prompt over ${seconds} s`, await idleCpu('?Y', async (page) => {
-  await sleep(2000);
-  await page.keyboard.press('Enter');
-}));
-const blank = await browser.newPage();
-await blank.goto('about:blank');
-const before = ticks();
-await sleep(seconds * 1000);
-const after = ticks();
-await blank.close();
-const share = {};
-for (const key of Object.keys(after)) share[key] = ((after[key] - (before[key] || 0)) * 100) / (hz * seconds);
-show(`a blank page, for comparison, over ${seconds} s`, share);
-
 await browser.close();
+
+// The blank page first, in a fresh browser (a browser that has run the game reads higher), then
+// the game at its prompt in another: the introduction is answered with a key, the game then
+// waits, cursor blinking, with the sound started (the key starts it).
+let measured = await launchBrowser();
+browserPid = measured.process().pid;
+show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(async () => {
+  const page = await measured.newPage();
+  await page.goto('about:blank');
+  return page;
+}, async () => {}));
+await measured.close();
+measured = await launchBrowser();
+browserPid = measured.process().pid;
+show(`the game at the prompt, over ${seconds} s`, await idleCpu(async () => (await openGame(measured, server.url, '?Y')).page,
+  async (page) => {
+    await sleep(2000);
+    await page.keyboard.press('Enter');
+  }));
+await measured.close();
 server.close();

@@ -7,7 +7,7 @@ cmake_path(NORMAL_PATH QUORVEX_SOURCE_DIR)
 
 # The game, one folder per subsystem, from the bottom up. Every front end runs all of it, on the
 # numeric and text helpers (basic/) and the platform core (platform/).
-set(QUORVEX_GAME_FOLDERS world textlib mouse graphics sound getdata parser verbs shell)
+set(QUORVEX_GAME_FOLDERS world textlib mouse graphics prompt sound getdata parser verbs shell)
 
 # Files of the platform core and of the front ends' common folder that only the native front
 # ends use: the PNG writer, the loader of the SDL module, the installed program's folders and

@@ -8,6 +8,7 @@
 #include "graphics/graphics_state.h"
 #include "mouse/mouse_state.h"
 #include "platform/platform.h"
+#include "prompt/prompt_state.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "sound/sound_state.h"
@@ -22,13 +23,14 @@ struct Game {
   Platform* pc;
   Settings settings;
   Random rng;
-  ShellState shell;   // command loop, command history, prompt state
-  TextlibState text;  // colour printer and line editor
-  GetdataState data;  // message database, room exits
-  GraphicsState gfx;  // panes, font, palettes
-  GameState state;    // the world: room, objects, state values, undo copy, pronouns
-  SoundState sound;   // synthesizer tables
-  MouseState mouse;   // pointer position and saved pixels
+  ShellState shell;    // command loop
+  PromptState prompt;  // command line, command history
+  TextlibState text;   // colour printer and line editor
+  GetdataState data;   // message database, room exits
+  GraphicsState gfx;   // panes, font, palettes
+  GameState state;     // the world: room, objects, state values, undo copy, pronouns
+  SoundState sound;    // synthesizer tables
+  MouseState mouse;    // pointer position and saved pixels
 };
 
 }  // namespace qv

@@ -28,7 +28,8 @@
     idleWaits: 0,
     savesStoring: false,  // the saved games are on their way into IndexedDB
     get waiting() { return this.idleWaits >= 10 && keys.length === 0; },
-    framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [] };
+    framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
+    handOvers: 0 };  // the times the game gave the browser the time
 
   // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
   const args = [];
@@ -37,7 +38,12 @@
   const seed = params.get('seed');
   if (seed !== null && /^\d+$/.test(seed)) args.push('--seed', seed);
 
-  // ---- the data files, fetched while the module loads ----
+  // ---- the module's code and the data files, fetched at once and all together ----
+  // The code is compiled while it downloads, before the compiler's loader script has run.
+  const wasmModule = (WebAssembly.compileStreaming
+    ? WebAssembly.compileStreaming(fetch('quorvex.wasm'))
+      .catch(() => fetch('quorvex.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
+    : fetch('quorvex.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
   const dataFiles = ['QUORVEX1.DAT', 'QUORVEX2.DAT'].map((name) =>
     fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null)).then((data) => ({ name, data }),
                                                                   () => ({ name, data: null })));
@@ -80,38 +86,102 @@
   }
 
   document.addEventListener('keydown', (e) => {
+    if (e.key === 'F6' && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      e.preventDefault();
+      switchBarAndGame();
+      return;
+    }
     if (e.altKey && e.key === 'Enter') {
       e.preventDefault();
       toggleFullscreen();
       return;
     }
-    if (e.target === command || e.target instanceof HTMLButtonElement || e.target instanceof HTMLInputElement) return;
+    // The toolbar's controls and the command field take their own keys.
+    if (e.target === command || bar.contains(e.target) || overlay.contains(e.target)) return;
     const code = pcKey(e);
     if (code === null) return;
     e.preventDefault();
     pushKey(code);
   });
 
-  // The command field: every key goes to the game as it is typed (so a one-key question is
-  // answered at once), Enter ends the line and empties the field.
-  let typedLine = '';
-  command.addEventListener('keydown', (e) => {
-    if (e.ctrlKey || e.metaKey || e.altKey) return;
-    if (e.key === 'Enter' || e.key === 'Escape') {
-      e.preventDefault();
-      typedLine = '';
-      command.value = '';
-      pushKey(e.key === 'Enter' ? 13 : 27);
-    }
-  });
-  command.addEventListener('input', () => {
-    // Sends the difference between what the game has and what the field holds.
+  // ---- the command field (screen reader mode, touch screens) ----
+  // Every key goes to the game as it is typed (so a one-key question is answered at once);
+  // Enter ends the line and empties the field. Up and Down walk the lines sent from here.
+  let typedLine = '';  // what the game has been sent of the field's line
+  const sentLines = [];
+  const MAX_SENT_LINES = 50;
+  let sentLineAt = 0;  // the line shown by Up/Down; sentLines.length: the one being typed
+  let draftLine = '';  // the line being typed, kept while Up/Down show others
+
+  // Sends the difference between what the game has and what the field holds.
+  function sendFieldChange() {
     const now = command.value;
     let common = 0;
     while (common < now.length && common < typedLine.length && now[common] === typedLine[common]) ++common;
     for (let i = typedLine.length; i > common; --i) pushKey(8);
     pushText(now.slice(common));
     typedLine = now;
+  }
+
+  function emptyField() {
+    typedLine = '';
+    command.value = '';
+    sentLineAt = sentLines.length;
+  }
+
+  // Enter or Escape: the line is over.
+  function endLine(code) {
+    const line = command.value;
+    if (code === 13 && line.trim() && sentLines.at(-1) !== line) {
+      sentLines.push(line);
+      if (sentLines.length > MAX_SENT_LINES) sentLines.shift();
+    }
+    emptyField();
+    pushKey(code);
+  }
+
+  // Up (step -1) or Down (+1) through the lines sent.
+  function walkSentLines(step) {
+    const at = Math.max(0, Math.min(sentLines.length, sentLineAt + step));
+    if (at === sentLineAt) return;
+    if (sentLineAt === sentLines.length) draftLine = command.value;
+    sentLineAt = at;
+    command.value = at === sentLines.length ? draftLine : sentLines[at];
+    command.setSelectionRange(command.value.length, command.value.length);
+    sendFieldChange();
+  }
+
+  command.addEventListener('keydown', (e) => {
+    if (e.ctrlKey || e.metaKey || e.altKey) return;
+    if (e.key === 'Enter' || e.key === 'Escape') {
+      e.preventDefault();
+      endLine(e.key === 'Enter' ? 13 : 27);
+    } else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+      e.preventDefault();
+      walkSentLines(e.key === 'ArrowUp' ? -1 : 1);
+    } else if (e.key === 'Tab') {
+      // Tab is the game's pane key here too; F6 leaves for the toolbar.
+      e.preventDefault();
+      pushKey(pcKey(e));
+    }
+  });
+  command.addEventListener('input', sendFieldChange);
+
+  // Touch buttons for the keys a phone's keyboard lacks. They leave the focus (and the
+  // on-screen keyboard) where it is.
+  const touchKeys = document.getElementById('touch-keys');
+  touchKeys.addEventListener('pointerdown', (e) => e.preventDefault());
+  touchKeys.addEventListener('click', (e) => {
+    const button = e.target.closest('button');
+    if (!button) return;
+    switch (button.dataset.key) {
+      case 'enter': endLine(13); break;
+      case 'escape': endLine(27); break;
+      case 'older': walkSentLines(-1); break;
+      case 'newer': walkSentLines(1); break;
+      case 'scroll-back': scrollPane(-2); break;
+      case 'scroll-on': scrollPane(2); break;
+    }
   });
 
   // ---- mouse and touch: the driver's 640×200 coordinates ----
@@ -131,7 +201,9 @@
     pressedUnseen |= bit;
     canvas.setPointerCapture(e.pointerId);
     startAudio();
-    if (!document.body.classList.contains('reader')) e.preventDefault();
+    // A click or tap on the screen gives the keys back to the game (and nothing else takes them).
+    e.preventDefault();
+    focusGame();
     wakeNow();
   });
   canvas.addEventListener('pointerup', (e) => {
@@ -140,6 +212,63 @@
     wakeNow();
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // The wheel over the screen: whole notches, as the mouse driver counts them (positive towards
+  // the player). Touchpads send small steps, which add up to notches.
+  const WHEEL_PIXELS_PER_NOTCH = 100, WHEEL_LINES_PER_NOTCH = 3;
+  let wheelTravel = 0, wheelNotches = 0;
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    track(e);
+    const perNotch = [WHEEL_PIXELS_PER_NOTCH, WHEEL_LINES_PER_NOTCH, 1][e.deltaMode] || WHEEL_PIXELS_PER_NOTCH;
+    wheelTravel += e.deltaY / perNotch;
+    const whole = Math.trunc(wheelTravel);
+    if (whole === 0) return;
+    wheelTravel -= whole;
+    wheelNotches += whole;
+    wakeNow();
+  }, { passive: false });
+
+  // The touch buttons scroll the pane last touched, at first the messages pane.
+  let paneX = 320, paneY = 150;
+  canvas.addEventListener('pointerdown', () => { paneX = mouseX; paneY = mouseY; });
+  function scrollPane(notches) {
+    mouseX = paneX;
+    mouseY = paneY;
+    wheelNotches += notches;
+    wakeNow();
+  }
+
+  // ---- focus: the keys belong to the game unless the player is in the toolbar ----
+  // The game takes keys on the screen, or in the command field where there is one to type in
+  // (screen reader mode, touch screens). After any toolbar action the keys go back to the game;
+  // F6 moves between the toolbar and the game, as browsers move between their own panes.
+  const bar = document.getElementById('bar');
+  const overlay = document.getElementById('overlay');
+  let lastBarControl = null;
+
+  function gameInput() {
+    return document.body.classList.contains('reader') || touch ? command : canvas;
+  }
+  function focusGame() {
+    gameInput().focus({ preventScroll: true });
+  }
+  function barControls() {
+    return [...bar.querySelectorAll('button, input')].filter((c) => c.offsetParent !== null || c.type === 'file');
+  }
+  function switchBarAndGame() {
+    if (!overlay.hidden) return;
+    if (bar.contains(document.activeElement)) {
+      focusGame();
+      return;
+    }
+    const controls = barControls();
+    (controls.includes(lastBarControl) ? lastBarControl : controls[0]).focus();
+  }
+  bar.addEventListener('focusin', (e) => { lastBarControl = e.target; });
+  bar.addEventListener('click', (e) => { if (e.target.closest('button')) focusGame(); });
+  // The file chooser of "Load saves from a file" hands the keys back when it closes.
+  for (const type of ['change', 'cancel']) document.getElementById('upload').addEventListener(type, focusGame);
 
   // ---- screen ----
   const context = canvas.getContext('2d', { alpha: false });
@@ -153,6 +282,7 @@
     if (state.framesDrawn++ === 0) {
       state.firstFrameAt = performance.now();
       status.textContent = '';
+      startOfflineCopy();
     }
   }
 
@@ -177,14 +307,24 @@
     }
   }
 
+  const portrait = matchMedia('(orientation: portrait)');
+  const main = document.getElementById('main'), side = document.getElementById('side');
+  // The game's text and the command field are shown beside or below the screen.
+  const sideShown = () => touch || document.body.classList.contains('reader');
+
   // The 4:3 picture at the largest whole-number zoom of 320×240 device pixels that fits; when
-  // none fits, the largest 4:3 box.
+  // none fits, the largest 4:3 box. Upright, with the text below, the screen takes the whole
+  // width.
   function layout() {
     const ratio = window.devicePixelRatio || 1;
-    const w = stage.clientWidth * ratio, h = stage.clientHeight * ratio;
+    const fillWidth = portrait.matches && sideShown();
+    const w = stage.clientWidth * ratio;
+    // Below the screen there stays room for the field, the touch keys and a few lines of text.
+    const h = fillWidth ? Math.min(w * 3 / 4, (main.clientHeight - side.scrollHeight + log.clientHeight - 60) * ratio)
+                        : stage.clientHeight * ratio;
     const zoom = Math.floor(Math.min(w / 320, h / 240));
     let cw, ch;
-    if (zoom >= 1) {
+    if (zoom >= 1 && !fillWidth) {
       cw = 320 * zoom;
       ch = 240 * zoom;
     } else {
@@ -195,10 +335,22 @@
     canvas.style.height = ch / ratio + 'px';
   }
   new ResizeObserver(layout).observe(stage);
+  new ResizeObserver(layout).observe(main);
+  portrait.addEventListener('change', layout);
 
+  // The on-screen keyboard covers the bottom of the page: the page is fitted above it, so the
+  // command field stays in sight.
+  if (window.visualViewport) {
+    visualViewport.addEventListener('resize', () => {
+      document.documentElement.style.height = `${visualViewport.height}px`;
+      log.scrollTop = log.scrollHeight;
+    });
+  }
+
+  // Fullscreen shows the screen alone, or with the text and the field where those are shown.
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
-    else stage.requestFullscreen().catch(() => {});
+    else (sideShown() ? main : stage).requestFullscreen().catch(() => {});
   }
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
 
@@ -229,6 +381,10 @@
   });
 
   // ---- sound: started by the first key or click, as browsers ask ----
+  // The audio graph is made only then: making it can hold the page up for a good part of a
+  // second, and before a key or click it could not play anyway. It runs at one fixed rate, so
+  // the module's synthesizer can start before it exists.
+  const AUDIO_RATE = 48000;
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
   const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: localStorage.getItem('quorvex-muted') === '1' };
   const muteButton = document.getElementById('mute');
@@ -244,8 +400,7 @@
   setMuted(audio.muted);
 
   async function setUpAudio() {
-    if (!AudioContextClass) return;
-    const context = new AudioContextClass({ latencyHint: 'interactive' });
+    const context = new AudioContextClass({ latencyHint: 'interactive', sampleRate: AUDIO_RATE });
     audio.context = context;
     audio.gain = context.createGain();
     audio.gain.gain.value = audio.muted ? 0 : 1;
@@ -279,9 +434,12 @@
     }
     audio.node.connect(audio.gain);
   }
-  const audioReady = setUpAudio().catch(() => { audio.node = null; });
 
   function startAudio() {
+    if (!audio.started && AudioContextClass) {
+      // After the key or click has been handled.
+      setTimeout(() => setUpAudio().catch(() => { audio.node = null; }), 0);
+    }
     audio.started = true;
     if (audio.context && audio.context.state !== 'running') audio.context.resume().catch(() => {});
   }
@@ -311,14 +469,56 @@
 
   // ---- the log of the game's text, for screen readers and for re-reading ----
   const MAX_LOG_ENTRIES = 400;
+  // A room's title line ("****** YOUR OFFICE") is a heading.
+  const ROOM_TITLE = /^\*{3,}\s*(\S.*)$/;
+  const commandLabel = document.querySelector('label[for=command]');
+  let promptOpen = false;  // the stream's last line is a prompt, not yet ended
+
+  // What the game asks, as the field's name: "Your Command:" is "Command", "[ENTER]:" "Press Enter".
+  function askInField(prompt) {
+    const name = prompt.replace(/\[ENTER\]/g, 'Press Enter').replace(/\s+/g, ' ').replace(/\s*:\s*$/, '').trim();
+    commandLabel.textContent = name === 'Your Command' || !name ? 'Command' : name;
+  }
+
+  // A piece of the game's text stream: whole lines, and perhaps the start of a line where the
+  // game waits for the player (a prompt). Prompts name the field rather than go into the log,
+  // and the rest of a prompt's line is what the player typed there, which they know.
   function addToLog(text) {
-    // The game's text stream leaves out what the player typed, so nothing is read back.
-    const paragraph = text.replace(/^\n+|\n+$/g, '');
-    if (!paragraph.trim()) return;
-    state.lines.push(paragraph);
-    const p = document.createElement('p');
-    p.textContent = paragraph;
-    log.appendChild(p);
+    const lines = text.split('\n');
+    if (promptOpen) {
+      lines.shift();
+      promptOpen = false;
+      askInField('');
+    }
+    const unfinished = lines.pop();
+    if (unfinished.trim()) {
+      promptOpen = true;
+      askInField(unfinished);
+    }
+    let paragraph = [];
+    const addBlock = (tag, words) => {
+      if (!words.trim()) return;
+      state.lines.push(words);
+      const block = document.createElement(tag);
+      block.textContent = words;
+      log.appendChild(block);
+    };
+    const endParagraph = () => {
+      addBlock('p', paragraph.join('\n'));
+      paragraph = [];
+    };
+    for (const line of lines) {
+      const title = ROOM_TITLE.exec(line);
+      if (title) {
+        endParagraph();
+        addBlock('h2', title[1]);
+      } else if (!line.trim()) {
+        endParagraph();
+      } else {
+        paragraph.push(line);
+      }
+    }
+    endParagraph();
     while (log.childElementCount > MAX_LOG_ENTRIES) log.firstElementChild.remove();
     log.scrollTop = log.scrollHeight;
   }
@@ -326,13 +526,12 @@
   function setReader(on) {
     document.body.classList.toggle('reader', on);
     document.getElementById('reader').setAttribute('aria-pressed', String(on));
-    if (on) command.focus();
+    layout();
   }
   document.getElementById('reader').addEventListener('click', () =>
     setReader(!document.body.classList.contains('reader')));
   setReader(readerAtStart);
-  // In this mode the focus comes back to the field after a click on the screen.
-  canvas.addEventListener('click', () => { if (document.body.classList.contains('reader')) command.focus(); });
+  focusGame();
 
   // ---- saved games: QuorVex.SGM in IndexedDB, written through as the game writes ----
   let syncAgain = false;
@@ -364,6 +563,35 @@
     status.textContent = `Saved games loaded from ${file.name}. Type RESTORE to play one.`;
   });
 
+  // ---- the installed app: the files kept offline, and the notice of a new version ----
+  // A new build's worker waits until the player chooses to reload (a reload in the middle of
+  // a game is theirs to choose).
+  function offerNewVersion(worker) {
+    const notice = document.getElementById('update');
+    notice.hidden = false;
+    document.getElementById('update-reload').onclick = () => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+      worker.postMessage('take-over');
+    };
+  }
+  function keepOffline(registration) {
+    if (registration.waiting && navigator.serviceWorker.controller) offerNewVersion(registration.waiting);
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) offerNewVersion(worker);
+      });
+    });
+    // A game left open for days still hears of a new version.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') registration.update().catch(() => {});
+    });
+  }
+  // Registered once the title shows, so that filling the offline copy does not slow the start.
+  function startOfflineCopy() {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').then(keepOffline, () => {});
+  }
+
   // ---- the end of the game ----
   document.getElementById('again').addEventListener('click', () => location.reload());
 
@@ -371,6 +599,11 @@
   window.Module = {
     arguments: args,
     print: (text) => console.log(text),
+    instantiateWasm(imports, receive) {
+      wasmModule.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((e) => { status.textContent = `The game could not start: ${e}`; });
+      return {};
+    },
     printErr: (text) => console.warn(text),
     preRun: [() => {
       FS.mkdir('/data');
@@ -379,7 +612,7 @@
       addRunDependency('saves');
       FS.syncfs(true, () => removeRunDependency('saves'));
       addRunDependency('data');
-      Promise.all([...dataFiles, audioReady]).then((files) => {
+      Promise.all(dataFiles).then((files) => {
         for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data));
         removeRunDependency('data');
       });
@@ -392,6 +625,7 @@
       },
       // idle: the game polls for input (rather than waiting for the screen's retrace).
       wait(ms, idle, wakeUp) {
+        state.handOvers++;
         if (idle) state.idleWaits++;
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
@@ -406,7 +640,12 @@
         return reported;
       },
       mouseMove(x, y) { mouseX = x; mouseY = y; },
-      audioRate: () => (audio.context ? audio.context.sampleRate : 48000),
+      mouseWheel() {
+        const notches = wheelNotches;
+        wheelNotches = 0;
+        return notches;
+      },
+      audioRate: () => AUDIO_RATE,
       audioFrame,
       audioSamples(samples) {
         audio.lastSound = performance.now();
@@ -414,7 +653,8 @@
       },
       transcript(text) {
         addToLog(text);
-        if (document.activeElement === command && !typedLine) command.value = '';
+        // The game has taken all the field sent and gone on: a one-key answer, not a line.
+        if (typedLine && keys.length === 0) emptyField();
       },
       savesWritten: storeSaves,
       // Asks the game's own record reader whether it can use the file: "" when it can.

@@ -4,6 +4,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
+#include "prompt/prompt.h"
 #include "shell/shell.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"

@@ -10,7 +10,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
-#include "shell/shell.h"
+#include "prompt/prompt.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
 

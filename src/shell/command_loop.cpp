@@ -5,6 +5,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "prompt/prompt.h"
 #include "shell/shell.h"
 #include "shell/startup.h"
 #include "textlib/textlib.h"

@@ -24,8 +24,10 @@ constexpr int kEndingLines = 16;
 constexpr char kStoredEscape = static_cast<char>(210);
 constexpr char kDot = static_cast<char>(249);
 constexpr int kEndingColour = 199;
-// What the text stream says for the title art and the introduction's pictures.
+// What the text stream says for the title art and the title picture of the introduction, and
+// for the introduction's first picture.
 constexpr std::string_view kTitleForReaders = "Quorvex: The Frenzy Ring. Press a key.";
+constexpr std::string_view kNightForReaders = "The asylum at night. Press a key.";
 
 void ClearTextScreen(Game& g) {
   g.pc->Text().SetColour(7, 0);
@@ -81,12 +83,13 @@ void ShowTextTitle(Game& g) {
 }
 
 void PlayIntro(Game& g) {
-  SayToReader(g, kTitleForReaders);
+  SayToReader(g, kNightForReaders);
   ShowPicture(g, "4", picture_kind::kFullScreen);
   DrawTexts(g, {{"[CLICK]", 17, 10}, {" -or-", 20, 18}, {"[ANY KEY]", 11, 26}});
   FadeIn(g);
   MouseMoveTo(g, 4, 4);
   PlayMusic(g, 0, 1, "@c..c.......c..c.......c..c.......@c+..c+...");
+  SayToReader(g, kTitleForReaders);
   ShowPicture(g, "3", picture_kind::kFullScreen);
   DrawTexts(g, {{"[CLICK]", 267, 167}, {" -or-", 270, 175}, {"[ANY KEY]", 261, 183}});
   FadeIn(g);

@@ -3,6 +3,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "parser/parser.h"
+#include "prompt/prompt.h"
 #include "shell/shell.h"
 #include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"

@@ -19,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // From the bottom up. The front ends sit above the whole game: game code never includes them.
-constexpr std::array<std::string_view, 12> kLayers = {"basic",  "platform", "world",   "textlib",
-                                                      "mouse",  "graphics", "getdata", "sound",
-                                                      "parser", "verbs",    "shell",   "frontends"};
+constexpr std::array<std::string_view, 13> kLayers = {"basic",    "platform", "world",    "textlib", "mouse",
+                                                      "graphics", "getdata",  "sound",    "prompt",  "parser",
+                                                      "verbs",    "shell",    "frontends"};
 
 // Includes against the order, each with the reason it stays.
 struct Exception {
@@ -31,8 +31,8 @@ struct Exception {
 };
 constexpr Exception kExceptions[] = {
     {"parser", "verbs/verbs.h", "the dispatcher ends in the chain of verb handlers"},
-    {"parser", "shell/shell.h", "saving, restoring and the death menu ask the player questions"},
-    {"verbs", "shell/shell.h", "handlers ask questions and pause (the credits, confirmations)"},
+    {"parser", "shell/shell.h", "the death menu ends the typed line and the program"},
+    {"verbs", "shell/shell.h", "a handler shows the ending; the hints ask for the date window"},
 };
 
 int Rank(std::string_view folder) {

@@ -61,6 +61,8 @@ TEST(TextStream, TheGameReadsTheSameInVgaAndTextModeWithoutArtOrEchoes) {
     EXPECT_EQ(t.g.settings.DisplayMode, m.display ? 0 : 1);
     const std::string s = t.pc.Streamed();
     EXPECT_EQ(Count(s, "Quorvex: The Frenzy Ring. Press a key.\n"), 1u) << s;
+    // Each of the introduction's two pictures has its line.
+    EXPECT_EQ(Count(s, "The asylum at night. Press a key.\n"), m.display ? 1u : 0u) << s;
     EXPECT_FALSE(HasBlockArt(s)) << s;
     EXPECT_EQ(Count(s, "****** YOUR OFFICE\n"), 2u) << s;  // at the start, and after LOOK
     EXPECT_NE(s.find("October, 1999."), std::string::npos) << "the introduction\n" << s;

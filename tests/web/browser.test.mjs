@@ -4,51 +4,20 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  canvasPixels, differingPixels, launchBrowser, openGame, readPng, runHeadless, runPlain, serveSite, typeLine,
-  waitForLog,
+  canvasUntilEqual, differingPixels, gameWaits, openGame, readPng, runHeadless, runPlain, screenPoint,
+  sharedBrowser, toTextPrompt, typeLine, waitForLog,
 } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-const gameWaits = (page) => page.waitForFunction(() => window.quorvex.waiting, { timeout: 30000 });
-
-// In text mode: past the title and the introduction's [ENTER], to the first prompt.
-async function toTextPrompt(page) {
-  for (let i = 0; i < 2; ++i) {
-    await gameWaits(page);
-    await page.keyboard.press('Enter');
-  }
-  await gameWaits(page);
-}
-
-// The canvas until it equals the picture, or the last one seen.
-async function canvasUntilEqual(page, expected, timeout = 60000) {
-  const end = Date.now() + timeout;
-  let seen;
-  do {
-    seen = await canvasPixels(page);
-    if (differingPixels(seen, expected) === 0) break;
-    await new Promise((r) => setTimeout(r, 250));
-  } while (Date.now() < end);
-  return seen;
-}
+const web = sharedBrowser();
 
 test('the title screen shows the same pixels as the native engine, with no console errors', async () => {
   // The native engine's title, long after its fades: the mouse step after the shot switches
   // the mouse driver on from the start, as the page has it, so both draw the game's pointer.
   const dir = runHeadless('wait 10\nshot @title.png\nmove 2 2\n', ['--seed', '7']);
   const expected = readPng(join(dir, 'title.png'));
-  const { page, errors } = await openGame(browser, server.url, '?seed=7');
+  const { page, errors } = await openGame(web.browser, web.server.url, '?seed=7');
   const seen = await canvasUntilEqual(page, expected);
   assert.equal(differingPixels(seen, expected), 0, 'title canvas differs from the native title');
   assert.deepEqual(errors, []);
@@ -60,23 +29,20 @@ test('a command and a click on a scroll button show the same screens as the nati
     ['--seed', '3', 'Y']);
   const reply = readPng(join(dir, 'reply.png')), scrolled = readPng(join(dir, 'scrolled.png'));
   assert.ok(differingPixels(reply, scrolled) > 0, 'the click should scroll the room pane');
-  const { page, errors } = await openGame(browser, server.url, '?Y&seed=3');
+  const { page, errors } = await openGame(web.browser, web.server.url, '?Y&seed=3');
   await gameWaits(page);
   await typeLine(page, 'look at desk');
   assert.equal(differingPixels(await canvasUntilEqual(page, reply), reply), 0, 'the reply differs');
   // The room pane's down button: x 310-316, below its scroll track.
-  const [left, top, width, height] = await page.$eval('#screen', (c) => {
-    const r = c.getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height];
-  });
-  await page.mouse.click(left + (313.5 * width) / 320, top + (108.5 * height) / 200);
+  const [x, y] = await screenPoint(page, 313.5, 108.5);
+  await page.mouse.click(x, y);
   assert.equal(differingPixels(await canvasUntilEqual(page, scrolled), scrolled), 0, 'the pane did not scroll');
   assert.deepEqual(errors, []);
   await page.close();
 });
 
 test('the screen reader log holds the room text, the field has a name, the command is not repeated', async () => {
-  const { page } = await openGame(browser, server.url, '?T&Y&sr');
+  const { page } = await openGame(web.browser, web.server.url, '?T&Y&sr');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'command', 'focus starts in the field');
   await toTextPrompt(page);
   await page.keyboard.type('look');
@@ -104,7 +70,7 @@ test('the screen reader log holds the room text, the field has a name, the comma
 test('a saved game survives a reload, and its file loads in the native game', async () => {
   const downloads = mkdtempSync(join(tmpdir(), 'quorvex-saves-'));
   const start = async () => {
-    const { page } = await openGame(browser, server.url, '?T&Y&seed=5');
+    const { page } = await openGame(web.browser, web.server.url, '?T&Y&seed=5');
     await toTextPrompt(page);
     return page;
   };
@@ -143,7 +109,7 @@ test('a saved game survives a reload, and its file loads in the native game', as
 });
 
 test('a damaged save file is refused with a message', async () => {
-  const { page } = await openGame(browser, server.url, '?T&Y');
+  const { page } = await openGame(web.browser, web.server.url, '?T&Y');
   const file = join(mkdtempSync(join(tmpdir(), 'quorvex-bad-')), 'QuorVex.SGM');
   writeFileSync(file, 'x'.repeat(489));
   const input = await page.$('#upload');
@@ -154,7 +120,7 @@ test('a damaged save file is refused with a message', async () => {
 });
 
 test('?T plays the game in text mode', async () => {
-  const { page, errors } = await openGame(browser, server.url, '?T&Y&seed=2');
+  const { page, errors } = await openGame(web.browser, web.server.url, '?T&Y&seed=2');
   assert.deepEqual(await page.$eval('#screen', (c) => [c.width, c.height]), [640, 200]);
   await toTextPrompt(page);
   for (const [line, reply] of [['look', /Your office\. A desk/], ['w', /ASYLUM ENTRANCE/], ['i', /carrying: Nothing/]]) {
@@ -167,7 +133,7 @@ test('?T plays the game in text mode', async () => {
 });
 
 test('the title tune comes out of the audio graph', async () => {
-  const { page } = await openGame(browser, server.url, '?seed=1');
+  const { page } = await openGame(web.browser, web.server.url, '?seed=1');
   // A click outside the screen starts the sound, as browsers ask, without skipping the title.
   const bar = await page.$eval('#bar', (b) => { const r = b.getBoundingClientRect(); return [r.right - 5, r.top + 5]; });
   await page.mouse.click(bar[0], bar[1]);

@@ -2,26 +2,29 @@
 // Debian's Chromium driven by puppeteer-core, the native engine for comparison, and a PNG
 // reader for its screenshots.
 import { spawnSync } from 'node:child_process';
-import { createReadStream, mkdtempSync, readFileSync, statSync } from 'node:fs';
+import { createReadStream, mkdtempSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+
+export { readPng } from '../../web/png.mjs';
 
 export const root = resolve(new URL('../..', import.meta.url).pathname);
 export const site = join(root, 'build-web');
 export const engine = join(root, 'build', 'quorvex');
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
-// Serves build-web/ on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serveSite() {
+// Serves a folder (build-web/) on 127.0.0.1 at a port (a free one); resolves to { url, port, close }.
+export function serveSite(folder = site, port = 0) {
   const server = createServer((req, res) => {
-    const path = join(site, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    const path = join(folder, decodeURIComponent(new URL(req.url, 'http://x').pathname));
     let file = path.endsWith('/') ? join(path, 'index.html') : path;
     try {
-      if (!file.startsWith(site) || !statSync(file).isFile()) throw new Error('no file');
+      if (!file.startsWith(folder) || !statSync(file).isFile()) throw new Error('no file');
     } catch {
       res.writeHead(404).end();
       return;
@@ -29,8 +32,12 @@ export function serveSite() {
     res.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
     createReadStream(file).pipe(res);
   });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () =>
-    done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
+  const close = () => {
+    server.close();
+    server.closeAllConnections();
+  };
+  return new Promise((done) => server.listen(port, '127.0.0.1', () =>
+    done({ url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close })));
 }
 
 export function launchBrowser() {
@@ -41,10 +48,26 @@ export function launchBrowser() {
   });
 }
 
-// Opens the page at the given query; console errors and page errors are collected.
-export async function openGame(browser, url, query = '') {
+// One server and one browser for a test file's tests: { server, browser } once they start.
+export function sharedBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveSite();
+    shared.browser = await launchBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
+// Opens the page at the given query; console errors and page errors are collected. viewport:
+// puppeteer's, for a phone's size and touch screen.
+// browser: a browser or one of its contexts.
+export async function openGame(browser, url, query = '', viewport = { width: 1280, height: 900 }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -71,6 +94,39 @@ export async function waitForLog(page, pattern, timeout = 30000) {
     { timeout }, pattern.source, pattern.flags);
 }
 
+// Waits until the game has been waiting for input for a while.
+export const gameWaits = (page) => page.waitForFunction(() => window.quorvex.waiting, { timeout: 30000 });
+
+// In text mode: past the title and the introduction's [ENTER], to the first prompt.
+export async function toTextPrompt(page) {
+  for (let i = 0; i < 2; ++i) {
+    await gameWaits(page);
+    await page.keyboard.press('Enter');
+  }
+  await gameWaits(page);
+}
+
+// The canvas until it equals the picture, or the last one seen.
+export async function canvasUntilEqual(page, expected, timeout = 60000) {
+  const end = Date.now() + timeout;
+  let seen;
+  do {
+    seen = await canvasPixels(page);
+    if (differingPixels(seen, expected) === 0) break;
+    await new Promise((r) => setTimeout(r, 250));
+  } while (Date.now() < end);
+  return seen;
+}
+
+// The page coordinates of a point of the game's 320×200 screen.
+export async function screenPoint(page, x, y) {
+  const [left, top, width, height] = await page.$eval('#screen', (c) => {
+    const r = c.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+  return [left + (x * width) / 320, top + (y * height) / 200];
+}
+
 export async function typeLine(page, text) {
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
@@ -90,51 +146,6 @@ export function runHeadless(script, args = []) {
 export function runPlain(dir, input, args = []) {
   const run = spawnSync(engine, ['--frontend=plain', '--data', site, ...args], { cwd: dir, input, encoding: 'utf8' });
   return run.stdout;
-}
-
-// Reads an 8-bit non-interlaced PNG with a palette, RGB or RGBA pixels: { width, height, rgb }.
-export function readPng(path) {
-  const bytes = readFileSync(path);
-  let at = 8, width = 0, height = 0, type = 0, palette = null;
-  const idat = [];
-  while (at < bytes.length) {
-    const length = bytes.readUInt32BE(at);
-    const name = bytes.toString('latin1', at + 4, at + 8);
-    const body = bytes.subarray(at + 8, at + 8 + length);
-    if (name === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      type = body[9];
-      if (body[8] !== 8 || body[12] !== 0 || ![2, 3, 6].includes(type)) throw new Error('unsupported PNG');
-    } else if (name === 'PLTE') {
-      palette = body;
-    } else if (name === 'IDAT') {
-      idat.push(body);
-    }
-    at += 12 + length;
-  }
-  const channels = { 2: 3, 3: 1, 6: 4 }[type];
-  const raw = inflateSync(Buffer.concat(idat));
-  const stride = width * channels;
-  const pixels = new Uint8Array(height * stride);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x];
-      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
-      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
-      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      const predictor = [0, a, b, (a + b) >> 1, paeth][filter];
-      pixels[y * stride + x] = (value + predictor) & 255;
-    }
-  }
-  const rgb = new Uint8Array(width * height * 3);
-  for (let i = 0; i < width * height; ++i)
-    for (let k = 0; k < 3; ++k)
-      rgb[i * 3 + k] = type === 3 ? palette[pixels[i] * 3 + k] : pixels[i * channels + k];
-  return { width, height, rgb };
 }
 
 // How many pixels differ between two pictures of the same size.

@@ -33,6 +33,8 @@ EM_JS(int, qv_mouse_state, (), { return Module.qv.mouseState(); });
 // The buttons held now and any pressed since the last call.
 EM_JS(int, qv_mouse_buttons, (), { return Module.qv.mouseButtons(); });
 EM_JS(void, qv_mouse_move, (int x, int y), { Module.qv.mouseMove(x, y); });
+// Notches the wheel turned over the screen since the last call, positive towards the player.
+EM_JS(int, qv_mouse_wheel, (), { return Module.qv.mouseWheel(); });
 // Text for the page's log (UTF-8).
 EM_JS(void, qv_transcript, (const char* text), { Module.qv.transcript(UTF8ToString(text)); });
 // The saved games changed: the page stores them in the browser.
@@ -165,6 +167,8 @@ void WebPlatform::MouseSetPosition(int x, int y) {
 }
 
 int WebPlatform::MouseButtons() { return qv_mouse_buttons(); }
+
+int WebPlatform::MouseWheel() { return qv_mouse_wheel(); }
 
 void WebPlatform::EndProgram(int status) {
   Present();

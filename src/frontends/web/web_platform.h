@@ -40,6 +40,7 @@ class WebPlatform : public Platform {
   void MouseGetPosition(int& x, int& y) override;
   void MouseSetPosition(int x, int y) override;
   int MouseButtons() override;
+  int MouseWheel() override;
   [[noreturn]] void EndProgram(int status) override;
   FileStatus WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) override;
   FileStatus CreateNewFile(const std::string& path, std::string_view bytes) override;

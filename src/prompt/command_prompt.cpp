@@ -7,8 +7,8 @@
 #include "basic/classic_numbers.h"
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
-#include "shell/pane_input.h"
-#include "shell/shell.h"
+#include "prompt/pane_input.h"
+#include "prompt/prompt.h"
 #include "textlib/textlib.h"
 
 namespace qv {
@@ -49,7 +49,7 @@ void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kComma
 
 // Draws the typed line afresh: its last 45 characters when it is longer, with the cursor after.
 void DrawTypedLine(Game& g) {
-  ShellState& s = g.shell;
+  PromptState& s = g.prompt;
   ClearCommandLine(g);
   const size_t from = s.TypedLine.size() - std::min(s.TypedLine.size(), kVisibleTypedLine);
   int x = kLineX;
@@ -62,7 +62,7 @@ void DrawTypedLine(Game& g) {
 
 // Shows a line from the history (or the saved line) in place of the typed one.
 void ReplaceTypedLine(Game& g, const std::string& line) {
-  g.shell.TypedLine = line;
+  g.prompt.TypedLine = line;
   DrawTypedLine(g);
 }
 
@@ -87,7 +87,7 @@ std::string ReadCommandText(Game& g) {
 
 // Applies a key the panes left over to the command line; true when it submitted the line.
 bool EditTypedLine(Game& g, std::string key) {
-  ShellState& s = g.shell;
+  PromptState& s = g.prompt;
   if (key == key::Extended(key::kScanRight)) key = " ";
   const auto code = static_cast<uint8_t>(key.back());
   const bool extended = key.size() == 2;
@@ -128,7 +128,7 @@ bool EditTypedLine(Game& g, std::string key) {
 }
 
 std::string ReadCommandGraphic(Game& g, int kind) {
-  ShellState& s = g.shell;
+  PromptState& s = g.prompt;
   PaneInput in{.focus = kind};
   DrawAreaFrame(g, in.focus, 1);
   for (int i = 0; i < 3; ++i) MouseClicked(g);
@@ -218,7 +218,7 @@ std::string HandlePaneKey(Game& g, int pane, std::string key) {
     }
   }
   if (pane != pane::kCommandLine) return key;
-  ShellState& s = g.shell;
+  PromptState& s = g.prompt;
   const int count = static_cast<int>(s.CommandHistory.size());
   if (code == key::kScanUp && count > 0 && s.HistoryPos > 1) {
     if (s.HistoryPos == count + 1) s.SavedLine = s.TypedLine;
@@ -239,7 +239,7 @@ int HandlePaneClick(Game& g, int historyButtons) {
   // The position is read afresh for each button, as the pointer may move between the tests.
   const auto over = [&g](const Button& b) { return Over(b, MouseX(g), MouseY(g)); };
   if (over(kQuitButton)) {
-    g.shell.TypedLine = "QUIT";
+    g.prompt.TypedLine = "QUIT";
     return 2;
   }
   for (const ScrollButtons& sb : kScrollButtons) {
@@ -262,7 +262,7 @@ int HandlePaneClick(Game& g, int historyButtons) {
 }
 
 void BlinkTextCursor(Game& g, int x, int background) {
-  ShellState& s = g.shell;
+  PromptState& s = g.prompt;
   const double now = g.pc->Elapsed();
   if (now - s.BlinkTime <= kBlinkSeconds) return;
   // Only inside the typing area: past it lie the Enter and history buttons.
@@ -278,7 +278,7 @@ void BlinkTextCursor(Game& g, int x, int background) {
 }
 
 void AddCommandHistory(Game& g, std::string line) {
-  std::vector<std::string>& h = g.shell.CommandHistory;
+  std::vector<std::string>& h = g.prompt.CommandHistory;
   if (line.empty()) return;
   if (!h.empty() && UpperCase(h.back()) == UpperCase(line)) return;
   if (h.size() >= kMaxHistory) h.erase(h.begin());

@@ -2,8 +2,8 @@
 // or a click cuts short.
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
-#include "shell/pane_input.h"
-#include "shell/shell.h"
+#include "prompt/pane_input.h"
+#include "prompt/prompt.h"
 #include "textlib/textlib.h"
 
 namespace qv {
@@ -75,7 +75,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     if (ButtonDue(g, in)) {
       if (const int button = HandlePaneClick(g, 0); button != 0) {
         PointerErase(g);
-        g.shell.TypedLine.clear();
+        g.prompt.TypedLine.clear();
         answer = AnswerForButton(kind, button == 1);
         WaitKeyOrClick(g, 0.75);
         break;
@@ -107,7 +107,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 
 int AskQuestion(Game& g, const std::string& question, int kind) {
   DiscardTypeAhead(g);
-  g.shell.TypedLine.clear();
+  g.prompt.TypedLine.clear();
   if (g.settings.DisplayMode == display::kText) return AskInText(g, question, kind);
   return AskOnCommandLine(g, question, kind);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/shell.h"
+#include "prompt/prompt.h"
 #include "sound/scheduled_keys.h"
 #include "support/test_game.h"
 

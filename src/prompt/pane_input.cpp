@@ -1,11 +1,11 @@
-#include "shell/pane_input.h"
+#include "prompt/pane_input.h"
 
 #include <cstdlib>
 
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
 #include "platform/platform.h"
-#include "shell/shell.h"
+#include "prompt/prompt.h"
 
 namespace qv {
 
@@ -60,7 +60,7 @@ void BlinkDownArrows(Game& g) {
   const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
   for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
-    bool& shown = g.shell.downArrowLit[static_cast<size_t>(pane - 1)];
+    bool& shown = g.prompt.downArrowLit[static_cast<size_t>(pane - 1)];
     if (lit == shown) continue;
     PointerErase(g);
     DrawDownArrow(g, pane, lit);

@@ -1,0 +1,33 @@
+// The player's input: the command prompt (the text-mode line editor or the graphic command
+// line with its three panes), questions answered with one key, and pauses that a key or a
+// click cuts short.
+#pragma once
+
+#include <string>
+
+#include "game.h"
+#include "textlib/question_kinds.h"
+
+namespace qv {
+
+// ---- command prompt ----
+std::string ReadCommand(Game& g, int kind);
+// What HandlePaneKey answers when the command line was replaced and redrawn.
+inline const std::string kCommandLineRedrawn = std::string("\0\xff", 2);
+// Applies a key to the pane with the focus: the key when it is not used up, "" when it was,
+// or kCommandLineRedrawn.
+std::string HandlePaneKey(Game& g, int pane, std::string key);
+// The buttons under the pointer: scrolls and browses the history; 1 when Quit or Enter was hit
+// (Quit leaves "QUIT" in the typed line).
+int HandlePaneClick(Game& g, int historyButtons);
+void BlinkTextCursor(Game& g, int x, int background);
+void AddCommandHistory(Game& g, std::string line);
+// Moves the input focus (the highlighted frame) to another pane.
+void MoveFocus(Game& g, int& focus, int pane);
+
+// ---- questions and pauses ----
+// kind: one of question:: (textlib/question_kinds.h).
+int AskQuestion(Game& g, const std::string& question, int kind);
+void WaitKeyOrClick(Game& g, double seconds);
+
+}  // namespace qv
