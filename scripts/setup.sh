@@ -5,10 +5,12 @@
 
 # What building and playing the game needs.
 QUORVEX_PLAY_PACKAGES=(build-essential cmake pkg-config ccache libncurses-dev libsdl2-dev libadplug-dev
-                       libpng-dev libspeechd-dev)
-# What the tests, the sanitizer build and the benchmarks add.
+                       libpng-dev libspeechd-dev libx11-dev)
+# What the tests, the sanitizer build and the benchmarks add; the install test checks the desktop
+# entry, the AppStream metadata, the man page and the .deb (dependencies read by dpkg-shlibdeps).
 QUORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format clang-tidy tmux xvfb
-                       speech-dispatcher speech-dispatcher-espeak-ng)
+                       speech-dispatcher speech-dispatcher-espeak-ng desktop-file-utils appstream man-db
+                       dpkg-dev file)
 
 quorvex_install_missing() {
   local wanted=("${QUORVEX_PLAY_PACKAGES[@]}")

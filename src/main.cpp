@@ -10,10 +10,12 @@
 #include <sstream>
 
 #include "frontends/frontend.h"
+#include "frontends/game_paths.h"
 #include "frontends/headless/headless_platform.h"
 #include "frontends/headless/script.h"
 #include "frontends/plain/plain_platform.h"
 #include "frontends/sdl_module.h"
+#include "frontends/settings_file.h"
 #include "frontends/terminal/terminal_platform.h"
 #include "game.h"
 #include "shell/shell.h"
@@ -25,8 +27,9 @@ constexpr int kUsageStatus = 2;
 constexpr double kScriptDoneSeconds = 5;
 
 // Runs the game on a front end until it ends; the status it ended with.
-int Play(qv::Platform& pc, const qv::EngineOptions& options) {
-  pc.SetDataDir(qv::ChooseDataDir(options.dataDir, qv::ProgramDir()));
+int Play(qv::Platform& pc, const qv::EngineOptions& options, const qv::GamePaths& paths) {
+  pc.SetDataDir(paths.data);
+  pc.SetSaveDir(paths.saves);
   auto g = std::make_unique<qv::Game>(pc);
   g->settings.FixedSeed = options.seed;
   try {
@@ -37,7 +40,7 @@ int Play(qv::Platform& pc, const qv::EngineOptions& options) {
   }
 }
 
-int PlayHeadless(const qv::EngineOptions& options) {
+int PlayHeadless(const qv::EngineOptions& options, const qv::GamePaths& paths) {
   qv::HeadlessPlatform pc;
   pc.SetDisplayAvailable(true);
   if (!options.script.empty()) {
@@ -56,7 +59,7 @@ int PlayHeadless(const qv::EngineOptions& options) {
     pc.RunScript(script.steps);
     pc.SetGiveUpAfter(kScriptDoneSeconds);
   }
-  return Play(pc, options);
+  return Play(pc, options, paths);
 }
 
 bool DisplayAvailable() {
@@ -77,15 +80,25 @@ bool WantsSound(const qv::EngineOptions& options) {
 // into a request to quit, so the game closes the way it does when the window is closed.
 extern "C" void HangUpAsTerminate(int /*signal*/) { raise(SIGTERM); }
 
-int PlayPlain(const qv::EngineOptions& options) {
+int PlayPlain(const qv::EngineOptions& options, const qv::GamePaths& paths) {
   qv::PlainPlatform pc(std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
-  return Play(pc, options);
+  return Play(pc, options, paths);
+}
+
+// The player's save folder is made on the first start; when it cannot be, the game saves in
+// the current folder.
+void MakeSaveFolder(qv::GamePaths& paths) {
+  std::string why;
+  if (!paths.createSaves || qv::MakeFolder(paths.saves, why)) return;
+  std::cerr << "quorvex: " << why << "; saving in the current folder\n";
+  paths.saves = ".";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const qv::EngineOptions options = qv::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  qv::EngineOptions options = qv::ParseCommandLine(args);
   if (!options.error.empty()) {
     std::cerr << "quorvex: " << options.error << "\n\n" << qv::UsageText();
     return kUsageStatus;
@@ -99,11 +112,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  qv::GamePaths paths =
+      qv::ChoosePaths(options.dataDir, options.saveDir, qv::ProgramDir(), qv::HomeFolders::FromEnvironment());
+  if (options.paths) {
+    std::cout << qv::PathsText(paths);
+    return 0;
+  }
+
   std::string note;
   const qv::Frontend frontend = qv::ChooseFrontend(options, qv::InputKindOf(STDIN_FILENO),
                                                    isatty(STDOUT_FILENO) != 0, note, DisplayAvailable());
   if (!note.empty()) std::cerr << note << '\n';
-  if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options);
+  MakeSaveFolder(paths);
+  // Headless runs are tests and scripts: they play the same whatever the player has chosen.
+  if (frontend == qv::Frontend::kHeadless) return PlayHeadless(options, paths);
+  qv::SettingsFile settings(paths.settings);
+  options = qv::ParseCommandLine(args, qv::OptionsFromSettings(settings));
+  for (const std::string& problem : settings.Problems()) std::cerr << "quorvex: " << problem << '\n';
   // The sound device opens before any screen is taken over, so that whatever the audio library
   // prints on the way lands on the terminal as it was, not over the game's screen.
   std::unique_ptr<qv::SoundOutput> audio;
@@ -111,9 +136,10 @@ int main(int argc, char** argv) {
   if (frontend == qv::Frontend::kWindow) {
     std::string why;
     std::signal(SIGHUP, HangUpAsTerminate);
-    if (std::unique_ptr<qv::Platform> pc =
-            qv::OpenSdlWindow({options.scale, options.fullscreen, options.speech}, std::move(audio), why))
-      return Play(*pc, options);
+    const qv::WindowOptions window{options.scale, options.fullscreen, options.speech, options.stretch,
+                                   &settings};
+    if (std::unique_ptr<qv::Platform> pc = qv::OpenSdlWindow(window, std::move(audio), why))
+      return Play(*pc, options, paths);
     std::signal(SIGHUP, SIG_DFL);
     // Without a display the terminal runs the game, which then takes its text-mode path.
     std::cerr << "quorvex: cannot open a window (" << why << "); using the terminal\n";
@@ -124,9 +150,11 @@ int main(int argc, char** argv) {
     if (std::unique_ptr<qv::TerminalPlatform> pc = qv::TerminalPlatform::Open(why)) {
       pc->SetAudio(std::move(audio));
       pc->Reader().Speech().SetSpeech(options.speech);
-      return Play(*pc, options);
+      pc->Reader().Speech().OnToggle(
+          [&settings](bool on) { settings.Remember("speech", on ? "yes" : "no"); });
+      return Play(*pc, options, paths);
     }
     std::cerr << "quorvex: cannot use the terminal (" << why << "); using plain text\n";
   }
-  return PlayPlain(options);
+  return PlayPlain(options, paths);
 }

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -36,15 +36,37 @@ bool ReadSeed(std::string_view text, int64_t& seed) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty() && seed >= 0;
 }
 
-bool HasDatabase(const std::string& dir) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(std::filesystem::path(dir) / "QUORVEX1.DAT", ec);
+// Options that take a value ("--name value" or "--name=value"), and the yes/no options, which
+// may take one ("--name" alone means yes).
+bool TakesValue(const std::string& name) {
+  return name == "--frontend" || name == "--data" || name == "--save-dir" || name == "--seed" ||
+         name == "--script" || name == "--opl" || name == "--scale" || name == "--stretch";
+}
+bool IsYesNo(const std::string& name) { return name == "--fullscreen" || name == "--speech"; }
+
+std::string LowerCase(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 }  // namespace
 
-EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
-  EngineOptions o;
+std::optional<Stretch> ParseStretch(std::string_view name) {
+  if (name == "fit") return Stretch::kFit;
+  if (name == "integer") return Stretch::kInteger;
+  return std::nullopt;
+}
+
+std::optional<bool> ParseYesNo(std::string_view value) {
+  const std::string v = LowerCase(value);
+  if (v == "yes" || v == "true" || v == "on" || v == "1") return true;
+  if (v == "no" || v == "false" || v == "off" || v == "0") return false;
+  return std::nullopt;
+}
+
+EngineOptions ParseCommandLine(const std::vector<std::string>& args, EngineOptions base) {
+  EngineOptions o = std::move(base);
   for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
@@ -54,9 +76,9 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     // "--name=value" or "--name value" for the options that take a value.
     const size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool takesValue = name == "--frontend" || name == "--data" || name == "--seed" ||
-                            name == "--script" || name == "--opl" || name == "--scale";
+    const bool takesValue = TakesValue(name);
     std::string value;
+    std::optional<bool> yes = true;
     if (takesValue && equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (takesValue && i + 1 < args.size()) {
@@ -64,6 +86,12 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (takesValue) {
       o.error = name + " needs a value";
       break;
+    } else if (IsYesNo(name) && equals != std::string::npos) {
+      yes = ParseYesNo(arg.substr(equals + 1));
+      if (!yes) {
+        o.error = name + " takes yes or no";
+        break;
+      }
     } else if (equals != std::string::npos) {
       o.error = "unknown option " + arg;
       break;
@@ -74,6 +102,9 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
     } else if (name == "--data") {
       o.dataDir = value;
       if (value.empty()) o.error = "--data needs a folder";
+    } else if (name == "--save-dir") {
+      o.saveDir = value;
+      if (value.empty()) o.error = "--save-dir needs a folder";
     } else if (name == "--seed") {
       if (!ReadSeed(value, o.seed)) o.error = "--seed needs a whole number from 0 up";
     } else if (name == "--script") {
@@ -89,10 +120,18 @@ EngineOptions ParseCommandLine(const std::vector<std::string>& args) {
       const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), o.scale);
       if (ec != std::errc() || end != value.data() + value.size() || o.scale < 1 || o.scale > 16)
         o.error = "--scale needs a whole number from 1 to 16";
+    } else if (name == "--stretch") {
+      if (const auto stretch = ParseStretch(value)) {
+        o.stretch = *stretch;
+      } else {
+        o.error = "--stretch takes fit or integer";
+      }
     } else if (name == "--fullscreen") {
-      o.fullscreen = true;
+      o.fullscreen = *yes;
     } else if (name == "--speech") {
-      o.speech = true;
+      o.speech = *yes;
+    } else if (name == "--paths") {
+      o.paths = true;
     } else if (name == "--help") {
       o.help = true;
     } else if (name == "--version") {
@@ -130,19 +169,6 @@ Frontend ChooseFrontend(const EngineOptions& options, InputKind input, bool stdo
   }
 }
 
-std::string ChooseDataDir(const std::string& requested, const std::string& programDir) {
-  if (!requested.empty()) return requested;
-  if (HasDatabase(".")) return ".";
-  if (!programDir.empty() && HasDatabase(programDir)) return programDir;
-  return ".";
-}
-
-std::string ProgramDir() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
 std::string VersionText() { return "quorvex 0.1.0"; }
 
 std::string UsageText() {
@@ -154,13 +180,21 @@ std::string UsageText() {
          "                  or a file, else the window when there is a display, else the\n"
          "                  terminal, else plain)\n"
          "  --scale N       window zoom, 1 to 16 (default: the largest that fits)\n"
-         "  --fullscreen    start the window fullscreen (Alt+Enter switches; F12 saves a\n"
+         "  --stretch fit|integer\n"
+         "                  fill a larger window or screen: fit (default) as large as fits,\n"
+         "                  integer in whole-number steps only, with black borders\n"
+         "  --fullscreen[=yes|no]\n"
+         "                  start the window fullscreen (Alt+Enter switches; F12 saves a\n"
          "                  screenshot)\n"
-         "  --speech        speak the game's text through speech-dispatcher (window and\n"
+         "  --speech[=yes|no]\n"
+         "                  speak the game's text through speech-dispatcher (window and\n"
          "                  terminal; Ctrl+T turns it on and off, Ctrl+R repeats the last\n"
          "                  reply, Ctrl+L shows everything said so far)\n"
          "  --data DIR      where QUORVEX1.DAT and QUORVEX2.DAT are read (default: the current\n"
-         "                  folder, else the folder of the program)\n"
+         "                  folder, else the folder of the program, else the installed data)\n"
+         "  --save-dir DIR  where saved games and screenshots go (default: the current folder\n"
+         "                  for a game in its build folder, else ~/.local/share/quorvex)\n"
+         "  --paths         print the data, save and settings locations, then end\n"
          "  --seed N        fixed random numbers, for reproducible runs\n"
          "  --script FILE   run headless, typing and clicking as FILE says\n"
          "  --opl=nuked|mame|woody\n"
@@ -175,7 +209,12 @@ std::string UsageText() {
          "  C  key click on\n"
          "  M  no mouse\n"
          "  U  all text in upper case\n"
-         "  Y  skip the graphic introduction\n";
+         "  Y  skip the graphic introduction\n"
+         "\n"
+         "Settings in ~/.config/quorvex/settings.ini (key = value lines: text, black-and-white,\n"
+         "quiet, click, mouse, upper, intro, fullscreen, speech: yes or no; scale: 1 to 16;\n"
+         "stretch: fit or integer; opl: nuked, mame or woody) apply to every start except\n"
+         "headless runs; the command line overrides them for one run.\n";
 }
 
 }  // namespace qv

@@ -8,7 +8,9 @@
 
 #include <cstring>
 
-#include "frontends/frontend.h"
+#include <filesystem>
+
+#include "frontends/game_paths.h"
 
 namespace qv {
 
@@ -52,16 +54,25 @@ bool CutShort(const std::string& path) {
   return cut;
 }
 
+// The module lies beside the program in a build folder, and in the program's private library
+// folder once installed.
+std::string ModulePath() {
+  const std::filesystem::path program = ProgramDir();
+  const std::filesystem::path beside = program / sdl_module::kFileName;
+  std::error_code ec;
+  if (std::filesystem::exists(beside, ec)) return beside.string();
+  return (program / QUORVEX_MODULE_FROM_PROGRAM / sdl_module::kFileName).lexically_normal().string();
+}
+
 // The module's entry point of that name; nullptr with the reason when the module or the entry
 // is missing. The module stays loaded for the rest of the run (dlopen counts the loads).
 void* ModuleEntry(const char* name, std::string& why) {
-  const std::string dir = ProgramDir();
-  if (dir.empty()) {
+  if (ProgramDir().empty()) {
     why = std::string("the folder of the program, where ") + sdl_module::kFileName +
           " lies, cannot be told (is /proc mounted?)";
     return nullptr;
   }
-  const std::string path = dir + "/" + sdl_module::kFileName;
+  const std::string path = ModulePath();
   if (CutShort(path)) {
     why = path + " is damaged: the file is shorter than its headers say";
     return nullptr;

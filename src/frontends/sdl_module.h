@@ -12,10 +12,22 @@
 
 namespace qv {
 
+class SettingsStore;
+
+// How the 4:3 picture fills a window or screen larger than it.
+enum class Stretch {
+  kFit,      // as large as fits: whole-number enlargement, then a smooth final step
+  kInteger,  // the largest whole-number enlargement that fits, letterboxed
+};
+
 struct WindowOptions {
   int scale = 0;            // whole-number zoom of the 320×240 corrected screen; 0 picks one
   bool fullscreen = false;  // start fullscreen
   bool speech = false;      // speak the text stream from the start
+  Stretch stretch = Stretch::kFit;
+  // Where the window remembers what the player changes in play (fullscreen, scale, speech);
+  // none: nothing is remembered. Not owned; it outlives the window.
+  SettingsStore* settings = nullptr;
 };
 
 // Opens the default audio device; nullptr when there is none or the module is missing (the

@@ -61,6 +61,10 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--seed=99999999999999999999"}, "--seed needs a whole number from 0 up"},
       {{"--data="}, "--data needs a folder"},
       {{"--script", "s", "--frontend=plain"}, "--script runs on the headless front end only"},
+      {{"--save-dir"}, "--save-dir needs a value"},
+      {{"--stretch=wide"}, "--stretch takes fit or integer"},
+      {{"--fullscreen=maybe"}, "--fullscreen takes yes or no"},
+      {{"--paths=yes"}, "unknown option --paths=yes"},
   };
   for (const auto& [args, error] : cases) EXPECT_EQ(ParseCommandLine(args).error, error) << args[0];
 }
@@ -109,25 +113,11 @@ TEST(CommandLine, TellsWhatStandardInputIs) {
   for (const int fd : {pipeEnds[0], pipeEnds[1], devNull, regular}) close(fd);
 }
 
-TEST(CommandLine, FindsTheGameData) {
-  test::TestGame t;  // a folder of its own
-  const std::string programDir = t.dir + "/bin";
-  std::filesystem::create_directory(programDir);
-  const auto cwd = std::filesystem::current_path();
-  std::filesystem::current_path(t.dir);
-  EXPECT_EQ(ChooseDataDir("/given", programDir), "/given");
-  EXPECT_EQ(ChooseDataDir("", programDir), ".");  // nowhere: the game reports it
-  std::ofstream(programDir + "/QUORVEX1.DAT") << "x";
-  EXPECT_EQ(ChooseDataDir("", programDir), programDir);
-  std::ofstream(t.dir + "/QUORVEX1.DAT") << "x";
-  EXPECT_EQ(ChooseDataDir("", programDir), ".");
-  std::filesystem::current_path(cwd);
-}
-
 TEST(CommandLine, UsageNamesTheOptionsAndTheSwitches) {
   const std::string usage = UsageText();
-  for (const char* word : {"--frontend", "--data", "--seed", "--script", "--help", "--version", "  T ",
-                           "  B ", "  Q ", "  C ", "  M ", "  U ", "  Y "})
+  for (const char* word :
+       {"--frontend", "--data", "--save-dir", "--paths", "--stretch", "--seed", "--script", "--help",
+        "--version", "settings.ini", "  T ", "  B ", "  Q ", "  C ", "  M ", "  U ", "  Y "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   EXPECT_EQ(VersionText(), "quorvex 0.1.0");
 }

@@ -7,17 +7,30 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frontends/window/window_platform.h"
 
 namespace qv {
 namespace {
 
-std::unique_ptr<WindowPlatform> OpenDummyWindow() {
+std::unique_ptr<WindowPlatform> OpenDummyWindow(SettingsStore* settings = nullptr) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string error;
-  return WindowPlatform::Open({1, false}, error);
+  WindowOptions options;
+  options.scale = 1;
+  options.settings = settings;
+  return WindowPlatform::Open(options, error);
 }
+
+// The settings a window writes back, as a list of "key = value".
+struct RecordedSettings : SettingsStore {
+  void Remember(std::string_view key, std::string_view value) override {
+    written.push_back(std::string(key) + " = " + std::string(value));
+  }
+  std::vector<std::string> written;
+};
 
 void Push(SDL_Event e) { SDL_PushEvent(&e); }
 
@@ -112,6 +125,24 @@ TEST(VgaWindow, BlinkingTextBlinks) {
   EXPECT_GT(shown, 0);
   EXPECT_GT(hidden, 0);
   EXPECT_EQ(steadyHidden, 0);
+}
+
+TEST(VgaWindow, RemembersFullscreenAndTheZoomThePlayerResizesTo) {
+  RecordedSettings settings;
+  auto pc = OpenDummyWindow(&settings);
+  if (pc == nullptr) GTEST_SKIP() << "no SDL dummy video driver";
+  PushKey(SDLK_RETURN, KMOD_LALT);
+  PushKey(SDLK_RETURN, KMOD_RALT);
+  EXPECT_EQ(pc->ReadKey(), "") << "Alt+Enter is the window's own key";
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_RESIZED;
+  resized.window.data1 = 980;  // nearest zoom 3 (960×720)
+  resized.window.data2 = 700;
+  Push(resized);
+  pc->Idle();
+  const std::vector<std::string> expected = {"fullscreen = yes", "fullscreen = no", "scale = 3"};
+  EXPECT_EQ(settings.written, expected);
 }
 
 }  // namespace

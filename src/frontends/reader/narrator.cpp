@@ -59,6 +59,7 @@ bool Narrator::TakeKey(std::string_view key) {
         SetSpeech(true);
         Speak("Speech on.");
       }
+      if (toggled_) toggled_(on_);
       return true;
     case reader_key::kRepeatReply:
       if (SpeechOn()) {

@@ -46,6 +46,8 @@ class Narrator {
   // or the output later reports trouble, the notice is given once and play goes on silently.
   void SetSpeech(bool on);
   bool SpeechOn() const { return on_ && output_ != nullptr; }
+  // Told whenever the player turns speech on or off with Ctrl+T (to remember the choice).
+  void OnToggle(std::function<void(bool on)> told) { toggled_ = std::move(told); }
 
   // A piece of the text stream: kept for re-reading and queued to be spoken.
   void Heard(std::string_view utf8);
@@ -65,6 +67,7 @@ class Narrator {
 
   Opener open_;
   Notice notice_;
+  std::function<void(bool on)> toggled_;
   std::unique_ptr<SpeechOutput> output_;
   bool on_ = false;
   bool triedOpening_ = false;

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "frontends/sdl_module.h"
+#include "frontends/settings_file.h"
 #include "frontends/window/audio_output.h"
 #include "frontends/window/window_platform.h"
 
@@ -20,6 +21,9 @@ extern "C" QUORVEX_EXPORT qv::Platform* QuorvexOpenWindow(const qv::WindowOption
   if (pc != nullptr) {
     pc->SetAudio(std::move(sound));
     pc->Reader().Speech().SetSpeech(options.speech);
+    if (qv::SettingsStore* settings = options.settings)
+      pc->Reader().Speech().OnToggle(
+          [settings](bool on) { settings->Remember("speech", on ? "yes" : "no"); });
   }
   return pc.release();
 }

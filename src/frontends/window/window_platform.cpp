@@ -1,6 +1,9 @@
 #include "frontends/window/window_platform.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/window/frame_scaler.h"
 #include "platform/png_file.h"
 #include "platform/screen_pixels.h"
 
@@ -103,6 +107,34 @@ const char* InvisibleDriver() {
   return asked != nullptr && SDL_strcasecmp(asked, driver) == 0 ? nullptr : driver;
 }
 
+// Whether the window manager makes windows fullscreen when asked, as EWMH managers say in the
+// root window's _NET_SUPPORTED list. On X11 without one (a bare X server, a kiosk), SDL's
+// request goes unanswered: the window keeps its size while SDL draws for the whole display.
+// Other video drivers (Wayland) always have a compositor that does it.
+bool FullscreenByWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_FALSE || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+  const Atom fullscreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+  if (supported == None || fullscreen == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    found = std::find(atoms, atoms + count, fullscreen) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& options, std::string& error) {
@@ -117,6 +149,8 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
   }
   std::unique_ptr<WindowPlatform> pc(new WindowPlatform());
   pc->screen_.resize(static_cast<size_t>(kTextW * kTextH));
+  pc->stretch_ = options.stretch;
+  pc->settings_ = options.settings;
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 1280, 1024};
@@ -126,14 +160,13 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
   // The picture is small and changes little: the window's own surface, updated row by row,
   // shows it at a fraction of the cost and memory of a GPU renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaW * scale,
-                                 kCorrectedH * scale, flags);
+                                 kCorrectedH * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (pc->window_ == nullptr || SDL_GetWindowSurface(pc->window_) == nullptr) {
     error = SDL_GetError();
     return nullptr;
   }
+  pc->SetFullscreen(options.fullscreen);
   SDL_StartTextInput();
   pc->start_ = MonotonicSeconds();
   pc->clock_.startOfDay = LocalSecondsSinceMidnight();
@@ -225,6 +258,9 @@ void WindowPlatform::Handle(const SDL_Event& e) {
         UpdateViewport();
         shown_.ForceRedraw();
       }
+      // The player resized the window: the next start opens it at the zoom nearest this size.
+      if (e.window.event == SDL_WINDOWEVENT_RESIZED && !fullscreen_)
+        RememberScale(e.window.data1, e.window.data2);
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& k = e.key.keysym;
@@ -327,10 +363,10 @@ void WindowPlatform::UpdateViewport() {
     frameSurface_ =
         SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   }
-  // The largest whole-number zoom of the 320×240 picture that fits; below zoom 1 the largest
-  // 4:3 box that fits.
+  // Integer stretch: the largest whole-number zoom of the 320×240 picture that fits. Fit, and
+  // integer below zoom 1: the largest 4:3 box that fits.
   const int scale = std::min(w / kVgaW, h / kCorrectedH);
-  if (scale >= 1) {
+  if (stretch_ == Stretch::kInteger && scale >= 1) {
     viewW_ = kVgaW * scale;
     viewH_ = kCorrectedH * scale;
   } else {
@@ -339,6 +375,8 @@ void WindowPlatform::UpdateViewport() {
   }
   viewX_ = (w - viewW_) / 2;
   viewY_ = (h - viewH_) / 2;
+  rowSteps_.clear();
+  columnSteps_.clear();
 }
 
 bool WindowPlatform::ScreenChanged() {
@@ -368,19 +406,29 @@ void WindowPlatform::DrawText(const TextScreen& text) {
 }
 
 SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
-  // Window row y shows screen row (y - viewY_) * 200 / viewH_: the first and last window rows
-  // that show the changed screen rows.
-  const int top = viewY_ + (firstRow * viewH_ + kVgaH - 1) / kVgaH;
-  const int bottom = viewY_ + ((lastRow + 1) * viewH_ + kVgaH - 1) / kVgaH - 1;
-  std::vector<int> column(static_cast<size_t>(viewW_));
-  for (int x = 0; x < viewW_; ++x) column[static_cast<size_t>(x)] = x * screenW_ / viewW_;
-  for (int y = std::max(top, 0); y <= std::min(bottom, frameH_ - 1); ++y) {
-    const uint32_t* from = &screen_[static_cast<size_t>((y - viewY_) * kVgaH / viewH_ * screenW_)];
-    uint32_t* to = &frame_[static_cast<size_t>(y) * static_cast<size_t>(frameW_)];
-    for (int x = 0; x < viewW_; ++x)
-      if (viewX_ + x >= 0 && viewX_ + x < frameW_) to[viewX_ + x] = from[column[static_cast<size_t>(x)]];
+  const bool smooth = stretch_ == Stretch::kFit;
+  if (rowSteps_.size() != static_cast<size_t>(viewH_)) rowSteps_ = ScaleSteps(kVgaH, viewH_, smooth);
+  if (columnSteps_.size() != static_cast<size_t>(viewW_) || columnStepsFor_ != screenW_) {
+    columnSteps_ = ScaleSteps(screenW_, viewW_, smooth);
+    columnStepsFor_ = screenW_;
   }
-  return SDL_Rect{viewX_, top, viewW_, bottom - top + 1};
+  // The window rows drawn from the changed screen rows: rows go down the screen as they go
+  // down the window, so they lie between the first that uses a row from firstRow on and the
+  // last that uses one up to lastRow.
+  int top = viewY_ + viewH_;
+  int bottom = viewY_ - 1;
+  for (int y = 0; y < viewH_; ++y) {
+    const ScaleStep& row = rowSteps_[static_cast<size_t>(y)];
+    if (std::max(row.a, row.b) < firstRow || std::min(row.a, row.b) > lastRow) continue;
+    top = std::min(top, viewY_ + y);
+    bottom = viewY_ + y;
+  }
+  // The view lies inside the frame (see UpdateViewport).
+  for (int y = top; y <= bottom; ++y)
+    DrawScaledRow(
+        screen_.data(), screenW_, rowSteps_[static_cast<size_t>(y - viewY_)], columnSteps_,
+        &frame_[static_cast<size_t>(y) * static_cast<size_t>(frameW_) + static_cast<size_t>(viewX_)]);
+  return SDL_Rect{viewX_, top, viewW_, std::max(0, bottom - top + 1)};
 }
 
 void WindowPlatform::Present() {
@@ -408,11 +456,36 @@ void WindowPlatform::Present() {
   ++framesPresented_;
 }
 
-void WindowPlatform::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowPlatform::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (FullscreenByWindowManager(window_)) {
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (on) {
+    // Nobody to ask: the window covers the display itself, and is put back afterwards.
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_Rect display{0, 0, windowedW_, windowedH_};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+  } else {
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  }
   UpdateViewport();
   shown_.ForceRedraw();
+}
+
+void WindowPlatform::ToggleFullscreen() {
+  SetFullscreen(!fullscreen_);
+  if (settings_ != nullptr) settings_->Remember("fullscreen", fullscreen_ ? "yes" : "no");
+}
+
+void WindowPlatform::RememberScale(int width, int height) {
+  if (settings_ == nullptr) return;
+  const double zoom = std::min(static_cast<double>(width) / kVgaW, static_cast<double>(height) / kCorrectedH);
+  settings_->Remember("scale", std::to_string(std::clamp(static_cast<int>(std::lround(zoom)), 1, 16)));
 }
 
 void WindowPlatform::Screenshot() {

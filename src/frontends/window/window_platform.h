@@ -1,11 +1,13 @@
 // The window front end: the PC's screen in an SDL2 window. The 320×200 VGA screen (or the
-// 80×25 text screen) is shown through the DAC palette with 4:3 aspect correction, at an
-// integer scale where it fits, letterboxed and with crisp pixels. The host mouse drives the
+// 80×25 text screen) is shown through the DAC palette with 4:3 aspect correction, as large as
+// fits with sharp scaling (stretch fit) or at a whole-number zoom (stretch integer),
+// letterboxed. The host mouse drives the
 // mouse driver in its 640×200 coordinates; keys arrive as PC key codes. Presentation happens
 // at most once per 70 Hz frame and only when the screen or the palette changed, and only the
 // window rows that show changed screen rows are redrawn and sent to the display; a loop that
 // finds nothing to do sleeps until the next event or tick, so the window idles at almost no
-// cost. Alt+Enter toggles fullscreen; F12 saves the window's picture as a PNG file.
+// cost. Alt+Enter toggles fullscreen; F12 saves the window's picture as a PNG file. Fullscreen,
+// the zoom the player resizes to and speech are remembered in the settings.
 #pragma once
 
 #include <array>
@@ -16,6 +18,8 @@
 
 #include "frontends/reader/reader_aids.h"
 #include "frontends/sdl_module.h"
+#include "frontends/settings_file.h"
+#include "frontends/window/frame_scaler.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/screen_pixels.h"
@@ -90,7 +94,10 @@ class WindowPlatform : public Platform {
   // Scales screen rows firstRow..lastRow into the frame; answers the window rows drawn.
   SDL_Rect ScaleIntoFrame(int firstRow, int lastRow);
   void Screenshot();
+  void SetFullscreen(bool on);
   void ToggleFullscreen();
+  // Remembers the zoom nearest a window of this size (in window coordinates) for the next start.
+  void RememberScale(int width, int height);
   void UpdateViewport();
   void MoveHostPointer(int windowX, int windowY);
 
@@ -115,8 +122,17 @@ class WindowPlatform : public Platform {
   double lastPump_ = -1;  // when the display server was last asked for events
   long framesPresented_ = 0;
 
-  // The screen's place in the window (letterbox), in window pixels.
+  // The screen's place in the window (letterbox), in window pixels, and how it fills it.
   int viewX_ = 0, viewY_ = 0, viewW_ = 320, viewH_ = 240;
+  Stretch stretch_ = Stretch::kFit;
+  // Which screen rows and columns each row and column of the view is drawn from (made again
+  // when the view or the screen's width changes).
+  std::vector<ScaleStep> rowSteps_, columnSteps_;
+  int columnStepsFor_ = 0;             // the screen width columnSteps_ was made for
+  SettingsStore* settings_ = nullptr;  // where the player's changes are remembered; may be none
+  bool fullscreen_ = false;
+  // Where the window was before it covered the display itself (no window manager to ask).
+  int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 
   int mouseX_ = 0, mouseY_ = 0;  // driver coordinates, x 0..639 and y 0..199
   int buttons_ = 0;              // held now

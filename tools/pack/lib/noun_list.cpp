@@ -7,11 +7,11 @@
 
 #include "basic/classic_numbers.h"
 #include "database_writer.h"
-#include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "getdata/getdata.h"
 #include "parser/noun_reading.h"
 #include "parser/parser.h"
+#include "platform/null_platform.h"
 #include "textlib/textlib.h"
 
 namespace qv::pack {
@@ -101,7 +101,7 @@ struct LookGame {
   std::string Text(int section, const std::string& key) {
     return Flattened(StripColorCodes(GetMessage(g, section, key)));
   }
-  HeadlessPlatform pc;
+  NullPlatform pc;
   Game g;
 };
 

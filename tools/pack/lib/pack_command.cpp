@@ -10,6 +10,7 @@
 #include "database_writer.h"
 #include "getdata/message_db.h"
 #include "getdata/required_messages.h"
+#include "icons.h"
 #include "lint.h"
 #include "message_sources.h"
 #include "noun_list.h"
@@ -28,6 +29,7 @@ constexpr std::string_view kUsage =
     "       quorvex-pack unpack QUORVEX1.DAT OUT_DIR   write the sections back to OUT_DIR/messages\n"
     "       quorvex-pack lint DATA_DIR             check the sources\n"
     "       quorvex-pack render DATA_DIR OUT_DIR   draw every picture as PNG, with contact.png\n"
+    "       quorvex-pack icons DATA_DIR OUT_DIR    draw the game's icon as icon-N.png at each size\n"
     "  build also packs DATA_DIR/pictures into OUT_DIR/QUORVEX2.DAT when that folder exists\n";
 
 bool PrintProblems(const std::vector<SourceProblem>& problems, std::ostream& err) {
@@ -97,6 +99,19 @@ int Render(const std::string& dataDir, const std::string& outDir, std::ostream& 
   return 0;
 }
 
+int Icons(const std::string& dataDir, const std::string& outDir, std::ostream& out, std::ostream& err) {
+  std::vector<SourceProblem> problems;
+  const PictureSet set = ReadPictureSources(dataDir, problems);
+  if (!PrintProblems(problems, err)) return 1;
+  std::string error;
+  if (!WriteIcons(dataDir, set, outDir, error)) {
+    err << "quorvex-pack: " << error << '\n';
+    return 1;
+  }
+  out << "quorvex-pack: drew the icon at " << kIconSizes.size() << " sizes into " << outDir << '\n';
+  return 0;
+}
+
 int Unpack(const std::string& database, const std::string& outDir, std::ostream& out, std::ostream& err) {
   std::ifstream in(database, std::ios::binary);
   std::ostringstream bytes;
@@ -140,6 +155,7 @@ int RunPack(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (command == "build" && args.size() == 3) return Build(args[1], args[2], out, err);
   if (command == "unpack" && args.size() == 3) return Unpack(args[1], args[2], out, err);
   if (command == "render" && args.size() == 3) return Render(args[1], args[2], out, err);
+  if (command == "icons" && args.size() == 3) return Icons(args[1], args[2], out, err);
   if (command == "lint" && args.size() == 2) return Lint(args[1], out, err);
   if (command == "help" || command == "--help") {
     out << kUsage;

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "frontends/headless/headless_platform.h"
 #include "game.h"
 #include "parser/parser.h"
 #include "parser/vocabulary.h"
+#include "platform/null_platform.h"
 
 namespace qv::pack {
 
 struct RuleWords::ScratchGame {
-  HeadlessPlatform pc;
+  NullPlatform pc;
   Game g{pc};
 };
 
