@@ -54,15 +54,37 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     }
     WaitKeyOrClick(g, 0.5);
   }
-  if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
-      AutoSave(g);  // so that the next start can continue from here
-      ShutDown(g);
-    }
-  }
+  RunCommand(g, cmd);
 }
 
 }  // namespace
+
+CommandOutcome RunCommand(Game& g, const std::string& command) {
+  const Dispatched done = DispatchCommand(g, command);
+  CarryOut(g, done);
+  return done.outcome;
+}
+
+void CarryOut(Game& g, const Dispatched& done) {
+  switch (done.outcome) {
+    case CommandOutcome::kNone:
+      break;
+    case CommandOutcome::kQuit:
+      if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
+        AutoSave(g);  // so that the next start can continue from here
+        ShutDown(g);
+      }
+      break;
+    case CommandOutcome::kDied:
+      RunDeathMenu(g, done.command, death_menu::kDied);
+      break;
+    case CommandOutcome::kRestartAsked:
+      RunDeathMenu(g, done.command, death_menu::kRestartAsked);
+      break;
+    case CommandOutcome::kEnding:
+      ShowEnding(g);
+  }
+}
 
 std::string TrimConnectives(std::string text) {
   const auto again = [](const std::string& shortened) { return TrimConnectives(TrimBlanks(shortened)); };

@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
+#include "world/calendar.h"
 
 namespace qv {
 

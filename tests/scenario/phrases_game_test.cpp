@@ -35,7 +35,7 @@ std::pair<std::string, bool> PlayIn(const Start& start, const std::string& comma
   CopyStateForUndo(g);
   SetRoomExits(g, start.room);
   const size_t before = t.pc.Transcript().size();
-  EXPECT_EQ(DispatchCommand(g, command), 0);
+  EXPECT_EQ(DispatchCommand(g, command).outcome, CommandOutcome::kNone);
   return {t.pc.Transcript().substr(before), g.state.worldChanged};
 }
 
