@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "getdata/getdata.h"
+#include "world/world.h"
 
 namespace qv {
 
@@ -44,17 +45,17 @@ std::vector<MessageRef> RequiredMessages() {
   Add(list, section::kShared, "UNPLUG0");
 
   // Every room's description.
-  for (int room = 1; room <= 36; ++room) Add(list, room, "DESCRIPTION");
+  for (int room = 1; room <= kRoomCount; ++room) Add(list, room, "DESCRIPTION");
 
   // Room texts that are fetched from elsewhere too.
-  AddNumbered(list, 22, "NOUNLOCK", 1, 4);
-  AddNumbered(list, 22, "NOOPEN", 1, 4);
-  Add(list, 27, "GETWATER2");
+  AddNumbered(list, room::kYourOffice, "NOUNLOCK", 1, 4);
+  AddNumbered(list, room::kYourOffice, "NOOPEN", 1, 4);
+  Add(list, room::kBathroom, "GETWATER2");
 
   // Taking things: the laboratory's glob of butter, the bathroom tap and the hot tub.
-  AddNumbered(list, 17, "GETGLOB", 1, 4);
-  AddNumbered(list, 27, "GETWATER", 1, 4);
-  AddNumbered(list, 36, "GETWATER", 1, 2);
+  AddNumbered(list, room::kLaboratory, "GETGLOB", 1, 4);
+  AddNumbered(list, room::kBathroom, "GETWATER", 1, 4);
+  AddNumbered(list, room::kHotTub, "GETWATER", 1, 2);
 
   // The synthesizer tables: registers per channel, values per octave and note.
   AddNumbered(list, section::kMusic, "C", 0, 8);

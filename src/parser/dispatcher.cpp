@@ -151,41 +151,46 @@ void RunHandlers(Game& g, const std::string& command) {
 
 }  // namespace
 
-int DispatchCommand(Game& g, std::string command) {
+Dispatched DispatchCommand(Game& g, std::string command) {
   GameState& s = g.state;
   s.worldChanged = false;
-  s.deathMenuRan = false;
+  s.outcome = CommandOutcome::kNone;
   bool answered = false;
   const std::optional<std::string> followUp = FollowUp(g, std::move(command), answered);
   if (!followUp) {
     ShowReply(g, GetMessage(g, section::kGlobalRules, "NOAGAIN"));
-    return 0;
+    return {};
   }
   const std::string& raw = *followUp;
   std::string working = NormaliseCommand(g, LowerCase(TrimBlanks(raw)));
   ClearReferents(s);
   g.gfx.lastResponse.clear();
 
+  // A death on arrival names the command as typed, one in a handler the working command.
+  std::string named = working;
   if (const int direction = MovementDirection(g, working); direction != 0) {
     Move(g, direction, raw);
+    named = raw;
   } else if (IsBareLook(working)) {
     ShowRoom(g, CurrentRoom(g));
   } else if (IsVerb(g, working, "QUIT") == 1) {
-    return -1;
+    return {CommandOutcome::kQuit, working};
   } else {
     if (g.settings.DisplayMode == display::kGraphic) ShowReply(g, "`!..." + UpperCase(raw));
     if (!RunGameControl(g, working)) RunHandlers(g, working);
-    if (!answered && AsksWhichOne(g.gfx.lastResponse)) s.questionAbout = working;
+    if (!answered && s.outcome == CommandOutcome::kNone && AsksWhichOne(g.gfx.lastResponse))
+      s.questionAbout = working;
   }
 
-  if (s.worldChanged && !s.deathMenuRan) {
+  if (s.outcome != CommandOutcome::kNone) return {s.outcome, named};
+  if (s.worldChanged) {
     UndoStep(g, raw);
     CopyStateForUndo(g);
   }
   // Whatever brought a new committed world (this command, an undo, a restore, the death menu),
   // the next start can continue from it.
   KeepAutosave(g);
-  return 0;
+  return {};
 }
 
 void ShowRoom(Game& g, int room) {

@@ -1,5 +1,5 @@
 // Parser and game control (the world's accessors come with it): command normalisation, the
-// vocabulary's recognisers, the command dispatcher, save/restore/undo and the death menu.
+// vocabulary's recognisers, the command dispatcher, save/restore/undo.
 #pragma once
 
 #include <string>
@@ -37,7 +37,14 @@ int MentionedColour(Game& g, const std::string& command);
 std::string ChooseReply(Game& g, int section, const std::string& key);
 
 // ---- dispatcher ----
-int DispatchCommand(Game& g, std::string command);
+// What a command left to do, and the command as an undo record of it names it (the death
+// menu's UNDO writes one).
+struct Dispatched {
+  CommandOutcome outcome = CommandOutcome::kNone;
+  std::string command;
+};
+// Answers one command; what it leaves to do (a death, the ending, QUIT) is the caller's.
+Dispatched DispatchCommand(Game& g, std::string command);
 void ShowRoom(Game& g, int room);
 void ShowRoomTitle(Game& g, const std::string& name);
 // Shows the room of a game just restored and says that it is loaded.
@@ -68,13 +75,5 @@ void ForgetAutosave(Game& g);
 // with the undo moves that go with it, when the player says yes (1). On a no the game left is
 // kept in a free save position; `note` then tells the player which.
 int ContinueFromAutosave(Game& g, std::string& note);
-
-// ---- death and restart menu ----
-// Why the menu runs.
-namespace death_menu {
-inline constexpr int kDied = 1;          // asks quit, undo, restore or start over
-inline constexpr int kRestartAsked = 2;  // asks only whether to start over
-}  // namespace death_menu
-void RunDeathMenu(Game& g, const std::string& command, int kind);
 
 }  // namespace qv

@@ -54,14 +54,38 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     }
     PauseBetweenCommands(g, 0.5);
   }
-  if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
-        AutoSaveBeforeQuit(g) == 1)
-      ShutDown(g);
-  }
+  RunCommand(g, cmd);
 }
 
 }  // namespace
+
+CommandOutcome RunCommand(Game& g, const std::string& command) {
+  const Dispatched done = DispatchCommand(g, command);
+  CarryOut(g, done);
+  return done.outcome;
+}
+
+void CarryOut(Game& g, const Dispatched& done) {
+  switch (done.outcome) {
+    case CommandOutcome::kNone:
+      break;
+    case CommandOutcome::kQuit:
+      // The game left is kept so that the next start can continue from here; when it cannot
+      // be, the player hears why and the game goes on.
+      if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
+          AutoSaveBeforeQuit(g) == 1)
+        ShutDown(g);
+      break;
+    case CommandOutcome::kDied:
+      RunDeathMenu(g, done.command, death_menu::kDied);
+      break;
+    case CommandOutcome::kRestartAsked:
+      RunDeathMenu(g, done.command, death_menu::kRestartAsked);
+      break;
+    case CommandOutcome::kEnding:
+      ShowEnding(g);
+  }
+}
 
 std::string TrimConnectives(std::string text) {
   const auto again = [](const std::string& shortened) { return TrimConnectives(TrimBlanks(shortened)); };

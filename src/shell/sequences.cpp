@@ -14,6 +14,7 @@
 #include "shell/shell.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
+#include "world/calendar.h"
 
 namespace qv {
 

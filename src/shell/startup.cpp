@@ -1,5 +1,5 @@
 // Start-up: switches, the display-mode choice with its fall-back notice, the first room, and
-// hand-over to the command loop. Also the shut-down and the date window.
+// hand-over to the command loop. Also the shut-down.
 #include "shell/startup.h"
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "shell/shell.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
+#include "world/calendar.h"
 
 namespace qv {
 
@@ -94,17 +95,6 @@ void ReadSwitches(Settings& s, std::string_view commandTail) {
   if (has('M')) s.MouseWanted = 0;
   if (has('U')) s.UpperCaseText = 1;
   if (has('Y')) s.ShowIntro = 0;
-}
-
-int InDateWindow(Game& g) {
-  const std::string date = g.pc->DateText();
-  if (date.size() < 10) return 0;
-  const int year = static_cast<int>(ReadNumber(date.substr(date.size() - 4)));
-  const int month = static_cast<int>(ReadNumber(date.substr(0, 2)));
-  const int day = static_cast<int>(ReadNumber(date.substr(3, 2)));
-  if (year != 1999) return 0;
-  if (month == 10) return 1;
-  return month == 11 && day <= 15 ? 1 : 0;
 }
 
 void RunGame(Game& g, std::string_view commandTail) {

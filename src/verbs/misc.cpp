@@ -4,11 +4,11 @@
 #include "graphics/graphics.h"
 #include "parser/parser.h"
 #include "prompt/prompt.h"
-#include "shell/shell.h"
 #include "verbs/puzzle_messages.h"
 #include "verbs/rows.h"
 #include "verbs/stored_words.h"
 #include "verbs/verbs.h"
+#include "world/calendar.h"
 
 namespace qv {
 
@@ -71,9 +71,7 @@ const LazyTable kMisc([] {
       {{kAsksForHint, Test(HintsAvailable)}, "HINT2", section::kShared},
       {{kAsksForHint}, "HINT3", section::kShared},
       {{IsWhole({"POINTS", "SCOR", "SCORE"})}, "NOSCORE", section::kShared},
-      {{IsWhole({"RESTART"})}, "", kRoomSection, {Run([](Ctx& c) {
-         RunDeathMenu(c.g, c.command, death_menu::kRestartAsked);
-       })}},
+      {{IsWhole({"RESTART"})}, "", kRoomSection, {RestartAsked()}},
   };
 });
 

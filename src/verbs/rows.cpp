@@ -5,7 +5,6 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "parser/parser.h"
-#include "shell/shell.h"
 #include "verbs/handler_support.h"
 
 namespace qv::rows {
@@ -107,7 +106,7 @@ bool HoldsPlain(Ctx& c, const Cond& cond) {
   return false;
 }
 
-// Makes the changes in order; answers false when the death menu ran, after which nothing more
+// Makes the changes in order; answers false when one reported an outcome, after which nothing more
 // of the command is done.
 bool RunActs(Ctx& c, const std::vector<Act>& acts) {
   Game& g = c.g;
@@ -134,12 +133,9 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
       case ActKind::kShowRoomVga:
         if (g.settings.DisplayMode == display::kGraphic) ShowRoom(g, CurrentRoom(g));
         break;
-      case ActKind::kDeath:
-        RunDeathMenu(g, c.command, death_menu::kDied);
+      case ActKind::kReport:
+        g.state.outcome = act.outcome;
         return false;
-      case ActKind::kEnding:
-        ShowEnding(g);
-        break;
       case ActKind::kRun:
         act.run(c);
         break;
@@ -244,8 +240,9 @@ Act MoveIfAt(int object, int location) { return Act{ActKind::kMoveIfAt, object, 
 Act SetExits() { return Act{ActKind::kSetExits}; }
 Act RoomPicture() { return Act{ActKind::kRoomPicture}; }
 Act ShowRoomVga() { return Act{ActKind::kShowRoomVga}; }
-Act Death() { return Act{ActKind::kDeath}; }
-Act Ending() { return Act{ActKind::kEnding}; }
+Act Death() { return Act{.kind = ActKind::kReport, .outcome = CommandOutcome::kDied}; }
+Act Ending() { return Act{.kind = ActKind::kReport, .outcome = CommandOutcome::kEnding}; }
+Act RestartAsked() { return Act{.kind = ActKind::kReport, .outcome = CommandOutcome::kRestartAsked}; }
 Act Run(void (*run)(Ctx&)) { return Act{ActKind::kRun, 0, 0, run}; }
 
 bool Holds(Ctx& c, const Cond& cond) { return HoldsPlain(c, cond) != cond.negate; }

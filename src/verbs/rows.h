@@ -105,8 +105,7 @@ enum class ActKind {
   kSetExits,     // rebuild the current room's exits
   kRoomPicture,  // redo the current room's picture choice
   kShowRoomVga,  // re-show the whole room, in the graphic display mode only
-  kDeath,        // the player has died: the death menu decides what follows
-  kEnding,       // the closing sequence, which ends the program
+  kReport,       // the command ends here, leaving the outcome to the command loop
   kRun,          // a small function does it
 };
 
@@ -115,6 +114,7 @@ struct Act {
   int a = 0;
   int b = 0;
   void (*run)(Ctx&) = nullptr;
+  CommandOutcome outcome = CommandOutcome::kNone;
 };
 
 // ---- changes ----
@@ -125,8 +125,12 @@ Act MoveIfAt(int object, int location);
 Act SetExits();
 Act RoomPicture();
 Act ShowRoomVga();
+// The player dies: the command loop runs the death menu.
 Act Death();
+// The game is won: the command loop shows the ending.
 Act Ending();
+// RESTART: the command loop asks whether to start over.
+Act RestartAsked();
 Act Run(void (*run)(Ctx&));
 
 // A reply built in code; it gets the row's key and section to start from.

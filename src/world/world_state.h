@@ -11,6 +11,16 @@
 namespace qv {
 
 inline constexpr int kSynonymsPerObject = 5;
+
+// What a command leaves for the command loop to carry out once it has been answered. A handler
+// reports it in GameState::outcome; the dispatcher hands it on.
+enum class CommandOutcome {
+  kNone,          // nothing: the next command follows
+  kQuit,          // QUIT: the loop asks to confirm it
+  kDied,          // the player has died: the death menu decides what follows
+  kRestartAsked,  // RESTART: the menu asks whether to start over
+  kEnding,        // the game is won: the closing sequence, which ends the program
+};
 inline constexpr int kUndoSlots = 100;  // records in the saved-game file's ring of undo records
 
 // Arrays are indexed from 1, as objects and state values are numbered; entry 0 is unused.
@@ -24,7 +34,7 @@ struct GameState {
   std::array<std::array<std::string, kSynonymsPerObject + 1>, kObjectCount + 1> objectSynonym;
   int16_t carryLimit = 0;
   bool worldChanged = false;  // set by every write that changes the room, a location or a value
-  bool deathMenuRan = false;  // set by the death and restart menu
+  CommandOutcome outcome = CommandOutcome::kNone;  // reported by the command in progress
   // What IT, THEM, HIM and HER stand for. pronounThem is a list of words, each preceded by
   // one blank.
   std::string pronounIt;

@@ -11,6 +11,7 @@
 #include "getdata/message_db.h"
 #include "parser/parser.h"
 #include "parser/save_game.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 0; n < kMostCommands && !input.empty(); ++n) {
       const std::string command(qv::fuzz::FirstLine(input));
       if (f.pc.KeysPending() == 0) f.pc.Type(kAnswers[n % 8]);
-      qv::DispatchCommand(g, command);
+      qv::RunCommand(g, command);
       qv::SaveRecord record;
       record.stateValue = g.state.stateValue;
       record.objectLocation = g.state.objectLocation;

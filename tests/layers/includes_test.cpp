@@ -31,8 +31,6 @@ struct Exception {
 };
 constexpr Exception kExceptions[] = {
     {"parser", "verbs/verbs.h", "the dispatcher ends in the chain of verb handlers"},
-    {"parser", "shell/shell.h", "the death menu ends the typed line and the program"},
-    {"verbs", "shell/shell.h", "a handler shows the ending; the hints ask for the date window"},
 };
 
 int Rank(std::string_view folder) {

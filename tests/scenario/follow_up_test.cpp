@@ -28,7 +28,7 @@ class FollowUpTest : public ::testing::Test {
   // blank.
   std::string Play(std::string_view command) {
     const size_t before = t.pc.Transcript().size();
-    EXPECT_EQ(DispatchCommand(g, std::string(command)), 0) << command;
+    EXPECT_EQ(DispatchCommand(g, std::string(command)).outcome, CommandOutcome::kNone) << command;
     std::string out;
     for (char ch : t.pc.Transcript().substr(before)) {
       if (ch == '\n' || ch == '\r') ch = ' ';

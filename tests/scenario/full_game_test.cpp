@@ -12,6 +12,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "shell/shell.h"
 #include "support/quiet_text_mode.h"
 #include "support/test_game.h"
 #include "support/world_text.h"
@@ -57,8 +58,7 @@ class Playthrough {
       if (end == std::string_view::npos) end = line.size();
       const std::string command(line.substr(start, end - start));
       SCOPED_TRACE(command);
-      EXPECT_EQ(DispatchCommand(g, command), 0);
-      EXPECT_FALSE(g.state.deathMenuRan) << "died: " << Tail(before);
+      EXPECT_EQ(RunCommand(g, command), CommandOutcome::kNone) << "died: " << Tail(before);
       start = end + 2;
     }
     return Tail(before);
@@ -71,8 +71,7 @@ class Playthrough {
     const World before = WorldOf(g);
     const size_t printed = t.pc.Transcript().size();
     t.pc.Type("u\r");
-    EXPECT_EQ(DispatchCommand(g, command), 0);
-    EXPECT_TRUE(g.state.deathMenuRan) << Tail(printed);
+    EXPECT_EQ(RunCommand(g, command), CommandOutcome::kDied) << Tail(printed);
     EXPECT_TRUE(WorldOf(g) == before) << Tail(printed);
   }
 
@@ -300,7 +299,7 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.DieAndUndo("N");  // an open umbrella under a roof again
   p.Play("CLOSE UMBRELLA. N. UNLOCK NORTH DOOR. OPEN NORTH DOOR. N");
   p.Expect(room::kOutside, Value(state::kExitDoor, door::kOpen) + Value(state::kUmbrellaOpen, 0));
-  EXPECT_THROW(DispatchCommand(g, "LOOK AT GRASS"), ProgramEnded);
+  EXPECT_THROW(RunCommand(g, "LOOK AT GRASS"), ProgramEnded);
 }
 
 }  // namespace

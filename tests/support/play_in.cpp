@@ -4,6 +4,7 @@
 
 #include "getdata/getdata.h"
 #include "parser/parser.h"
+#include "shell/shell.h"
 #include "support/quiet_text_mode.h"
 #include "support/test_game.h"
 #include "textlib/textlib.h"
@@ -42,7 +43,7 @@ Played PlayIn(const Start& start, const std::string& command) {
   TestGame t;
   SetUp(t, start);
   const size_t before = t.pc.Transcript().size();
-  EXPECT_EQ(DispatchCommand(t.g, command), 0);
+  EXPECT_EQ(RunCommand(t.g, command), CommandOutcome::kNone);
   return {Flattened(t.pc.Transcript().substr(before)), t.g.state.worldChanged};
 }
 

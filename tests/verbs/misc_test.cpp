@@ -60,7 +60,7 @@ TEST(VerbMisc, RestartAsksFirst) {
   p.Given(room::kCell158Closet, Place(obj::kCup, loc::kCarried));
   p.t.pc.Type("n\r");
   EXPECT_EQ(p.Run(VerbMisc, "restart").first, 1);
-  EXPECT_TRUE(p.g.state.deathMenuRan);
+  EXPECT_EQ(p.g.state.outcome, CommandOutcome::kRestartAsked);
   p.ExpectWorld(Place(obj::kCup, loc::kCarried));
 }
 

@@ -4,6 +4,7 @@
 
 #include "basic/classic_numbers.h"
 #include "parser/parser.h"
+#include "shell/shell.h"
 #include "support/quiet_text_mode.h"
 #include "support/world_text.h"
 #include "verbs/puzzle_messages.h"
@@ -47,8 +48,9 @@ void PuzzleGame::Given(int room, std::string_view assignments) {
 std::pair<int, std::string> PuzzleGame::Run(Handler handler, const std::string& command) {
   const size_t before = t.pc.Transcript().size();
   g.state.worldChanged = false;
-  g.state.deathMenuRan = false;
+  g.state.outcome = CommandOutcome::kNone;
   const int result = handler(g, command);
+  CarryOut(g, {g.state.outcome, command});  // as the command loop does
   std::string shown = t.pc.Transcript().substr(before);
   for (char& ch : shown) {
     if (ch == '\n' || ch == '\r') ch = ' ';
@@ -72,11 +74,10 @@ void RunCases(Handler handler, const std::vector<Case>& cases) {
       continue;
     }
     EXPECT_EQ(handled, 1);
+    EXPECT_EQ(p.g.state.outcome, c.dies ? CommandOutcome::kDied : CommandOutcome::kNone);
     if (c.dies) {
-      EXPECT_TRUE(p.g.state.deathMenuRan);
       EXPECT_TRUE(shown.starts_with(c.shown)) << shown;
     } else {
-      EXPECT_FALSE(p.g.state.deathMenuRan);
       EXPECT_EQ(shown, c.shown);
     }
     p.ExpectWorld(c.after);

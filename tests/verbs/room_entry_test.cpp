@@ -71,7 +71,7 @@ TEST(RoomEntryHazards, ArrivingInARoom) {
           return 0;
         },
         "go");
-    EXPECT_EQ(p.g.state.deathMenuRan, c.dies);
+    EXPECT_EQ(p.g.state.outcome == CommandOutcome::kDied, c.dies);
     if (c.dies) {
       EXPECT_TRUE(shown.starts_with(c.shown)) << shown;
     } else {

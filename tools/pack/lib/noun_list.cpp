@@ -91,10 +91,11 @@ struct LookGame {
   // What the game prints for LOOK AT the noun.
   std::string Look(const std::string& noun) {
     const size_t before = pc.Transcript().size();
+    // A look that ends the game, or waits for an answer nobody gives, answers in its own way.
     try {
-      DispatchCommand(g, "look at " + noun);
+      if (DispatchCommand(g, "look at " + noun).outcome == CommandOutcome::kEnding) return "(the game ended)";
     } catch (const ProgramEnded&) {
-      return "(the game ended)";  // a look that ends the game answers in its own way
+      return "(the game ended)";
     }
     return Flattened(pc.Transcript().substr(before));
   }

@@ -19,7 +19,6 @@ constexpr int kNothing = 5;
 }  // namespace
 
 void RunDeathMenu(Game& g, const std::string& command, int kind) {
-  g.state.deathMenuRan = true;
   int choice = kNothing;
   if (kind == death_menu::kDied) {
     EndTypedLine(g);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "shell/shell.h"
 #include "support/test_game.h"
 
 namespace qv::test {
@@ -63,7 +64,6 @@ TEST(DeathMenu, QuitEndsTheProgram) {
   DyingGame d;
   d.Answer("q");
   EXPECT_THROW(RunDeathMenu(d.g, "eat note", death_menu::kDied), ProgramEnded);
-  EXPECT_TRUE(d.g.state.deathMenuRan);
 }
 
 // In the text display a stray key gives no choice at all: the menu asks again instead of
@@ -101,7 +101,6 @@ TEST(DeathMenu, UndoMoveGoesBackToBeforeTheFatalCommand) {
   DyingGame d;
   d.Answer("u");
   RunDeathMenu(d.g, "eat note", death_menu::kDied);
-  EXPECT_TRUE(d.g.state.deathMenuRan);
   EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
   EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kCarried);
   EXPECT_EQ(StateValue(d.g, state::kCellDoorSouthWest), 0);
@@ -166,7 +165,6 @@ TEST(DeathMenu, TheRestartQuestion) {
   DyingGame d;
   d.Answer("n");
   RunDeathMenu(d.g, "restart", death_menu::kRestartAsked);
-  EXPECT_TRUE(d.g.state.deathMenuRan);
   EXPECT_EQ(CurrentRoom(d.g), room::kEntrance);
   EXPECT_EQ(ObjectLocation(d.g, obj::kNote), loc::kUsedUp);
   EXPECT_EQ(d.g.state.undoCount, 2);
