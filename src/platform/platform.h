@@ -102,6 +102,22 @@ class Platform {
   // A polling loop found nothing to do: sleep until the next input event or tick/frame
   // boundary. Headless and plain advance their virtual clock instead.
   virtual void Idle() = 0;
+  // Idle, for a loop that knows when it next has something to change (a blink, a fade step, a
+  // note, the end of a pause): nothing it shows or plays changes before the Elapsed clock
+  // reaches `elapsed`, unless input comes. A front end may sleep until then or until input; by
+  // default this is Idle() and the loop looks again at the next tick.
+  virtual void IdleUntil(double elapsed) {
+    (void)elapsed;
+    Idle();
+  }
+  // What the game waits for from the player, for a front end that shows it beside the screen
+  // (the browser names its command field after it): a one-key answer to a question (its words,
+  // without colour codes), or, once the question has its answer, a command again.
+  enum class Awaiting { kCommand, kAnswer };
+  virtual void AwaitInput(Awaiting what, std::string_view question) {
+    (void)what;
+    (void)question;
+  }
   // A wait of whole ticks that nobody can hear or cut short: a front end on a virtual clock
   // without live input (the plain teleprinter) moves its clock on by `ticks` ticks at once,
   // exactly where waiting tick by tick would have left it, and answers true. The others
