@@ -11,6 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 export QUORVEX_WITH_TEST_TOOLS=1
+# The games the tests start never read or write the player's own settings.
+export XDG_CONFIG_HOME="$PWD/build/test-config"
 quorvex_setup build -DQUORVEX_TESTS=ON -DQUORVEX_BENCH=ON
 if [ "${1:-}" = --quick ]; then
   ctest --test-dir build --output-on-failure -j"$(nproc)"

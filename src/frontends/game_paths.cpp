@@ -40,16 +40,14 @@ GamePaths ChoosePaths(const std::string& dataOption, const std::string& saveOpti
                       const std::string& programDir, const HomeFolders& home) {
   GamePaths paths;
   const std::string installedData = InstalledDataDir(programDir);
+  // Where nothing holds the data, the current folder: the game reports the missing file.
+  paths.data = ".";
   if (!dataOption.empty())
     paths.data = dataOption;
-  else if (HasDatabase("."))
-    paths.data = ".";
-  else if (!programDir.empty() && HasDatabase(programDir))
+  else if (!HasDatabase(".") && !programDir.empty() && HasDatabase(programDir))
     paths.data = programDir;
-  else if (!installedData.empty() && HasDatabase(installedData))
+  else if (!HasDatabase(".") && !installedData.empty() && HasDatabase(installedData))
     paths.data = installedData;
-  else
-    paths.data = ".";
 
   const std::string dataHome = BaseFolder(home.dataHome, home.home, ".local/share");
   if (!saveOption.empty()) {
@@ -80,8 +78,10 @@ std::string InstalledDataDir(const std::string& programDir) {
 std::string PathsText(const GamePaths& paths) {
   const auto shown = [](const std::string& dir) {
     std::error_code ec;
-    const fs::path absolute = fs::absolute(dir, ec);
-    return ec ? dir : absolute.lexically_normal().string();
+    fs::path absolute = fs::absolute(dir, ec).lexically_normal();
+    if (ec) return dir;
+    if (!absolute.has_filename() && absolute != absolute.root_path()) absolute = absolute.parent_path();
+    return absolute.string();
   };
   return "data:     " + shown(paths.data) + "\n" + "saves:    " + shown(paths.saves) + "\n" +
          "settings: " + (paths.settings.empty() ? "(none: no home folder)" : paths.settings) + "\n";

@@ -154,9 +154,10 @@ SettingsFile::SettingsFile(std::string path) : path_(std::move(path)) {
 }
 
 std::optional<std::string> SettingsFile::Value(std::string_view key) const {
-  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
-    if (KeyOf(*line) == key) return std::string(Trimmed(std::string_view(*line).substr(line->find('=') + 1)));
-  return std::nullopt;
+  std::optional<std::string> value;
+  for (const std::string& line : lines_)
+    if (KeyOf(line) == key) value = std::string(Trimmed(std::string_view(line).substr(line.find('=') + 1)));
+  return value;
 }
 
 void SettingsFile::ProblemWithValue(std::string_view key, std::string_view value) {

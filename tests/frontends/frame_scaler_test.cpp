@@ -34,9 +34,10 @@ TEST(FrameScaler, FitBlendsOnlyWherePixelsMeet) {
     }
     previous = std::min(s.a, s.b);
   }
-  // At most one blended row where two screen rows meet.
-  EXPECT_GT(blended, 0);
-  EXPECT_LE(blended, 199);
+  // Where two screen rows meet, the blend is as wide as one enlarged pixel (1.08 window rows):
+  // one or two window rows; every other row is one screen row's colour.
+  EXPECT_GE(blended, 150);
+  EXPECT_LE(blended, 2 * 199);
   EXPECT_EQ(steps.front().a, 0);
   EXPECT_EQ(steps.back().a, 199);
 }

@@ -68,8 +68,10 @@ std::vector<uint8_t> AverageDown(const std::vector<uint8_t>& rgb, int width, int
   std::vector<uint8_t> icon(static_cast<size_t>(size) * static_cast<size_t>(size) * 3);
   for (int oy = 0; oy < size; ++oy)
     for (int ox = 0; ox < size; ++ox) {
-      const int x0 = ox * width / size, x1 = std::max(x0 + 1, (ox + 1) * width / size);
-      const int y0 = oy * height / size, y1 = std::max(y0 + 1, (oy + 1) * height / size);
+      const int x0 = ox * width / size;
+      const int x1 = std::max(x0 + 1, (ox + 1) * width / size);
+      const int y0 = oy * height / size;
+      const int y1 = std::max(y0 + 1, (oy + 1) * height / size);
       for (int channel = 0; channel < 3; ++channel) {
         long sum = 0;
         for (int y = y0; y < y1; ++y)
