@@ -170,6 +170,9 @@ Dispatched DispatchCommand(Game& g, std::string command) {
     UndoStep(g, raw);
     CopyStateForUndo(g);
   }
+  // Whatever brought a new committed world (this command, an undo, a restore), the next start
+  // can continue from it; after the death menu the command loop keeps it.
+  KeepAutosave(g);
   return {};
 }
 

@@ -70,16 +70,17 @@ void CarryOut(Game& g, const Dispatched& done) {
     case CommandOutcome::kNone:
       break;
     case CommandOutcome::kQuit:
-      if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
-        AutoSave(g);  // so that the next start can continue from here
+      if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
+          AutoSaveBeforeQuit(g) == 1)
         ShutDown(g);
-      }
       break;
     case CommandOutcome::kDied:
       RunDeathMenu(g, done.command, death_menu::kDied);
+      KeepAutosave(g);  // the world the menu left, as after any command
       break;
     case CommandOutcome::kRestartAsked:
       RunDeathMenu(g, done.command, death_menu::kRestartAsked);
+      KeepAutosave(g);
       break;
     case CommandOutcome::kEnding:
       ShowEnding(g);
