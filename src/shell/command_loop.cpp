@@ -52,7 +52,7 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
       g.pc->Stream().TypingEnds();
       PrintColored(g, "\r");
     }
-    PauseBetweenCommands(g, 0.5);
+    WaitKeyOrClick(g, 0.5);
   }
   RunCommand(g, cmd);
 }
@@ -70,17 +70,17 @@ void CarryOut(Game& g, const Dispatched& done) {
     case CommandOutcome::kNone:
       break;
     case CommandOutcome::kQuit:
-      // The game left is kept so that the next start can continue from here; when it cannot
-      // be, the player hears why and the game goes on.
       if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
           AutoSaveBeforeQuit(g) == 1)
         ShutDown(g);
       break;
     case CommandOutcome::kDied:
       RunDeathMenu(g, done.command, death_menu::kDied);
+      KeepAutosave(g);  // the world the menu left, as after any command
       break;
     case CommandOutcome::kRestartAsked:
       RunDeathMenu(g, done.command, death_menu::kRestartAsked);
+      KeepAutosave(g);
       break;
     case CommandOutcome::kEnding:
       ShowEnding(g);

@@ -200,7 +200,7 @@ TEST(Autosave, TheDeathMenuKeepsTheWorldBeforeTheFatalMoveAndTheEndingLeavesNoth
     Session s;
     s.Put(kSaves, WithPositionsUsed(std::string(), 1));
     s.Run("TQY", std::string(kToDeath) + c.answers, c.close ? Close() : std::vector<ScriptStep>{});
-    ASSERT_TRUE(s.g.state.deathMenuRan) << s.Seen();
+    ASSERT_EQ(s.g.state.outcome, CommandOutcome::kDied) << s.Seen();
     SaveRecord kept;
     ASSERT_TRUE(DecodeSaveRecord(Record(s.Files().at(kSaves), kAutosaveRecord), kept));
     EXPECT_EQ(kept.room, s.g.state.undoRoom);
