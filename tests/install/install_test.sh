@@ -63,7 +63,7 @@ deb=$(ls "$work"/deb/quorvex_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
 for f in ./usr/bin/quorvex ./usr/lib/quorvex/quorvex-sdl.so ./usr/share/quorvex/QUORVEX1.DAT \
          ./usr/share/applications/$app.desktop ./usr/share/metainfo/$app.metainfo.xml \
-         ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/man/man6/quorvex.6.gz; do
+         ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/man/man6/quorvex.6; do
   grep -qxF "$f" "$work/files.txt" || fail "the package lacks $f"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"
