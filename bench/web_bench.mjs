@@ -3,11 +3,11 @@
 // waits at its prompt. Run ./web.sh first, then: node bench/web_bench.mjs [SECONDS]
 // Goals: under 1.5 MB gzip in all, first frame within 0.6 s in a cold browser, at the prompt at
 // most 1% of one core above a blank page.
-import { execFileSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, openGame, serveSite, site } from '../tests/web/harness.mjs';
+import { browserCpu, describeShare } from './browser_cpu.mjs';
 
 const seconds = Number(process.argv[2] || 20);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -60,78 +60,36 @@ for (let i = 0; i < runs; ++i) {
 console.log(`first title frame after navigation, warm browser: ${figures(firstFrames)}`);
 console.log(`game screen with ?Y faded in after, warm browser: ${figures(gameScreens)}`);
 
-// ---- CPU at the prompt, from /proc for the browser's processes ----
-const hz = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
-let browserPid = 0;
-function processTree() {
-  const all = readdirSync('/proc').filter((d) => /^\d+$/.test(d));
-  const parent = new Map();
-  for (const pid of all) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch { /* gone */ }
-  }
-  const tree = new Set([browserPid]);
-  for (let grew = true; grew;) {
-    grew = false;
-    for (const [pid, ppid] of parent) if (!tree.has(pid) && tree.has(ppid)) { tree.add(pid); grew = true; }
-  }
-  return [...tree];
-}
-function ticks() {
-  const byType = {};
-  for (const pid of processTree()) {
-    try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8').slice(0);
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      const type = (cmd.match(/--type=([a-z-]+)/) || [, 'browser'])[1];
-      const utility = (cmd.match(/--utility-sub-type=([\w.]+)/) || [, ''])[1];
-      const key = utility ? `${type} (${utility.split('.').at(-1)})` : type;
-      byType[key] = (byType[key] || 0) + Number(fields[11]) + Number(fields[12]);
-    } catch { /* gone */ }
-  }
-  return byType;
-}
 const counters = (page) => page.evaluate(() => ({ handOvers: window.quorvex.handOvers, frames: window.quorvex.framesDrawn }));
-// The share of a core each kind of the browser's processes used over the measured time.
-async function idleCpu(open, prepare) {
+// The share of a core each kind of the browser's processes used while the page waited.
+async function idleCpu(browser, open, prepare) {
   const page = await open();
   await prepare(page);
   await sleep(3000);
-  const before = ticks(), countedBefore = await counters(page).catch(() => null);
-  await sleep(seconds * 1000);
-  const after = ticks(), countedAfter = await counters(page).catch(() => null);
+  const countedBefore = await counters(page).catch(() => null);
+  const share = await browserCpu(browser, seconds);
+  const countedAfter = await counters(page).catch(() => null);
   await page.close();
-  const share = {};
-  for (const key of Object.keys(after)) share[key] = ((after[key] - (before[key] || 0)) * 100) / (hz * seconds);
   const rates = countedBefore && countedAfter
     ? ` ${((countedAfter.handOvers - countedBefore.handOvers) / seconds).toFixed(1)} hand-overs and ${((countedAfter.frames - countedBefore.frames) / seconds).toFixed(1)} canvas frames a second;`
     : '';
   return { share, rates };
 }
-const show = (label, { share, rates }) => {
-  const total = Object.values(share).reduce((a, b) => a + b, 0);
-  const parts = Object.entries(share).filter(([, v]) => v > 0).map(([k, v]) => `${k} ${v.toFixed(2)}%`);
-  console.log(`${label}:${rates} ${total.toFixed(2)}% of a core in all (${parts.join(', ')})`);
-};
+const show = (label, { share, rates }) => console.log(`${label}:${rates} ${describeShare(share)}`);
 await browser.close();
 
 // The blank page first, in a fresh browser (a browser that has run the game reads higher), then
 // the game at its prompt in another: the introduction is answered with a key, the game then
 // waits, cursor blinking, with the sound started (the key starts it).
 let measured = await launchBrowser();
-browserPid = measured.process().pid;
-show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(async () => {
+show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(measured, async () => {
   const page = await measured.newPage();
   await page.goto('about:blank');
   return page;
 }, async () => {}));
 await measured.close();
 measured = await launchBrowser();
-browserPid = measured.process().pid;
-show(`the game at the prompt, over ${seconds} s`, await idleCpu(async () => (await openGame(measured, server.url, '?Y')).page,
+show(`the game at the prompt, over ${seconds} s`, await idleCpu(measured, async () => (await openGame(measured, server.url, '?Y')).page,
   async (page) => {
     await sleep(2000);
     await page.keyboard.press('Enter');

@@ -23,11 +23,12 @@
   const SHIFT_TAB = 15;
 
   // What the tests and the bench read.
-  // waiting: the game has polled for input for half a second since it last took a key.
+  // waiting: the game has polled for input for half a second since it last took a key, and
+  // sleeps until the next.
   const state = window.quorvex = {
-    idleWaits: 0,
+    idleSince: 0,  // when the game last took a key; 0 while it is not sleeping in an input poll
     savesStoring: false,  // the saved games are on their way into IndexedDB
-    get waiting() { return this.idleWaits >= 10 && keys.length === 0; },
+    get waiting() { return this.idleSince > 0 && performance.now() - this.idleSince >= 500 && keys.length === 0; },
     framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
     handOvers: 0 };  // the times the game gave the browser the time
 
@@ -476,8 +477,23 @@
 
   // What the game asks, as the field's name: "Your Command:" is "Command", "[ENTER]:" "Press Enter".
   function askInField(prompt) {
-    const name = prompt.replace(/\[ENTER\]/g, 'Press Enter').replace(/\s+/g, ' ').replace(/\s*:\s*$/, '').trim();
+    const name = plainWords(prompt.replace(/\[ENTER\]/g, 'Press Enter'));
     commandLabel.textContent = name === 'Your Command' || !name ? 'Command' : name;
+  }
+
+  // A question on the graphic command line: its words name the field, and the same words said
+  // as a line of the stream stay out of the log. Once it has its answer, the field is emptied.
+  const plainWords = (text) => text.replace(/\s+/g, ' ').replace(/\s*:\s*$/, '').trim();
+  let questionAsked = '';
+  function awaitInput(answer, question) {
+    if (answer) {
+      questionAsked = plainWords(question);
+      askInField(question);
+    } else {
+      questionAsked = '';
+      emptyField();
+      askInField('');
+    }
   }
 
   // A piece of the game's text stream: whole lines, and perhaps the start of a line where the
@@ -509,6 +525,7 @@
     };
     for (const line of lines) {
       const title = ROOM_TITLE.exec(line);
+      if (questionAsked && plainWords(line) === questionAsked) continue;
       if (title) {
         endParagraph();
         addBlock('h2', title[1]);
@@ -620,13 +637,14 @@
     qv: {
       nextKey() {
         if (keys.length === 0) return -1;
-        state.idleWaits = 0;
+        state.idleSince = 0;
         return keys.shift();
       },
       // idle: the game polls for input (rather than waiting for the screen's retrace).
       wait(ms, idle, wakeUp) {
         state.handOvers++;
-        if (idle) state.idleWaits++;
+        if (!idle) state.idleSince = 0;
+        else if (!state.idleSince) state.idleSince = performance.now();
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
@@ -651,6 +669,7 @@
         audio.lastSound = performance.now();
         audio.send(new Float32Array(samples));
       },
+      awaitInput,
       transcript(text) {
         addToLog(text);
         // The game has taken all the field sent and gone on: a one-key answer, not a line.

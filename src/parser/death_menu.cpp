@@ -25,13 +25,14 @@ void RunDeathMenu(Game& g, const std::string& command, int kind) {
     EndTypedLine(g);
     if (g.settings.MusicOn == 1) PlayMusic(g, 0, 1, "$C#F@F.D.C..");
     // The text-mode question answers 0 for Enter alone or an unlisted letter; a stray key must
-    // not end the game, so the menu asks until it gets one of its four letters.
+    // not end the game, so the menu asks until it gets one of its four letters. Quitting keeps
+    // the world from before the fatal move for the next start, or asks again when it cannot.
     do {
       choice = AskQuestion(g,
                            "`2(`%Q`7`2)`0uit`7, `2(`%U`7`2)`0ndo Move`7, `2(`%R`7`2)`0estore`7, "
                            "`2(`%S`7`2)`0tart Over`2:",
                            question::kDeathMenu);
-    } while (choice == 0);
+    } while (choice == 0 || (choice <= death_choice::kQuit && AutoSaveBeforeQuit(g) == 0));
   } else {
     choice = AskQuestion(g, GetMessage(g, section::kNotes, "NT9"), question::kYesNo) == 1
                  ? death_choice::kStartOver
@@ -48,8 +49,8 @@ void RunDeathMenu(Game& g, const std::string& command, int kind) {
     if (UndoStep(g, "UNDO") == 0) choice = death_choice::kStartOver;
   }
   if (choice == death_choice::kRestore) {
-    CopyStateForUndo(g);
-    UndoStep(g, "RESET");
+    // The committed copy keeps the world before the fatal move until a game is restored, so
+    // closing the program at the restore questions keeps that world for the next start.
     if (RestoreGame(g, "LOAD") == 2) {
       ShowRestoredGame(g);
     } else {

@@ -182,6 +182,9 @@ int DispatchCommand(Game& g, std::string command) {
     UndoStep(g, raw);
     CopyStateForUndo(g);
   }
+  // Whatever brought a new committed world (this command, an undo, a restore, the death menu),
+  // the next start can continue from it.
+  KeepAutosave(g);
   return 0;
 }
 

@@ -53,12 +53,21 @@ int RestoreGame(Game& g, const std::string& command);
 int UndoStep(Game& g, const std::string& text);
 int UndoCommand(Game& g, const std::string& command);
 int FileExists(Game& g, const std::string& name);
-// Writes the world as it stood after the last command into the autosave record, as the program
-// is closed; 1 when it was kept.
+// Writes the world as it stood after the last command into the autosave record, when it changed
+// since the record was last written; 1 when the record holds it.
 int AutoSave(Game& g);
-// At start-up, with a valid autosave record: asks whether to continue from it, and loads it when
-// the player says yes (1).
-int ContinueFromAutosave(Game& g);
+// The same after a command: a record that cannot be written is told to the player once.
+void KeepAutosave(Game& g);
+// The player confirmed QUIT (at the prompt or in the death menu): 1 when the program may end,
+// the game kept for the next start; when it cannot be kept, the player is told and asked again
+// whether to quit (0 for no).
+int AutoSaveBeforeQuit(Game& g);
+// The game has ended: the next start has nothing to continue.
+void ForgetAutosave(Game& g);
+// At start-up, with a valid autosave record: asks whether to continue from it, and loads it,
+// with the undo moves that go with it, when the player says yes (1). On a no the game left is
+// kept in a free save position; `note` then tells the player which.
+int ContinueFromAutosave(Game& g, std::string& note);
 
 // ---- death and restart menu ----
 // Why the menu runs.

@@ -1,6 +1,11 @@
 // Saving and restoring positions, and the undo ring: the commands SAVE, LOAD and UNDO, the
 // undo record the dispatcher writes after every command that changed the world, and the
-// autosave written as the program is closed and offered at the next start.
+// autosave record, written after every such command too and offered at the next start.
+//
+// The autosave record names the undo ring that goes with it in its two reserved numbers: the
+// slot of the newest undo record, and the number of records with a fingerprint of their bytes.
+// A continued game takes those records back only while the file still holds exactly them, so
+// UNDO never brings back a world that another copy of the game wrote into the ring.
 #include "parser/save_game.h"
 
 #include <algorithm>
@@ -9,6 +14,7 @@
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
+#include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "prompt/prompt.h"
 #include "sound/sound.h"
@@ -113,6 +119,27 @@ int ChoosePosition(Game& g, const std::string& command, const std::string& promp
   return 0;
 }
 
+// A hash of an undo record's bytes in its slot (FNV-1a): the same record in another slot differs.
+uint32_t RecordHash(int slot, std::string_view bytes) {
+  uint32_t hash = 2166136261U ^ static_cast<uint32_t>(slot);
+  for (const char c : bytes) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619U;
+  return hash;
+}
+
+// The slot `back` records before the newest.
+int RingSlot(int newest, int back) { return (newest - 1 - back + 2 * kUndoSlots) % kUndoSlots + 1; }
+
+// The ring as the autosave record names it: the fingerprint is the sum of the records' hashes,
+// cut to 17 bits so that the count and the fingerprint together stay a whole number a
+// single-precision value holds exactly.
+constexpr uint32_t kFingerprintSpan = 1U << 17;
+uint32_t RingFingerprint(const GameState& s) {
+  uint32_t sum = 0;
+  for (int back = 0; back < s.undoCount; ++back)
+    sum += s.undoHash[static_cast<size_t>(RingSlot(s.undoRingIndex, back))];
+  return sum % kFingerprintSpan;
+}
+
 // Writes the committed world as the newest undo record, marked as this run's. A record that
 // cannot be written leaves the ring where it was and empties it: UNDO would otherwise skip back
 // past this command. The player is told once.
@@ -124,6 +151,7 @@ void WriteUndoRecord(Game& g, const std::string& text) {
   const std::string bytes = EncodeSaveRecord(record);
   if (!bytes.empty() && WriteSaveRecord(*g.pc, SaveFilePath(g), slot + kSavePositions, bytes)) {
     s.undoWritten[static_cast<size_t>(slot)] = bytes;
+    s.undoHash[static_cast<size_t>(slot)] = RecordHash(slot, bytes);
     s.undoRingIndex = static_cast<int16_t>(slot);
     s.undoCount = static_cast<int16_t>(std::min(s.undoCount + 1, kUndoSlots));
     return;
@@ -184,6 +212,7 @@ int SaveGame(Game& g, const std::string& command, std::string description) {
   }
   Tune(g, "#F$C");
   ShowReply(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
+  if (const std::string why = g.pc->SavesNotKept(); !why.empty()) ShowReply(g, "`7" + why);
   return 1;
 }
 
@@ -268,22 +297,120 @@ int FileExists(Game& g, const std::string& name) {
 }
 
 int AutoSave(Game& g) {
-  SaveRecord record = CommittedWorld(g.state);
+  GameState& s = g.state;
+  if (!s.autosaveDue) return 1;
+  SaveRecord record = CommittedWorld(s);
   record.description = SaveDescription(g, record.room);
-  return WriteRecord(g, kAutosaveRecord, record) ? 1 : 0;
+  record.reserved4 = s.undoRingIndex;
+  record.reserved8 =
+      static_cast<float>(static_cast<uint32_t>(s.undoCount) * kFingerprintSpan + RingFingerprint(s));
+  if (!WriteRecord(g, kAutosaveRecord, record)) return 0;
+  s.autosaveDue = false;
+  return 1;
 }
 
-int ContinueFromAutosave(Game& g) {
+void KeepAutosave(Game& g) {
+  GameState& s = g.state;
+  if (AutoSave(g) == 1 || s.autosaveUnavailableSaid) return;
+  s.autosaveUnavailableSaid = true;
+  ShowReply(g, "`2Your game cannot be kept for the next start: the file `0QuorVex.SGM`2 cannot be written.");
+}
+
+int AutoSaveBeforeQuit(Game& g) {
+  if (AutoSave(g) == 1) return 1;
+  ShowReply(g,
+            "`7Error: `2Your game could not be kept for the next start: the file `0QuorVex.SGM`2 cannot be "
+            "written. If you quit now, it is lost.");
+  return AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 ? 1 : 0;
+}
+
+void ForgetAutosave(Game& g) {
+  g.state.autosaveDue = false;
+  if (FileExists(g, kSaveFileName) == 1)
+    WriteSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, std::string(kSaveRecordSize, '\0'));
+}
+
+namespace {
+
+// Takes back the undo ring the autosave record names, when the file still holds the very records
+// that game wrote; otherwise the continued game starts with no undo moves.
+void RestoreUndoRing(Game& g, const SaveRecord& autosave) {
+  GameState& s = g.state;
+  const int newest = autosave.reserved4;
+  const auto named = static_cast<int64_t>(autosave.reserved8);
+  const auto count = static_cast<int>(named / kFingerprintSpan);
+  if (newest < 1 || newest > kUndoSlots || count < 1 || count > kUndoSlots) return;
+  std::string ring;
+  if (!ReadSaveRecords(*g.pc, SaveFilePath(g), kSavePositions + 1, kUndoSlots, ring)) return;
+  std::array<std::string, kUndoSlots + 1> written;
+  std::array<uint32_t, kUndoSlots + 1> hash{};
+  uint32_t sum = 0;
+  for (int back = 0; back < count; ++back) {
+    const auto slot = static_cast<size_t>(RingSlot(newest, back));
+    written[slot] = ring.substr((slot - 1) * kSaveRecordSize, kSaveRecordSize);
+    hash[slot] = RecordHash(static_cast<int>(slot), written[slot]);
+    sum += hash[slot];
+  }
+  if (sum % kFingerprintSpan != static_cast<uint32_t>(named % kFingerprintSpan)) return;
+  s.undoWritten = std::move(written);
+  s.undoHash = hash;
+  s.undoRingIndex = static_cast<int16_t>(newest);
+  s.undoCount = static_cast<int16_t>(count);
+}
+
+// Asks until the answer is Y or N: a stray key must not decide.
+bool AskYesOrNo(Game& g, const std::string& question) {
+  int answer = 0;
+  do {
+    answer = AskInText(g, question, question::kYesOrNo);
+    PrintColored(g, "`7`7");
+  } while (answer == 0);
+  return answer == 1;
+}
+
+// The player chose a new game: the game left goes into the first empty position, since the new
+// game's first move overwrites the autosave record. With no position free, the player says
+// whether it may go. False when the player goes back to it after all.
+bool SetLeftGameAside(Game& g, SaveRecord left, std::string& note) {
+  left.reserved4 = 0;
+  left.reserved8 = 0;
+  for (int n = 1; n <= kSavePositions; ++n) {
+    SaveRecord held;
+    if (ReadPosition(g, n, held) != Held::kEmpty) continue;
+    if (!WriteRecord(g, n, left)) break;
+    ForgetAutosave(g);
+    note = "`2The game you left is kept as saved game #" + std::to_string(n) + ". Type `0LOAD " +
+           std::to_string(n) + "`2 to go back to it.";
+    return true;
+  }
+  if (!AskYesOrNo(g,
+                  "`2No save position is free to keep the game you left: it will be lost. Start a new "
+                  "game all the same? `0(`%Y`7`2/`%N`7`0)`2 "))
+    return false;
+  ForgetAutosave(g);
+  return true;
+}
+
+}  // namespace
+
+int ContinueFromAutosave(Game& g, std::string& note) {
   std::string bytes;
   SaveRecord record;
-  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) || !DecodeSaveRecord(bytes, record))
+  const bool left =
+      ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) && DecodeSaveRecord(bytes, record);
+  // A new game has nothing to keep until its first move.
+  g.state.autosaveDue = false;
+  if (!left) return 0;
+  // Keys typed before the question was there are no answer to it.
+  DiscardTypeAhead(g);
+  if (!AskYesOrNo(g, "Continue where you left off? `0(`%Y`7`2/`%N`7`0)`2 ") &&
+      SetLeftGameAside(g, record, note))
     return 0;
-  const int answer = AskInText(g, "Continue where you left off? `0(`%Y`7`2/`%N`7`0)`2 ", question::kYesNo);
-  PrintColored(g, "`7`7");
-  if (answer != 1) return 0;
   LoadWorld(g, record);
   CopyStateForUndo(g);
   UndoStep(g, "RESET");
+  RestoreUndoRing(g, record);
+  g.state.autosaveDue = false;
   return 1;
 }
 

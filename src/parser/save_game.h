@@ -1,8 +1,8 @@
 // The saved-game file: fixed 489-byte text records, 1 to 9 the player's saved positions,
-// 10 to 109 the ring of undo records and 110 the autosave written when the program is closed.
-// Each record carries a check text built from its values, so a damaged or hand-edited record is
-// refused instead of being loaded. Builds that know nothing of the autosave read only the
-// records before it.
+// 10 to 109 the ring of undo records and 110 the autosave, the game as it stood after the last
+// command, offered at the next start. Each record carries a check text built from its values, so
+// a damaged or hand-edited record is refused instead of being loaded. Builds that know nothing of
+// the autosave read only the records before it.
 #pragma once
 
 #include <array>
@@ -26,7 +26,9 @@ struct SaveRecord {
   std::array<int32_t, kStateValueCount + 1> stateValue{};  // 1 to 50
   std::array<int16_t, kObjectCount + 1> objectLocation{};  // 1 to 25
   int16_t room = 0;
-  int16_t reserved4 = 0;  // the two reserved numbers, always written as 0
+  // The two reserved numbers, written as 0 except in the autosave record, where they name the
+  // undo ring that goes with it (see save_game.cpp).
+  int16_t reserved4 = 0;
   float reserved8 = 0;
   std::string description;  // up to 80 characters
 };
@@ -46,5 +48,7 @@ bool WriteSaveRecord(Platform& pc, const std::string& path, int n, const std::st
 // Reads record n; a record beyond the end of the file reads as zero bytes. False when the
 // file is missing or cannot be read.
 bool ReadSaveRecord(Platform& pc, const std::string& path, int n, std::string& bytes);
+// Reads `count` records from record n on, in one read.
+bool ReadSaveRecords(Platform& pc, const std::string& path, int n, int count, std::string& bytes);
 
 }  // namespace qv

@@ -108,8 +108,13 @@ bool WriteSaveRecord(Platform& pc, const std::string& path, int n, const std::st
 }
 
 bool ReadSaveRecord(Platform& pc, const std::string& path, int n, std::string& bytes) {
-  if (n < 1) return false;
-  return pc.ReadRecord(path, RecordOffset(n), kSaveRecordSize, bytes) == FileStatus::kOk;
+  return ReadSaveRecords(pc, path, n, 1, bytes);
+}
+
+bool ReadSaveRecords(Platform& pc, const std::string& path, int n, int count, std::string& bytes) {
+  if (n < 1 || count < 1) return false;
+  return pc.ReadRecord(path, RecordOffset(n), kSaveRecordSize * static_cast<size_t>(count), bytes) ==
+         FileStatus::kOk;
 }
 
 }  // namespace qv

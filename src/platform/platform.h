@@ -71,7 +71,10 @@ enum class FileStatus {
 
 class Platform {
  public:
-  virtual ~Platform() = default;
+  Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  virtual ~Platform();
 
   // ---- keyboard ----
   // Reads one key without waiting: "" when none is waiting, one character, or "\0" + scan code.
@@ -99,6 +102,22 @@ class Platform {
   // A polling loop found nothing to do: sleep until the next input event or tick/frame
   // boundary. Headless and plain advance their virtual clock instead.
   virtual void Idle() = 0;
+  // Idle, for a loop that knows when it next has something to change (a blink, a fade step, a
+  // note, the end of a pause): nothing it shows or plays changes before the Elapsed clock
+  // reaches `elapsed`, unless input comes. A front end may sleep until then or until input; by
+  // default this is Idle() and the loop looks again at the next tick.
+  virtual void IdleUntil(double elapsed) {
+    (void)elapsed;
+    Idle();
+  }
+  // What the game waits for from the player, for a front end that shows it beside the screen
+  // (the browser names its command field after it): a one-key answer to a question (its words,
+  // without colour codes), or, once the question has its answer, a command again.
+  enum class Awaiting { kCommand, kAnswer };
+  virtual void AwaitInput(Awaiting what, std::string_view question) {
+    (void)what;
+    (void)question;
+  }
   // A wait of whole ticks that nobody can hear or cut short: a front end on a virtual clock
   // without live input (the plain teleprinter) moves its clock on by `ticks` ticks at once,
   // exactly where waiting tick by tick would have left it, and answers true. The others
@@ -211,7 +230,9 @@ class Platform {
   virtual FileStatus ReadRecord(const std::string& path, uint64_t offset, size_t size, std::string& bytes);
   // Writes the bytes at `offset` in place, creating the file when it is absent; nothing else in
   // the file changes. The write is all or nothing: on a failure (a full disk) the file is left
-  // as it was. Writers in other programs are held off for the time of the write.
+  // as it was. Writers in other programs are held off for the time of the write. The file stays
+  // open for the next write (the saved-game file is written after every command), for as long
+  // as its name still leads to it.
   virtual FileStatus WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes);
   // Whether the file is there: kOk (with its size when `size` is given) for a readable regular
   // file, kMissing, or kUnusable.
@@ -221,6 +242,9 @@ class Platform {
   virtual FileStatus CreateNewFile(const std::string& path, std::string_view bytes);
   // Removes the file; kMissing when there was none.
   virtual FileStatus RemoveFile(const std::string& path);
+  // Why saved games may not outlast the program here (a browser that keeps no data for the
+  // page), said to the player with every save; "" when they do.
+  virtual std::string SavesNotKept() { return {}; }
 
   // ---- ending ----
   // A message that must outlive the screen (a missing data file): front ends print it on
@@ -250,6 +274,17 @@ class Platform {
   std::string exitMessage_;
   std::function<void()> onClose_;
   TextStream stream_{[this](std::string_view utf8) { StreamText(utf8); }};
+
+ private:
+  // The descriptor for WriteRecord: the one held, or `path` opened (created, when absent) anew.
+  FileStatus HoldRecordFile(const std::string& path, bool& created);
+  void DropRecordFile();
+
+  // The file WriteRecord keeps open between writes: its descriptor, name and the process that
+  // opened it (a forked copy opens its own, so that the two lock each other out).
+  int recordFd_ = -1;
+  std::string recordPath_;
+  int recordPid_ = 0;
 };
 
 }  // namespace qv

@@ -5,6 +5,11 @@
 // checked again with fstat after opening, in case the name was replaced in between. Record
 // writes hold an exclusive advisory lock (flock) and record reads a shared one, so two copies of
 // the game writing the same file never interleave and a reader never sees half a record.
+//
+// The saved-game file is written after every command, so WriteRecord keeps its descriptor open
+// from one write to the next: a write then costs the lock, one look at the file, the read of
+// what the record replaces and the write itself. Space is reserved once, by the first write that
+// reaches past the end of the file.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -12,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -23,14 +29,16 @@ FileStatus StatusOfOpenError(int error) {
   return error == ENOENT || error == ENOTDIR ? FileStatus::kMissing : FileStatus::kUnusable;
 }
 
-// An open descriptor, closed when it goes out of scope.
+// An open descriptor, closed when it goes out of scope unless it is only borrowed.
 class File {
  public:
   File() = default;
+  // A descriptor held elsewhere: used, never closed.
+  explicit File(int borrowed) : fd_(borrowed), owned_(false) {}
   File(const File&) = delete;
   File& operator=(const File&) = delete;
   ~File() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
   }
 
   // Opens an existing regular file. O_NONBLOCK is only a guard for the moment between the stat
@@ -103,14 +111,14 @@ class File {
 
   void Truncate(uint64_t size) const { (void)::ftruncate(fd_, static_cast<off_t>(size)); }
 
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
+  bool Close() { return ::close(Release()) == 0; }
+
+  // Hands the descriptor over to the caller, who closes it.
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_ = -1;
+  bool owned_ = true;
 };
 
 }  // namespace
@@ -147,8 +155,47 @@ FileStatus Platform::ReadRecord(const std::string& path, uint64_t offset, size_t
 }
 
 FileStatus Platform::WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) {
+  for (int attempt = 0;; ++attempt) {
+    bool created = false;
+    if (const FileStatus status = HoldRecordFile(path, created); status != FileStatus::kOk) return status;
+    const File file(recordFd_);
+    file.Lock(LOCK_EX);
+    struct stat info {};
+    if (::fstat(recordFd_, &info) != 0 || (info.st_nlink == 0 && attempt > 0)) {
+      file.Lock(LOCK_UN);
+      DropRecordFile();
+      return FileStatus::kFailed;
+    }
+    if (info.st_nlink == 0) {
+      // Removed since the last write: the name is looked up again, to a new file or another one.
+      file.Lock(LOCK_UN);
+      DropRecordFile();
+      continue;
+    }
+    const auto oldSize = static_cast<uint64_t>(info.st_size);
+    const uint64_t end = offset + bytes.size();
+    // What the record replaces, to put back should the write fail part way.
+    std::string old(offset < oldSize ? std::min(end, oldSize) - offset : 0, '\0');
+    bool ok = file.ReadAt(offset, old.data(), old.size()) == static_cast<ssize_t>(old.size());
+    if (ok) {
+      ok = file.Reserve(oldSize, end) && file.WriteAt(offset, bytes);
+      if (!ok) {
+        file.WriteAt(offset, old);
+        file.Truncate(oldSize);
+        if (created) ::unlink(path.c_str());
+      }
+    }
+    file.Lock(LOCK_UN);
+    if (!ok) DropRecordFile();  // the next write starts afresh from the name
+    return ok ? FileStatus::kOk : FileStatus::kFailed;
+  }
+}
+
+FileStatus Platform::HoldRecordFile(const std::string& path, bool& created) {
+  created = false;
+  if (recordFd_ >= 0 && recordPath_ == path && recordPid_ == ::getpid()) return FileStatus::kOk;
+  DropRecordFile();
   File file;
-  bool created = false;
   FileStatus status = file.Open(path, O_RDWR);
   if (status == FileStatus::kMissing) {
     created = file.Create(path, O_RDWR);
@@ -156,21 +203,20 @@ FileStatus Platform::WriteRecord(const std::string& path, uint64_t offset, std::
     status = created ? FileStatus::kOk : file.Open(path, O_RDWR);
   }
   if (status != FileStatus::kOk) return status;
-  file.Lock(LOCK_EX);
-  const uint64_t oldSize = file.Size();
-  const uint64_t end = offset + bytes.size();
-  // What the record replaces, to put back should the write fail part way.
-  std::string old(offset < oldSize ? std::min(end, oldSize) - offset : 0, '\0');
-  if (file.ReadAt(offset, old.data(), old.size()) != static_cast<ssize_t>(old.size()))
-    return FileStatus::kFailed;
-  const bool ok = file.Reserve(oldSize, end) && file.WriteAt(offset, bytes);
-  if (!ok) {
-    file.WriteAt(offset, old);
-    file.Truncate(oldSize);
-    if (created) ::unlink(path.c_str());
-  }
-  return file.Close() && ok ? FileStatus::kOk : FileStatus::kFailed;
+  recordFd_ = file.Release();
+  recordPath_ = path;
+  recordPid_ = ::getpid();
+  return FileStatus::kOk;
 }
+
+void Platform::DropRecordFile() {
+  // A descriptor inherited from the process that forked this one is that process's to close.
+  if (recordFd_ >= 0 && recordPid_ == ::getpid()) ::close(recordFd_);
+  recordFd_ = -1;
+  recordPath_.clear();
+}
+
+Platform::~Platform() { DropRecordFile(); }
 
 FileStatus Platform::ProbeFile(const std::string& path, uint64_t* size) {
   File file;
@@ -189,6 +235,7 @@ FileStatus Platform::CreateNewFile(const std::string& path, std::string_view byt
 }
 
 FileStatus Platform::RemoveFile(const std::string& path) {
+  if (path == recordPath_) DropRecordFile();
   if (::unlink(path.c_str()) == 0) return FileStatus::kOk;
   return errno == ENOENT ? FileStatus::kMissing : FileStatus::kFailed;
 }

@@ -3,6 +3,7 @@
 // the focus and a highlighted frame; keys scroll the focused pane or edit the command line, and
 // the mouse picks panes and presses the scroll, Enter, Quit and history buttons.
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "basic/classic_numbers.h"
@@ -156,7 +157,7 @@ std::string ReadCommandGraphic(Game& g, int kind) {
     BlinkDownArrows(g);
     std::string key = g.pc->ReadKey();
     if (key.empty()) {
-      g.pc->Idle();
+      g.pc->IdleUntil(NextPaneInputChange(g, in, s.CursorX));
       continue;
     }
     if (g.settings.KeyClick == 1) g.pc->KeyClick();
@@ -276,6 +277,11 @@ void BlinkTextCursor(Game& g, int x, int background) {
   }
   s.BlinkState = 1 - s.BlinkState;
   s.BlinkTime = now;
+}
+
+double NextCursorBlink(Game& g, int x) {
+  if (x + 4 > kLineAreaRight) return std::numeric_limits<double>::infinity();
+  return g.prompt.BlinkTime + kBlinkSeconds;
 }
 
 void AddCommandHistory(Game& g, std::string line) {

@@ -1,5 +1,7 @@
 #include "prompt/pane_input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "graphics/graphics.h"
@@ -67,6 +69,19 @@ void BlinkDownArrows(Game& g) {
     ShowPointer(g);
     shown = lit;
   }
+}
+
+double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
+  double next = NextCursorBlink(g, cursorX);
+  if (in.holding) next = std::min(next, in.noted + in.repeatDelay / 100.0);
+  // The arrows turn at each half of their blink while a pane has text below, or one is lit.
+  bool arrows = g.prompt.downArrowLit[0] || g.prompt.downArrowLit[1];
+  for (const int pane : {pane::kDescription, pane::kMessages}) arrows = arrows || PaneHasMoreBelow(g, pane);
+  if (arrows) {
+    const double halves = std::floor(g.pc->Elapsed() / kArrowBlinkSeconds) + 1;
+    next = std::min(next, halves * kArrowBlinkSeconds);
+  }
+  return next;
 }
 
 std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {

@@ -38,6 +38,11 @@ void ScrollWithWheel(Game& g);
 // player scrolls there; called on every pass of the graphic input loops.
 void BlinkDownArrows(Game& g);
 
+// When something the graphic input loop shows next changes by itself (the cursor at cursorX,
+// the down arrows' blink, a held button acting again), on the Elapsed clock: the loop sleeps
+// until then or until input.
+double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX);
+
 // Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Answers the key when
 // it is not used up, "" when it was, or kCommandLineRedrawn.
 std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key);

@@ -21,6 +21,9 @@ std::string HandlePaneKey(Game& g, int pane, std::string key);
 // (Quit leaves "QUIT" in the typed line).
 int HandlePaneClick(Game& g, int historyButtons);
 void BlinkTextCursor(Game& g, int x, int background);
+// When the command-line cursor at x next turns (on the Elapsed clock); infinity when it does
+// not blink there.
+double NextCursorBlink(Game& g, int x);
 void AddCommandHistory(Game& g, std::string line);
 // Moves the input focus (the highlighted frame) to another pane.
 void MoveFocus(Game& g, int& focus, int pane);

@@ -86,7 +86,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     ScrollWithWheel(g);
     BlinkDownArrows(g);
     if (key.empty()) {
-      g.pc->Idle();
+      g.pc->IdleUntil(NextPaneInputChange(g, in, cursorX));
       continue;
     }
     PointerErase(g);
@@ -108,8 +108,11 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 int AskQuestion(Game& g, const std::string& question, int kind) {
   DiscardTypeAhead(g);
   g.prompt.TypedLine.clear();
-  if (g.settings.DisplayMode == display::kText) return AskInText(g, question, kind);
-  return AskOnCommandLine(g, question, kind);
+  g.pc->AwaitInput(Platform::Awaiting::kAnswer, StripColorCodes(question));
+  const int answer = g.settings.DisplayMode == display::kText ? AskInText(g, question, kind)
+                                                              : AskOnCommandLine(g, question, kind);
+  g.pc->AwaitInput(Platform::Awaiting::kCommand, {});
+  return answer;
 }
 
 void PauseBetweenCommands(Game& g, double seconds) {
@@ -143,7 +146,7 @@ void WaitKeyOrClick(Game& g, double seconds) {
     PointerTrack(g);
     if (MouseClicked(g) == 1) pressed = true;
     if (pressed || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->Idle();
+    g.pc->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }

@@ -55,10 +55,9 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
     PauseBetweenCommands(g, 0.5);
   }
   if (DispatchCommand(g, cmd) == -1) {
-    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1) {
-      AutoSave(g);  // so that the next start can continue from here
+    if (AskQuestion(g, GetMessage(g, section::kNotes, "NT8"), question::kYesNo) == 1 &&
+        AutoSaveBeforeQuit(g) == 1)
       ShutDown(g);
-    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "getdata/getdata.h"
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
+#include "parser/parser.h"
 #include "shell/shell.h"
 #include "sound/sound.h"
 #include "textlib/textlib.h"
@@ -97,6 +98,7 @@ void PlayIntro(Game& g) {
 }
 
 void ShowEnding(Game& g) {
+  ForgetAutosave(g);  // the game is over: nothing to continue at the next start
   const bool graphic = g.settings.DisplayMode == display::kGraphic;
   if (graphic) ShowPicture(g, "5", picture_kind::kFullScreen);
   std::string text = "`7";

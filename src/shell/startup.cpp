@@ -126,7 +126,8 @@ void RunGame(Game& g, std::string_view commandTail) {
   StartNewGame(g);
   CopyStateForUndo(g);
   // A game left when the program was last closed goes on without the introduction.
-  const bool continued = ContinueFromAutosave(g) == 1;
+  std::string setAside;  // where the game left was kept, when the player chose a new one
+  const bool continued = ContinueFromAutosave(g, setAside) == 1;
   if (continued) s.ShowIntro = 0;
 
   const FallBackReason reason = ChooseDisplayMode(g);
@@ -157,6 +158,7 @@ void RunGame(Game& g, std::string_view commandTail) {
     ShowMessage(g, pane::kMessages, "`2Your saved game is now loaded. Thank you.", 1);
   } else {
     ShowIntroduction(g);
+    if (!setAside.empty()) ShowMessage(g, pane::kMessages, setAside, 1);
   }
   ShowRoomTitle(g, RoomName(g, room));
   ShowPane(g, pane_action::kRedraw, pane::kDescription);

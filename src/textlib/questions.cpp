@@ -23,6 +23,8 @@ int AskInText(Game& g, const std::string& question, int kind) {
   switch (kind) {
     case question::kYesNo:
       return a == 'Y' ? 1 : 0;
+    case question::kYesOrNo:
+      return a == 'Y' ? 1 : a == 'N' ? 2 : 0;
     case question::kDigit:
       return a >= '0' && a <= '9' ? a - '0' : 0;
     case question::kDeathMenu: {

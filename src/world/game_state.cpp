@@ -89,6 +89,7 @@ void CopyStateForUndo(Game& g) {
   s.undoStateValue = s.stateValue;
   s.undoObjectLocation = s.objectLocation;
   s.undoRoom = s.currentRoom;
+  s.autosaveDue = true;
 }
 
 void StartNewGame(Game& g) {

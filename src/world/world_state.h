@@ -45,7 +45,11 @@ struct GameState {
   // still holds these very bytes, so it never brings back the world of an earlier run or of
   // another copy of the game playing in the same folder.
   std::array<std::string, kUndoSlots + 1> undoWritten;
+  std::array<uint32_t, kUndoSlots + 1> undoHash{};  // a hash of each of those records
   bool undoUnavailableSaid = false;  // the player has been told that undo records cannot be written
+  // The committed world changed since the autosave record was last written.
+  bool autosaveDue = false;
+  bool autosaveUnavailableSaid = false;  // the player has been told that it cannot be written
 };
 
 }  // namespace qv

@@ -1,12 +1,17 @@
 // The reader's aids: speech of each new piece of the text stream, its keys, and the re-read view.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "frontends/reader/narrator.h"
+#include "frontends/reader/reader_aids.h"
 #include "frontends/reader/reread_view.h"
 #include "platform/platform.h"
+#include "support/test_game.h"
 
 namespace qv {
 namespace {
@@ -90,16 +95,38 @@ TEST(ReReadView, ShowsTheEndScrollsWrapsAndCloses) {
   EXPECT_NE(Row(s, 1).find("Escape closes"), std::string::npos);
   EXPECT_EQ(Row(s, 23), std::string(70, 'a'));
   EXPECT_EQ(Row(s, 24), std::string(20, 'b'));
-  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42");
+  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.");
   view.Key(key::Extended(key::kScanHome));
   EXPECT_EQ(Row(s, 2), "line 1");
   view.Key(key::Extended(key::kScanUp));  // already at the top
   view.Key(key::Extended(key::kScanDown));
   EXPECT_EQ(Row(s, 2), "line 2");
   view.Key(key::Extended(key::kScanPageDown));
-  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42") << "no further than the end";
+  EXPECT_EQ(Row(s, 25), " Lines 20 to 42 of 42. W writes them all to a text file.")
+      << "no further than the end";
   view.Key(std::string(1, key::kEscape));
   EXPECT_FALSE(view.IsOpen());
+}
+
+// W in the re-read view writes the whole transcript into a new file beside the saved games and
+// says where; the view stays open.
+TEST(ReaderAids, WInTheReReadViewWritesTheTranscriptBesideTheSaves) {
+  test::TestGame t;
+  ReaderAids aids(t.pc);
+  aids.Heard("You pick up the cup.\n");
+  ASSERT_TRUE(aids.TakeKey(std::string(1, reader_key::kReRead)));
+  ASSERT_TRUE(aids.TakeKey("w"));
+  ASSERT_NE(aids.Overlay(), nullptr);
+  const std::string status = Row(*aids.Overlay(), TextScreen::kRows);
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::directory_iterator(t.dir))
+    if (entry.path().filename().string().starts_with("quorvex-transcript-")) written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 1U);
+  EXPECT_EQ(status, (" Written to " + written[0].string() + ".").substr(0, TextScreen::kCols));
+  std::ifstream in(written[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "You pick up the cup.\n");
+  aids.TakeKey(key::Extended(key::kScanUp));  // the note gives way to the line count
+  EXPECT_NE(Row(*aids.Overlay(), TextScreen::kRows).find("W writes them all"), std::string::npos);
 }
 
 }  // namespace

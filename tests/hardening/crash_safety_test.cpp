@@ -1,10 +1,10 @@
 // Saving survives the program being killed at any moment. Two child processes play at once on
-// the real game data in one folder, each writing an undo record after every move, saving into
-// position 3 every few moves and writing the autosave record every few; both are killed with
-// SIGKILL after a random delay. Afterwards every record of the file must still pass its check,
-// except at most the one each child was writing at that moment, and the saved positions the
-// children never wrote must be exactly as they were. The rounds are few in the test suite;
-// crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
+// the real game data in one folder, each writing an undo record and the autosave record after
+// every move, taking a move back now and then (which writes the autosave record again) and
+// saving into position 3 every few moves; both are killed with SIGKILL after a random delay. Afterwards every
+// record of the file must still pass its check, except at most the one each child was writing at that moment,
+// and the saved positions the children never wrote must be exactly as they were. The rounds are few in the
+// test suite; crash_safety.sh runs a few hundred (QUORVEX_CRASH_ROUNDS).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,15 +35,18 @@ int Rounds() {
 // The child: plays until it is killed.
 [[noreturn]] void PlayForever(Session& s) {
   Game& g = s.g;
+  // In the text display no reply waits for a key to page on.
+  g.settings.DisplayMode = display::kText;
+  g.settings.MusicOn = 0;
   StartNewGame(g);
   CopyStateForUndo(g);
   SetRoomExits(g, CurrentRoom(g));
   DispatchCommand(g, "look at desk");
   for (int move = 0;; ++move) {
     DispatchCommand(g, move % 2 == 0 ? "get cup" : "drop cup");
-    if (move % 3 == 0) AutoSave(g);
+    if (move % 7 == 6) DispatchCommand(g, "undo");
     if (move % 5 == 0) {
-      s.t.pc.Type("y");  // yes, save over the position
+      s.t.pc.Type("y\r");  // yes, save over the position
       SaveGame(g, "SAVE " + std::to_string(kWrittenPosition), "Your Office.\rmove " + std::to_string(move));
     }
   }
@@ -107,6 +110,24 @@ TEST(CrashSafety, AKillWhileSavingLosesNoCompleteRecord) {
     torn += invalid;
   }
   RecordProperty("torn_records", torn);
+  // The autosave record left by the last kill continues, with its undo moves or none, and UNDO
+  // then brings back a world of that game or refuses.
+  TestGame next;
+  next.g.settings.MusicOn = 0;
+  next.g.settings.DisplayMode = display::kText;
+  next.UseRealData();
+  next.pc.SetSaveDir(s.t.dir);
+  StartNewGame(next.g);
+  CopyStateForUndo(next.g);
+  next.pc.Type("y\r");
+  std::string note;
+  ASSERT_EQ(ContinueFromAutosave(next.g, note), 1) << next.pc.Transcript();
+  SetRoomExits(next.g, CurrentRoom(next.g));
+  DispatchCommand(next.g, "undo");
+  const std::string seen = next.pc.Transcript();
+  EXPECT_TRUE(seen.find("is now undone") != std::string::npos ||
+              seen.find("No commands can be undone") != std::string::npos)
+      << seen;
   // Every saved position still restores through the game's own LOAD.
   s.g.settings.MusicOn = 0;
   for (int n = 1; n <= kSavePositions; ++n) {

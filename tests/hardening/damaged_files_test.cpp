@@ -153,29 +153,6 @@ TEST(DamagedDatabase, TheGameStopsWithAReasonOrPlaysOnWhatItCanRead) {
   }
 }
 
-// The plain front end runs the real program: its input is a file of lines, its output the
-// transcript. Answers the exit status.
-int RunPlain(const Session& s, const std::string& typed, std::string& transcript) {
-  const char* build = std::getenv("QUORVEX_BUILD_DIR");
-  const std::string program = std::string(build != nullptr ? build : ".") + "/quorvex";
-  const std::string in = s.Path("typed.txt");
-  const std::string out = s.Path("transcript.txt");
-  std::ofstream(in, std::ios::binary) << typed;
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(s.t.dir.c_str()) != 0 || freopen(in.c_str(), "rb", stdin) == nullptr ||
-        freopen(out.c_str(), "wb", stdout) == nullptr)
-      _exit(126);
-    execl(program.c_str(), program.c_str(), "--frontend=plain", "--seed", "1", "T", nullptr);
-    _exit(127);
-  }
-  int status = -1;
-  if (child > 0) waitpid(child, &status, 0);
-  std::ifstream result(out, std::ios::binary);
-  transcript.assign(std::istreambuf_iterator<char>(result), {});
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A title tune of 800 notes, played a thousand times over, lasts a day of virtual time: the
 // teleprinter, which hears nothing and cannot stop it, skips it and plays on.
 TEST(DamagedDatabase, ALongTitleTuneDoesNotStopThePlainFrontEnd) {
@@ -185,9 +162,10 @@ TEST(DamagedDatabase, ALongTitleTuneDoesNotStopThePlainFrontEnd) {
   for (int note = 0; note < 800; ++note) tune += "cdefgab"[note % 7];
   db.Insert(db.AfterKeyLine(0, "MUSIC3"), scramble::ScrambleLine(tune) + "\r\n");
   s.Put(kDatabase, db.bytes);
-  std::string transcript;
-  EXPECT_EQ(RunPlain(s, "\nlook\nquit\ny\n", transcript), 0) << transcript;
-  EXPECT_NE(transcript.find("YOUR OFFICE"), std::string::npos) << transcript;
+  PlainProgram game(s, {"--seed", "1", "T"});
+  game.Send("\nlook\nquit\ny\n");
+  EXPECT_EQ(game.Finish(), 0) << game.Transcript();
+  EXPECT_NE(game.Transcript().find("YOUR OFFICE"), std::string::npos) << game.Transcript();
 }
 
 // ---- the picture archive, in the VGA display ----

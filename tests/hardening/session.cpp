@@ -1,7 +1,13 @@
 #include "session.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +88,95 @@ int Session::Run(std::string_view switches, std::string_view typed, const std::v
   } catch (const ProgramEnded& ended) {
     return ended.status;
   }
+}
+
+PlainProgram::PlainProgram(const Session& s, const std::vector<std::string>& arguments) {
+  const char* build = std::getenv("QUORVEX_BUILD_DIR");
+  const std::string program = std::string(build != nullptr ? build : ".") + "/quorvex";
+  std::vector<std::string> argv = {program, "--frontend=plain"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  int input[2], output[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "no pipes";
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    if (chdir(s.t.dir.c_str()) != 0 || dup2(input[0], 0) < 0 || dup2(output[1], 1) < 0) _exit(126);
+    execv(program.c_str(), args.data());
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  in_ = input[1];
+  out_ = output[0];
+  signal(SIGPIPE, SIG_IGN);  // a program that ended early must not end the test
+}
+
+PlainProgram::~PlainProgram() {
+  Kill(SIGKILL);
+  if (in_ >= 0) close(in_);
+  if (out_ >= 0) close(out_);
+}
+
+void PlainProgram::Send(std::string_view lines) {
+  while (!lines.empty() && in_ >= 0) {
+    const ssize_t wrote = write(in_, lines.data(), lines.size());
+    if (wrote <= 0) return;
+    lines.remove_prefix(static_cast<size_t>(wrote));
+  }
+}
+
+bool PlainProgram::ReadSome(int timeoutMs) {
+  if (out_ < 0) return false;
+  pollfd ready{.fd = out_, .events = POLLIN, .revents = 0};
+  if (poll(&ready, 1, timeoutMs) <= 0) return false;
+  char buffer[4096];
+  const ssize_t got = read(out_, buffer, sizeof buffer);
+  if (got <= 0) {
+    close(out_);
+    out_ = -1;
+    return false;
+  }
+  transcript_.append(buffer, static_cast<size_t>(got));
+  return true;
+}
+
+bool PlainProgram::WaitFor(std::string_view text) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (;;) {
+    if (const size_t at = transcript_.find(text, seen_); at != std::string::npos) {
+      seen_ = at + text.size();
+      return true;
+    }
+    if (out_ < 0 || std::chrono::steady_clock::now() > giveUp) return false;
+    ReadSome(1000);
+  }
+}
+
+bool PlainProgram::Kill(int signal) {
+  if (pid_ <= 0) return false;
+  kill(pid_, signal);
+  Wait();
+  return true;
+}
+
+int PlainProgram::Wait() {
+  if (pid_ > 0) {
+    waitpid(pid_, &status_, 0);
+    pid_ = -1;
+  }
+  return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+}
+
+int PlainProgram::Finish() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+  while (out_ >= 0) ReadSome(60'000);
+  return Wait();
 }
 
 }  // namespace qv::test

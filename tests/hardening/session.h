@@ -42,4 +42,35 @@ struct Session {
   Game& g = t.g;
 };
 
+// The real program on the plain front end, run in a session's folder: lines go in through a pipe
+// as the test sends them, and the transcript comes back through another.
+class PlainProgram {
+ public:
+  PlainProgram(const Session& s, const std::vector<std::string>& arguments);
+  PlainProgram(const PlainProgram&) = delete;
+  PlainProgram& operator=(const PlainProgram&) = delete;
+  ~PlainProgram();
+
+  void Send(std::string_view lines);
+  // Reads the transcript until `text` appears after what earlier waits found, or the program
+  // ends, or a minute passes; true when it appeared.
+  bool WaitFor(std::string_view text);
+  // Ends the program with the signal; false when it had ended already.
+  bool Kill(int signal);
+  // Ends the input, reads the rest of the transcript and answers the exit status (-1 when a
+  // signal ended the program).
+  int Finish();
+  const std::string& Transcript() const { return transcript_; }
+
+ private:
+  bool ReadSome(int timeoutMs);
+  int Wait();
+
+  int pid_ = -1;
+  int in_ = -1, out_ = -1;
+  std::string transcript_;
+  size_t seen_ = 0;  // the transcript up to here was matched by earlier waits
+  int status_ = -1;
+};
+
 }  // namespace qv::test

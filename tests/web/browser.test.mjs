@@ -69,8 +69,13 @@ test('the screen reader log holds the room text, the field has a name, the comma
 
 test('a saved game survives a reload, and its file loads in the native game', async () => {
   const downloads = mkdtempSync(join(tmpdir(), 'quorvex-saves-'));
-  const start = async () => {
-    const { page } = await openGame(web.browser, web.server.url, '?T&Y&seed=5');
+  const visits = await web.browser.createBrowserContext();  // one browser profile for the visits
+  const start = async (continueAnswer) => {
+    const { page } = await openGame(visits, web.server.url, '?T&Y&seed=5');
+    if (continueAnswer) {
+      await waitForLog(page, /Continue where you left off\?/);
+      await typeLine(page, continueAnswer);
+    }
     await toTextPrompt(page);
     return page;
   };
@@ -88,7 +93,8 @@ test('a saved game survives a reload, and its file loads in the native game', as
   await page.waitForFunction(() => !window.quorvex.savesStoring);
   await page.close();
 
-  page = await start();
+  page = await start('n');  // a new game: the one left goes into position 2
+  await waitForLog(page, /kept as saved game #2/);
   await command(page, 'restore 1', /Saved Game #1 is at The Asylum Entrance/);
   await typeLine(page, 'y');
   await waitForLog(page, /now loaded/);

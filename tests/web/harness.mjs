@@ -40,11 +40,13 @@ export function serveSite(folder = site, port = 0) {
     done({ url: `http://127.0.0.1:${server.address().port}/`, port: server.address().port, close })));
 }
 
-export function launchBrowser() {
+// userDataDir: a profile folder of the test's own, kept when the browser ends (or is killed).
+export function launchBrowser(userDataDir = undefined) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--mute-audio'],
+    userDataDir,
   });
 }
 
@@ -64,9 +66,11 @@ export function sharedBrowser() {
 
 // Opens the page at the given query; console errors and page errors are collected. viewport:
 // puppeteer's, for a phone's size and touch screen.
-// browser: a browser or one of its contexts.
+// browser: a browser, whose page then gets a fresh context of its own (no saved games, no game
+// left to continue from an earlier test), or one of its contexts, whose storage its pages share.
 export async function openGame(browser, url, query = '', viewport = { width: 1280, height: 900 }) {
-  const page = await browser.newPage();
+  const context = browser.createBrowserContext ? await browser.createBrowserContext() : browser;
+  const page = await context.newPage();
   await page.setViewport(viewport);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });

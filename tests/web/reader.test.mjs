@@ -69,8 +69,8 @@ test('text mode: headings, prompts as the field\'s name, questions, and the line
   await page.close();
 });
 
-test('graphic mode: each screen of the introduction puts its words in the log', async () => {
-  const { page } = await openGame(web.browser, web.server.url, '?seed=1&sr');
+test('graphic mode: every screen\'s words in the log, and a question answered with one key', async () => {
+  const { page, errors } = await openGame(web.browser, web.server.url, '?seed=1&sr');
   await waitForLog(page, /^The asylum at night\. Press a key\.$/m);
   await gameWaits(page);
   await page.keyboard.press('Enter');
@@ -78,5 +78,21 @@ test('graphic mode: each screen of the introduction puts its words in the log', 
   await gameWaits(page);
   await page.keyboard.press('Enter');
   await waitForLog(page, /October, 1999/);
+  await gameWaits(page);
+  await page.keyboard.press('Enter');  // the introduction's last page
+  await waitForLog(page, /Your office\. A desk/);
+  await gameWaits(page);
+
+  await typeLine(page, 'quit');
+  await page.waitForFunction(() => /quit\? \(Y\/N\)$/.test(document.querySelector('label[for=command]').textContent));
+  assert.equal(await fieldName(page), 'Do you really want to quit? (Y/N)');
+  await page.keyboard.type('n');
+  await page.waitForFunction(() => document.querySelector('label[for=command]').textContent === 'Command');
+  assert.equal(await field(page), '', 'the answer stays in the field');
+  await gameWaits(page);
+  await typeLine(page, 'i');
+  await waitForLog(page, /carrying: Nothing/);
+  assert.doesNotMatch(await logText(page), /\(Y\/N\)/, 'the question is in the log as well as the field\'s name');
+  assert.deepEqual(errors, []);
   await page.close();
 });

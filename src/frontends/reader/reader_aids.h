@@ -8,13 +8,15 @@
 
 #include "frontends/reader/narrator.h"
 #include "frontends/reader/reread_view.h"
+#include "platform/platform.h"
 
 namespace qv {
 
 class ReaderAids {
  public:
-  // Speech goes through speech-dispatcher; why it cannot is told once on standard error.
-  ReaderAids();
+  // Speech goes through speech-dispatcher; why it cannot is told once on standard error. The
+  // transcript is written into the saves folder of `files`.
+  explicit ReaderAids(Platform& files);
 
   Narrator& Speech() { return narrator_; }
   // The front end's hooks: a piece of the text stream, the game waiting, a key pressed.
@@ -27,6 +29,10 @@ class ReaderAids {
   const TextScreen* Overlay() const { return view_.IsOpen() ? &view_.Screen() : nullptr; }
 
  private:
+  // Writes the whole transcript into a new text file beside the saved games; what happened.
+  std::string WriteTranscript();
+
+  Platform& files_;
   Narrator narrator_;
   ReReadView view_;
 };

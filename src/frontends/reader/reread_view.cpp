@@ -1,6 +1,7 @@
 #include "frontends/reader/reread_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/platform.h"
@@ -51,7 +52,13 @@ void ReReadView::Scroll(int rows) {
   top_ = std::clamp(top_ + rows, 0, last);
 }
 
+void ReReadView::Note(std::string text) {
+  note_ = std::move(text);
+  Draw();
+}
+
 void ReReadView::Key(std::string_view key) {
+  note_.clear();
   if (key.size() == 1 && key[0] == key::kEscape) {
     Close();
     return;
@@ -92,8 +99,10 @@ void ReReadView::Draw() {
   for (int i = 0; i < kPageRows && top_ + i < count; ++i)
     PrintRow(screen_, i + 2, lines_[static_cast<size_t>(top_ + i)], 7, 0);
   const int shownTo = std::min(count, top_ + kPageRows);
-  const std::string status = " Lines " + std::to_string(count == 0 ? 0 : top_ + 1) + " to " +
-                             std::to_string(shownTo) + " of " + std::to_string(count);
+  const std::string status = !note_.empty() ? " " + Utf8ToCp437Text(note_)
+                                            : " Lines " + std::to_string(count == 0 ? 0 : top_ + 1) + " to " +
+                                                  std::to_string(shownTo) + " of " + std::to_string(count) +
+                                                  ". W writes them all to a text file.";
   PrintRow(screen_, TextScreen::kRows, status, 0, 7);
 }
 

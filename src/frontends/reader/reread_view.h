@@ -20,6 +20,8 @@ class ReReadView {
   // A key while the view is open: Up, Down, PageUp, PageDown, Home and End scroll, Escape
   // closes; other keys do nothing.
   void Key(std::string_view key);
+  // Shows a note in the status row in place of the line count, until the next key.
+  void Note(std::string text);
   const TextScreen& Screen() const { return screen_; }
 
  private:
@@ -29,6 +31,7 @@ class ReReadView {
 
   std::vector<std::string> lines_;  // CP437, at most 80 cells each
   int top_ = 0;                     // the first line shown, 0-based
+  std::string note_;                // shown in the status row until the next key
   bool open_ = false;
   TextScreen screen_;
 };

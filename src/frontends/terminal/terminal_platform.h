@@ -66,7 +66,7 @@ class TerminalPlatform : public Platform {
   int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
   double start_ = 0;  // monotonic seconds at start
-  ReaderAids reader_;
+  ReaderAids reader_{*this};
 };
 
 }  // namespace qv

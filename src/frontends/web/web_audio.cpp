@@ -85,9 +85,9 @@ void WebAudio::Apply(const Event& event) {
   }
 }
 
-void WebAudio::Pump() {
+bool WebAudio::Pump() {
   const double playing = qv_audio_frame(0);
-  if (playing < 0 || (queue_.empty() && silentFrames_ >= kSilenceSeconds * rate_)) return;
+  if (playing < 0 || (queue_.empty() && silentFrames_ >= kSilenceSeconds * rate_)) return false;
   // A page in the background gets the time rarely: what could not be played on time is skipped.
   rendered_ = std::max(rendered_, playing);
   const double until = playing + kLeadSeconds * rate_;
@@ -95,6 +95,7 @@ void WebAudio::Pump() {
     const int frames = static_cast<int>(std::min<double>(kChunkFrames, std::ceil(until - rendered_)));
     Render(frames);
   }
+  return true;
 }
 
 void WebAudio::Render(int frames) {

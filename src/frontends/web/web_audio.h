@@ -30,8 +30,9 @@ class WebAudio {
   void OplWrite(uint8_t reg, uint8_t value);
   void KeyClick();
   // Renders up to a little past what the page is playing and hands the samples over; called
-  // whenever the game waits.
-  void Pump();
+  // whenever the game waits. True while there is sound to render: the next call should come
+  // within a tick.
+  bool Pump();
 
  private:
   struct Event {

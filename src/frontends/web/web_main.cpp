@@ -17,13 +17,17 @@
 namespace {
 
 // What is wrong with a saved-game file the player wants to load, or "" when the game can use
-// it: whole 489-byte records, no more than the file holds, each either never written (all
-// zero bytes) or one the game itself would load, and at least one of them.
+// it: whole 489-byte records, no more than the file holds (the positions, the undo ring and the
+// autosave record, as the desktop game writes them), each either never written (all zero bytes)
+// or one the game itself would load, and at least one of them.
 std::string SaveFileProblem(std::string_view bytes) {
-  constexpr size_t kRecords = qv::kSavePositions + qv::kUndoSlots;
+  constexpr size_t kRecords = qv::kAutosaveRecord;
   if (bytes.empty()) return "the file is empty.";
-  if (bytes.size() % qv::kSaveRecordSize != 0 || bytes.size() > kRecords * qv::kSaveRecordSize)
+  if (bytes.size() % qv::kSaveRecordSize != 0)
     return "it is not a saved-game file (its size is not a whole number of records).";
+  if (bytes.size() > kRecords * qv::kSaveRecordSize)
+    return "it is not a saved-game file (it holds " + std::to_string(bytes.size() / qv::kSaveRecordSize) +
+           " records, more than the " + std::to_string(kRecords) + " of one).";
   int usable = 0;
   for (size_t at = 0; at < bytes.size(); at += qv::kSaveRecordSize) {
     const std::string_view record = bytes.substr(at, qv::kSaveRecordSize);

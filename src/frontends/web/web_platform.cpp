@@ -39,6 +39,9 @@ EM_JS(int, qv_mouse_wheel, (), { return Module.qv.mouseWheel(); });
 EM_JS(void, qv_transcript, (const char* text), { Module.qv.transcript(UTF8ToString(text)); });
 // The saved games changed: the page stores them in the browser.
 EM_JS(void, qv_saves_written, (), { Module.qv.savesWritten(); });
+// What the game waits for: 1 a one-key answer to the question, 0 a command again.
+EM_JS(void, qv_await_input, (int answer, const char* question),
+      { Module.qv.awaitInput(answer, UTF8ToString(question)); });
 EM_JS(void, qv_game_ended, (int status, const char* message),
       { Module.qv.gameEnded(status, UTF8ToString(message)); });
 
@@ -66,12 +69,27 @@ void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
   qv_wait(std::max(0.0, timeoutMs), idle ? 1 : 0);
 }
 
-void WebPlatform::Idle() {
+void WebPlatform::Idle() { RestUntil(GameClock::NextTick(SinceStart())); }
+
+void WebPlatform::IdleUntil(double elapsed) {
+  // The first tick at which the Elapsed clock reaches `elapsed`, and at the earliest the next.
+  const double tickAtOrBefore = GameClock::NextTick(elapsed, 0);
+  const double reached = tickAtOrBefore >= elapsed ? tickAtOrBefore : GameClock::NextTick(elapsed);
+  RestUntil(std::max(reached, GameClock::NextTick(SinceStart())));
+}
+
+void WebPlatform::AwaitInput(Awaiting what, std::string_view question) {
+  SendLog();
+  qv_await_input(what == Awaiting::kAnswer ? 1 : 0, std::string(question).c_str());
+}
+
+void WebPlatform::RestUntil(double wake) {
   SendLog();
   PresentIfDue();
-  audio_.Pump();
+  const bool sounding = audio_.Pump();
   const double now = SinceStart();
-  double wake = GameClock::NextTick(now);
+  // Sound under way is rendered a little ahead of what plays, once a tick.
+  if (sounding) wake = std::min(wake, GameClock::NextTick(now));
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
   if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));

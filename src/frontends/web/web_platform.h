@@ -1,8 +1,9 @@
 // The browser front end: the PC under the game in a web page, compiled to WebAssembly. The
 // game's polling loops keep their shape; Idle() hands control back to the browser (Asyncify)
-// until the next input event or tick. The page (web/quorvex-page.js) owns the canvas, the
-// keyboard, mouse and touch, the audio graph and the stored saves; this class talks to it
-// through a few calls on the page's `Module.qv` object.
+// until the next input event or tick, IdleUntil() until input or the moment the loop next has
+// something to change, so a game waiting for the player wakes once per visible change. The page
+// (web/quorvex-page.js) owns the canvas, the keyboard, mouse and touch, the audio graph and the stored saves;
+// this class talks to it through a few calls on the page's `Module.qv` object.
 //
 // The screen is converted to pixels only when it changed, at most once per 70 Hz frame, and
 // the page puts it on the canvas at most once per animation frame.
@@ -28,6 +29,8 @@ class WebPlatform : public Platform {
   double Elapsed() override { return clock_.Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
+  void IdleUntil(double elapsed) override;
+  void AwaitInput(Awaiting what, std::string_view question) override;
   // The text stream goes to the page's log, one entry each time the game waits.
   void StreamText(std::string_view utf8) override { unsentLog_ += utf8; }
   bool SetVgaMode() override;
@@ -51,6 +54,10 @@ class WebPlatform : public Platform {
   // Sleeps until an input event arrives or timeoutMs pass, giving the browser the time. idle:
   // the game is polling for input (the page tells its tests when the game waits for them).
   void WaitForInput(double timeoutMs, bool idle);
+  // The game polls for input and has nothing to change before `wake` (seconds since the
+  // start): the screen, the log and the sound are brought up to date, and the game sleeps until
+  // then, until input, or until something the platform shows itself changes.
+  void RestUntil(double wake);
   // The screen rows that changed since the last showing, as first..last (first > last: none).
   void ChangedRows(int& first, int& last);
   bool ScreenChanged();

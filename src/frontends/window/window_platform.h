@@ -107,7 +107,7 @@ class WindowPlatform : public Platform {
   GameClock clock_;
   double start_ = 0;
   std::deque<std::string> keys_;
-  ReaderAids reader_;
+  ReaderAids reader_{*this};
 
   // What was last shown, to tell whether anything changed.
   ShownScreen shown_;
