@@ -160,7 +160,7 @@ class SpeechChild : public SpeechOutput {
   }
 
  private:
-  void Request(std::string request) {
+  void Request(const std::string& request) {
     if (!trouble_.empty() || unsent_.size() + request.size() > kMaxUnsent) return;
     if (unanswered_++ == 0) since_ = Now();
     unsent_ += request;
