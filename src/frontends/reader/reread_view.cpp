@@ -62,7 +62,10 @@ void ReReadView::Note(std::string text) {
 }
 
 void ReReadView::Key(std::string_view key) {
-  note_.clear();
+  if (!note_.empty()) {  // any key makes a note give way to the line count
+    note_.clear();
+    Draw();
+  }
   if (key.size() == 1 && key[0] == key::kEscape) {
     Close();
     return;
