@@ -173,7 +173,7 @@ TEST(Settings, ADamagedFileNeverStopsTheGameAndIsLeftAlone) {
   SettingsFile damaged(binary);
   ASSERT_EQ(damaged.Problems().size(), 2U);
   // No byte of the file reaches the terminal as a control code.
-  EXPECT_EQ(damaged.Problems()[0], binary + ", line 1: unknown setting '???'; kept and ignored");
+  EXPECT_EQ(damaged.Problems()[0], binary + ", line 1: unknown setting '?\?\?'; kept and ignored");
   EXPECT_EQ(OptionsFromSettings(damaged).commandTail, "");
 
   const std::string large = t.dir + "/large.ini";

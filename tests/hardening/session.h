@@ -80,11 +80,11 @@ class PlainProgram {
 // The built program (QUORVEX_BUILD_DIR/quorvex) run as a player would run it, in a folder of its
 // own, with standard input from /dev/null or, with inTerminal, in a pseudo-terminal of 80x25.
 struct ProgramOptions {
-  std::vector<std::string> args;
-  std::vector<std::pair<std::string, std::string>> env;  // set, or with an empty value, removed
+  std::vector<std::string> args{};
+  std::vector<std::pair<std::string, std::string>> env{};  // set, or with an empty value, removed
   bool inTerminal = false;
-  std::string program;                 // the program to run; empty: the built one
-  std::vector<std::string> wrappedIn;  // a command the program runs under (unshare ...)
+  std::string program{};                 // the program to run; empty: the built one
+  std::vector<std::string> wrappedIn{};  // a command the program runs under (unshare ...)
 };
 
 class Program {

@@ -112,7 +112,9 @@ TEST(Speech, AServerThatMisbehavesNeverHoldsOrEndsTheGame) {
                         .inTerminal = true});
     ASSERT_TRUE(p.ReadUntilSeen("\x1b[?1000h", 60)) << "the game never took the terminal";
     // The title is up; the game speaks it, and with that the server has its chance to hold it.
-    if (c.notice != nullptr) EXPECT_TRUE(p.ReadUntilSeen(c.notice, 60)) << "no notice";
+    if (c.notice != nullptr) {
+      EXPECT_TRUE(p.ReadUntilSeen(c.notice, 60)) << "no notice";
+    }
     p.Type("\x0c");  // Ctrl+L: the re-read view, drawn by the game's own loop
     EXPECT_TRUE(p.ReadUntilSeen("Everything said so far", 30)) << "the game takes no keys";
     p.Signal(SIGTERM);

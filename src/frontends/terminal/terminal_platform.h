@@ -71,7 +71,7 @@ class TerminalPlatform : public Platform {
   size_t inputAt_ = 0;
   int lookingBack_ = 0;  // lines the view is moved up into those that scrolled off
   GameClock clock_;
-  double start_ = 0;                  // monotonic seconds at start
+  double start_ = 0;                 // monotonic seconds at start
   ReaderAids reader_{*this, false};  // standard error is the terminal the screen is drawn in
 };
 
