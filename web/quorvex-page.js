@@ -649,8 +649,9 @@
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
         // Timers count whole milliseconds and would drop the fraction: rounded up, the game
-        // never wakes just before the moment it asked for and finds nothing to do.
-        wakeTimer = setTimeout(wakeNow, Math.ceil(ms));
+        // never wakes just before the moment it asked for and finds nothing to do. A delay past
+        // what a timer holds (nothing due: Infinity) would fire at once; the longest one waits.
+        wakeTimer = setTimeout(wakeNow, Math.min(Math.ceil(ms), 0x7fffffff));
       },
       showScreen,
       mouseState: () => mouseX | (mouseY << 10) | ((buttons | pressedUnseen) << 20),

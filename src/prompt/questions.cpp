@@ -131,7 +131,7 @@ void PauseBetweenCommands(Game& g, double seconds) {
     PointerTrack(g);
     if (MouseClicked(g) == 1) cut = true;
     if (cut || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->Idle();
+    g.pc->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }

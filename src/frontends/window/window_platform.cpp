@@ -25,6 +25,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 70.0;
 constexpr double kPumpInterval = 0.001;
+constexpr double kLongestRest = 1.0;
 constexpr int kVgaW = kVgaWidth, kVgaH = kVgaHeight;
 constexpr int kTextW = kTextPixelsWidth, kTextH = kTextPixelsHeight;
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
@@ -200,13 +201,19 @@ std::string WindowPlatform::ReadKey() {
   return k;
 }
 
-void WindowPlatform::Idle() {
+void WindowPlatform::Idle() { RestUntil(0); }
+
+void WindowPlatform::IdleUntil(double elapsed) { RestUntil(elapsed); }
+
+void WindowPlatform::RestUntil(double elapsed) {
   reader_.Idle();
   PresentIfDue();
   if (audio_ != nullptr) audio_->Idle();
   if (!keys_.empty()) return;
   const double now = SinceStart();
-  double wake = GameClock::NextTick(now);
+  // The closing of a silent audio device and the speech checks above run when the game
+  // idles, so a rest lasts a second at the most.
+  double wake = std::min(GameClock::TickReaching(elapsed, now), now + kLongestRest);
   // A change not shown yet is shown at the next frame boundary.
   if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
   if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
