@@ -27,10 +27,20 @@
   // sleeps until the next.
   const state = window.quorvex = {
     idleSince: 0,  // when the game last took a key; 0 while it is not sleeping in an input poll
-    savesStoring: false,  // the saved games are on their way into IndexedDB
+    get savesStoring() { return QuorvexSaves.storing; },  // records on their way into IndexedDB
     get waiting() { return this.idleSince > 0 && performance.now() - this.idleSince >= 500 && keys.length === 0; },
     framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
-    handOvers: 0 };  // the times the game gave the browser the time
+    handOvers: 0,  // the times the game gave the browser the time
+    transcript: [] };  // the game's text stream as it came, for "Download transcript"
+
+  // Settings kept in localStorage, which throws when the browser blocks the page's data: the
+  // game then plays with the defaults.
+  function setting(name) {
+    try { return localStorage.getItem(name); } catch (e) { return null; }
+  }
+  function keepSetting(name, value) {
+    try { localStorage.setItem(name, value); } catch (e) { /* not kept */ }
+  }
 
   // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
   const args = [];
@@ -387,12 +397,12 @@
   // the module's synthesizer can start before it exists.
   const AUDIO_RATE = 48000;
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-  const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: localStorage.getItem('quorvex-muted') === '1' };
+  const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: setting('quorvex-muted') === '1' };
   const muteButton = document.getElementById('mute');
 
   function setMuted(muted) {
     audio.muted = muted;
-    localStorage.setItem('quorvex-muted', muted ? '1' : '0');
+    keepSetting('quorvex-muted', muted ? '1' : '0');
     muteButton.setAttribute('aria-pressed', String(muted));
     muteButton.textContent = muted ? 'Unmute' : 'Mute';
     if (audio.gain) audio.gain.gain.value = muted ? 0 : 1;
@@ -550,20 +560,51 @@
   setReader(readerAtStart);
   focusGame();
 
-  // ---- saved games: QuorVex.SGM in IndexedDB, written through as the game writes ----
-  let syncAgain = false;
-  function storeSaves() {
-    if (state.savesStoring) { syncAgain = true; return; }
-    state.savesStoring = true;
-    FS.syncfs(false, () => {
-      state.savesStoring = false;
-      if (syncAgain) { syncAgain = false; storeSaves(); }
-    });
+  // ---- saved games: QuorVex.SGM, record by record in IndexedDB (save-store.js) ----
+  function readSaveFile() {
+    try { return FS.readFile(SAVE_FILE); } catch (e) { return null; }
   }
 
+  // What the page says about the saves until the player does something else.
+  function tellSaves(text) { status.textContent = text; }
+
+  // Another tab has the game: this one offers to take it over.
+  function offerTakeOver(takeOver) {
+    const overlay = document.getElementById('overlay');
+    const again = document.getElementById('again');
+    document.getElementById('overlay-text').textContent =
+      'Quorvex is already open in another tab or window. Play on there, or take the game over here.';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'take-over';
+    button.textContent = 'Play here';
+    button.addEventListener('click', () => {
+      button.remove();
+      again.hidden = false;
+      overlay.hidden = true;
+      takeOver();
+    });
+    again.hidden = true;
+    overlay.appendChild(button);
+    overlay.hidden = false;
+    button.focus();
+    status.textContent = '';
+  }
+
+  // Another tab took the game over: this one stops, its game kept as it was after the last command.
+  function gameTakenOver() {
+    state.ended = true;
+    keys.length = 0;
+    document.getElementById('overlay-text').textContent =
+      'The game was taken over by another tab. Everything up to your last command is kept there.';
+    document.getElementById('overlay').hidden = false;
+  }
+
+  const savesReady = QuorvexSaves.start({
+    busy: offerTakeOver, lost: gameTakenOver, problem: tellSaves, notPersisted: tellSaves });
+
   document.getElementById('download').addEventListener('click', () => {
-    let bytes = null;
-    try { bytes = FS.readFile(SAVE_FILE); } catch (e) { bytes = null; }
+    const bytes = readSaveFile();
     if (!bytes || bytes.length === 0) { status.textContent = 'No saved games yet.'; return; }
     download(new Blob([bytes], { type: 'application/octet-stream' }), 'QuorVex.SGM');
   });
@@ -576,8 +617,22 @@
     const problem = Module.qv.checkSaveFile(bytes);
     if (problem) { status.textContent = `${file.name} was not loaded: ${problem}`; return; }
     FS.writeFile(SAVE_FILE, bytes);
-    storeSaves();
+    await QuorvexSaves.replace(bytes);
+    // A file with the game a player left (the autosave record, the last one) is offered at once:
+    // the game that plays here now would overwrite it with its next command.
+    const autosave = bytes.subarray(109 * QuorvexSaves.RECORD, 110 * QuorvexSaves.RECORD);
+    if (autosave.length > 0 && autosave.some((b) => b !== 0) && !QuorvexSaves.problem) {
+      status.textContent = `Saved games loaded from ${file.name}. Starting the game it holds…`;
+      location.reload();
+      return;
+    }
     status.textContent = `Saved games loaded from ${file.name}. Type RESTORE to play one.`;
+  });
+
+  // The transcript of this visit: everything the game said, as the log has it.
+  document.getElementById('download-transcript').addEventListener('click', () => {
+    download(new Blob([state.transcript.join('')], { type: 'text/plain;charset=utf-8' }),
+             `quorvex-transcript-${stamp()}.txt`);
   });
 
   // ---- the installed app: the files kept offline, and the notice of a new version ----
@@ -625,9 +680,11 @@
     preRun: [() => {
       FS.mkdir('/data');
       FS.mkdir('/saves');
-      FS.mount(FS.filesystems.IDBFS, {}, '/saves');
       addRunDependency('saves');
-      FS.syncfs(true, () => removeRunDependency('saves'));
+      savesReady.then((bytes) => {
+        if (bytes) FS.writeFile(SAVE_FILE, bytes);
+        removeRunDependency('saves');
+      });
       addRunDependency('data');
       Promise.all(dataFiles).then((files) => {
         for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data));
@@ -671,11 +728,16 @@
       },
       awaitInput,
       transcript(text) {
+        state.transcript.push(text);
         addToLog(text);
         // The game has taken all the field sent and gone on: a one-key answer, not a line.
         if (typedLine && keys.length === 0) emptyField();
       },
-      savesWritten: storeSaves,
+      saveWritten(offset, size) {
+        const file = readSaveFile();
+        if (file) QuorvexSaves.written(file, offset, size);
+      },
+      savesNotKept: () => QuorvexSaves.problem,
       // Asks the game's own record reader whether it can use the file: "" when it can.
       checkSaveFile(bytes) {
         const at = _malloc(bytes.length);
