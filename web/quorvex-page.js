@@ -73,6 +73,7 @@
   }
 
   function pushKey(code) {
+    if (state.ended) return;
     keys.push(code);
     startAudio();
     wakeNow();
@@ -377,7 +378,7 @@
 
   function stamp() {
     const d = new Date(), two = (n) => String(n).padStart(2, '0');
-    return `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
+    return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}-${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
   }
 
   // The screenshot shows the screen as the player sees it: 4:3, four times the VGA size.
@@ -561,29 +562,42 @@
   focusGame();
 
   // ---- saved games: QuorVex.SGM, record by record in IndexedDB (save-store.js) ----
+  const AUTOSAVE_RECORD = 109;  // from 0: the game left, offered at the next start
+  const savesNotice = document.getElementById('saves-notice');
+
   function readSaveFile() {
     try { return FS.readFile(SAVE_FILE); } catch (e) { return null; }
   }
 
-  // What the page says about the saves until the player does something else.
-  function tellSaves(text) { status.textContent = text; }
+  // Bytes first..first+size of the saved-game file, as the game just wrote them.
+  function readSaveBytes(first, size) {
+    const stream = FS.open(SAVE_FILE, 'r');
+    try {
+      const bytes = new Uint8Array(size);
+      return bytes.subarray(0, FS.read(stream, bytes, 0, size, first));
+    } finally {
+      FS.close(stream);
+    }
+  }
 
-  // Another tab has the game: this one offers to take it over.
+  // Why the saves are not kept: it stays in sight.
+  function tellSavesNotKept(text) {
+    savesNotice.textContent = text;
+    savesNotice.hidden = false;
+  }
+
+  // Another tab has the game: this one says so, starts by itself once that tab closes, and
+  // offers to take the game over.
   function offerTakeOver(takeOver) {
-    const overlay = document.getElementById('overlay');
     const again = document.getElementById('again');
     document.getElementById('overlay-text').textContent =
-      'Quorvex is already open in another tab or window. Play on there, or take the game over here.';
+      'Quorvex is already open in another tab or window. Play on there, or take the game over here ' +
+      '(the other tab then stops; everything up to its last command is kept).';
     const button = document.createElement('button');
     button.type = 'button';
     button.id = 'take-over';
     button.textContent = 'Play here';
-    button.addEventListener('click', () => {
-      button.remove();
-      again.hidden = false;
-      overlay.hidden = true;
-      takeOver();
-    });
+    button.addEventListener('click', takeOver);
     again.hidden = true;
     overlay.appendChild(button);
     overlay.hidden = false;
@@ -597,11 +611,35 @@
     keys.length = 0;
     document.getElementById('overlay-text').textContent =
       'The game was taken over by another tab. Everything up to your last command is kept there.';
-    document.getElementById('overlay').hidden = false;
+    overlay.hidden = false;
   }
 
   const savesReady = QuorvexSaves.start({
-    busy: offerTakeOver, lost: gameTakenOver, problem: tellSaves, notPersisted: tellSaves });
+    busy: offerTakeOver,
+    lost: gameTakenOver,
+    problem: (why) => tellSavesNotKept(`${why} Your saves last until you close this page: use "Download saves" to keep them.`),
+    // A warning, not a fault: it goes where the other news of the saves goes.
+    notPersisted: () => {
+      status.textContent = 'This browser may clear saved games when short of space: "Download saves" keeps a copy.';
+    },
+  }).then((bytes) => {
+    // The game is this tab's now.
+    const button = document.getElementById('take-over');
+    if (button) {
+      button.remove();
+      document.getElementById('again').hidden = false;
+      overlay.hidden = true;
+      focusGame();
+    }
+    return bytes;
+  });
+
+  // What the game wrote is in IndexedDB by the time it waits for the next key; a page going
+  // away hands over anything still held.
+  window.addEventListener('pagehide', QuorvexSaves.flush);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') QuorvexSaves.flush();
+  });
 
   document.getElementById('download').addEventListener('click', () => {
     const bytes = readSaveFile();
@@ -617,11 +655,14 @@
     const problem = Module.qv.checkSaveFile(bytes);
     if (problem) { status.textContent = `${file.name} was not loaded: ${problem}`; return; }
     FS.writeFile(SAVE_FILE, bytes);
-    await QuorvexSaves.replace(bytes);
-    // A file with the game a player left (the autosave record, the last one) is offered at once:
-    // the game that plays here now would overwrite it with its next command.
-    const autosave = bytes.subarray(109 * QuorvexSaves.RECORD, 110 * QuorvexSaves.RECORD);
-    if (autosave.length > 0 && autosave.some((b) => b !== 0) && !QuorvexSaves.problem) {
+    if (!(await QuorvexSaves.replace(bytes))) {
+      status.textContent = `Saved games loaded from ${file.name} for this visit only. Type RESTORE to play one.`;
+      return;
+    }
+    // A file with the game a player left (for example the desktop game's after QUIT) is offered
+    // at once: the game that plays here now would overwrite it with its next command.
+    const autosave = bytes.subarray(AUTOSAVE_RECORD * QuorvexSaves.RECORD, (AUTOSAVE_RECORD + 1) * QuorvexSaves.RECORD);
+    if (autosave.some((b) => b !== 0)) {
       status.textContent = `Saved games loaded from ${file.name}. Starting the game it holds…`;
       location.reload();
       return;
@@ -629,7 +670,8 @@
     status.textContent = `Saved games loaded from ${file.name}. Type RESTORE to play one.`;
   });
 
-  // The transcript of this visit: everything the game said, as the log has it.
+  // The transcript of this visit: everything the game's text stream said, as the re-read view's
+  // W writes it on the desktop.
   document.getElementById('download-transcript').addEventListener('click', () => {
     download(new Blob([state.transcript.join('')], { type: 'text/plain;charset=utf-8' }),
              `quorvex-transcript-${stamp()}.txt`);
@@ -733,11 +775,13 @@
         // The game has taken all the field sent and gone on: a one-key answer, not a line.
         if (typedLine && keys.length === 0) emptyField();
       },
+      // Bytes at `offset` of the saved-game file changed: the whole records they touch are stored.
       saveWritten(offset, size) {
-        const file = readSaveFile();
-        if (file) QuorvexSaves.written(file, offset, size);
+        const first = Math.floor(offset / QuorvexSaves.RECORD);
+        const end = Math.ceil((offset + size) / QuorvexSaves.RECORD);
+        QuorvexSaves.written(first, readSaveBytes(first * QuorvexSaves.RECORD, (end - first) * QuorvexSaves.RECORD));
       },
-      savesNotKept: () => QuorvexSaves.problem,
+      savesNotKept: () => QuorvexSaves.problem && `${QuorvexSaves.problem} Use "Download saves" to keep them.`,
       // Asks the game's own record reader whether it can use the file: "" when it can.
       checkSaveFile(bytes) {
         const at = _malloc(bytes.length);
