@@ -747,7 +747,9 @@
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
-        wakeTimer = setTimeout(wakeNow, ms);
+        // Timers count whole milliseconds and would drop the fraction: rounded up, the game
+        // never wakes just before the moment it asked for and finds nothing to do.
+        wakeTimer = setTimeout(wakeNow, Math.ceil(ms));
       },
       showScreen,
       mouseState: () => mouseX | (mouseY << 10) | ((buttons | pressedUnseen) << 20),

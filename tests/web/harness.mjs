@@ -9,7 +9,7 @@ import { extname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
-export { readPng } from '../../web/png.mjs';
+export { readPng } from './png.mjs';
 
 export const root = resolve(new URL('../..', import.meta.url).pathname);
 export const site = join(root, 'build-web');
