@@ -29,7 +29,7 @@ cmake --build build-web-obj -j"$(nproc)" >&2
 
 rm -rf build-web
 mkdir -p build-web
-cp web/index.html web/quorvex-page.js web/audio-worklet.js web/manifest.webmanifest \
+cp web/index.html web/quorvex-page.js web/save-store.js web/audio-worklet.js web/manifest.webmanifest \
   build-web-obj/quorvex.js build-web-obj/quorvex.wasm build-web/
 build/tools/pack/quorvex-pack build data build-web >/dev/null
 # The app's icons: the desktop icon, drawn from the game's art, at the sizes a manifest names.

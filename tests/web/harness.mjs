@@ -98,6 +98,13 @@ export async function waitForLog(page, pattern, timeout = 30000) {
     { timeout }, pattern.source, pattern.flags);
 }
 
+// Waits until the game asks a question that matches: a prompt names the command field rather
+// than going into the log.
+export async function waitForQuestion(page, pattern, timeout = 30000) {
+  await page.waitForFunction((source, flags) => new RegExp(source, flags).test(document.querySelector('label[for=command]').textContent),
+    { timeout }, pattern.source, pattern.flags);
+}
+
 // Waits until the game has been waiting for input for a while.
 export const gameWaits = (page) => page.waitForFunction(() => window.quorvex.waiting, { timeout: 30000 });
 
