@@ -82,6 +82,12 @@ std::string ReadCommandText(Game& g) {
     g.pc->Text().SetColour(7, 0);
   }
   std::string line = std::exchange(g.prompt.TypedAhead, {});
+  if (std::exchange(g.prompt.TypedAheadEntered, false)) {
+    // Typed during the last line's pauses and already ended with Enter: shown as typed.
+    EchoTypedCommand(g, line);
+    AddLineHistory(g, 1, line);
+    return line;
+  }
   line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
   PrintColored(g, "\r");
   return line;
@@ -141,6 +147,14 @@ std::string ReadCommandGraphic(Game& g, int kind) {
   DrawTypedLine(g);
   in.noted = g.pc->Elapsed();
   std::string result;
+  if (std::exchange(s.TypedAheadEntered, false)) {
+    // Typed during the last line's pauses and already ended with Enter.
+    result = s.TypedLine;
+    AddCommandHistory(g, result);
+    ClearCommandLine(g);
+    DrawAreaFrame(g, in.focus, 0);
+    return result;
+  }
   for (;;) {
     PointerTrack(g);
     if (ButtonDue(g, in)) {
@@ -183,6 +197,14 @@ std::string ReadCommandGraphic(Game& g, int kind) {
 }
 
 }  // namespace
+
+void EchoTypedCommand(Game& g, const std::string& command) {
+  // The player typed it, so the text stream leaves its echo out where the terminal showed it.
+  g.pc->Stream().TypingBegins();
+  PrintColored(g, "`%`9" + command);
+  g.pc->Stream().TypingEnds();
+  PrintColored(g, "\r");
+}
 
 void MoveFocus(Game& g, int& focus, int pane) {
   if (pane == focus) return;
