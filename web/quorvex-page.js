@@ -617,7 +617,7 @@
   const savesReady = QuorvexSaves.start({
     busy: offerTakeOver,
     lost: gameTakenOver,
-    problem: (why) => tellSavesNotKept(`${why} Your saves last until you close this page: use "Download saves" to keep them.`),
+    problem: (why) => tellSavesNotKept(`${why} Saves last until the page is closed: "Download saves" keeps them.`),
     // A warning, not a fault: it goes where the other news of the saves goes.
     notPersisted: () => {
       status.textContent = 'This browser may clear saved games when short of space: "Download saves" keeps a copy.';
