@@ -121,8 +121,9 @@ void PauseBetweenCommands(Game& g, double seconds) {
   PointerSaveUnder(g);
   PointerDraw(g);
   for (;;) {
-    bool cut = false;
-    // Once the typed-ahead line is complete, what follows it stays queued for the line after.
+    // Once the typed-ahead line is complete, the keys after it stay queued for the line after
+    // that, and count as a key that cuts the pause short.
+    bool cut = g.prompt.TypedAheadEntered;
     while (!g.prompt.TypedAheadEntered) {
       const std::string key = g.pc->ReadKey();
       if (key.empty()) break;

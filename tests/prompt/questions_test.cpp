@@ -92,8 +92,8 @@ TEST(PauseBetweenCommands, ALineEndedWithEnterRunsNextAndLeavesTheRestQueued) {
     for (const char* key : {"\r", "l", "o", "o", "k", "\r", "i", "n"}) pc.PressAt(0.0, key);
     PauseBetweenCommands(g, 0.5);
     EXPECT_EQ(g.prompt.TypedAhead, "look") << mode;
-    PauseBetweenCommands(g, 0.5);  // the pause runs its course and leaves "in" queued
-    EXPECT_GE(pc.Elapsed(), 0.5) << mode;
+    PauseBetweenCommands(g, 0.5);  // cut short by the keys waiting, which stay queued
+    EXPECT_LT(pc.Elapsed(), kTickSeconds) << mode;
     EXPECT_EQ(ReadCommand(g, 3), "look") << mode;
     pc.PressAt(pc.Elapsed(), "\r");
     EXPECT_EQ(ReadCommand(g, 3), "in") << mode;
