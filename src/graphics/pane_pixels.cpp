@@ -16,7 +16,7 @@ constexpr int kWidth = 320, kHeight = 200;
 
 bool OnScreen(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
 
-uint8_t& Pixel(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y * kWidth + x)]; }
+uint8_t& Pixel(Game& g, int x, int y) { return g.platform->Vga()[static_cast<size_t>(y * kWidth + x)]; }
 
 }  // namespace
 

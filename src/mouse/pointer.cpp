@@ -33,7 +33,7 @@ constexpr std::array<Offset, 9> kSquare = {{
 
 bool OnScreen(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }
 
-uint8_t* Pixel(Game& g, int x, int y) { return &g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+uint8_t* Pixel(Game& g, int x, int y) { return &g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
 
 bool Present(const Game& g) { return g.settings.MousePresent != 0; }
 
@@ -129,7 +129,7 @@ void PointerTrack(Game& g) {
 }
 
 void DiscardTypeAhead(Game& g) {
-  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
+  for (int i = 0; i < kTypeAheadKeys; ++i) g.platform->ReadKey();
   for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
 }
 

@@ -258,8 +258,8 @@ std::string SaveDescription(Game& g, int room) {
 // From the wall clock: the virtual clock of the plain and headless front ends runs ahead with
 // every pause and tune.
 std::string SaveTimeStamp(Game& g) {
-  const int seconds = static_cast<int>(g.pc->WallTimeOfDay());
-  const std::string date = g.pc->DateText();  // MM-DD-YYYY
+  const int seconds = static_cast<int>(g.platform->WallTimeOfDay());
+  const std::string date = g.platform->DateText();  // MM-DD-YYYY
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d:%02d on ", seconds / 3600 % 24, seconds / 60 % 60);
   if (date.size() < 10) return stamp;

@@ -79,7 +79,7 @@ std::string ReadCommandText(Game& g) {
   PrintColored(g, "`%Your Command: ");
   if (g.settings.MonoText == 1) {
     PrintColored(g, "`7`7");
-    g.pc->Text().SetColour(7, 0);
+    g.platform->Text().SetColour(7, 0);
   }
   std::string line = std::exchange(g.prompt.TypedAhead, {});
   line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
@@ -97,7 +97,7 @@ bool EditTypedLine(Game& g, std::string key) {
     // The line is full: the key is refused with the click and a blink of the line's frame.
     if (RefuseKey(g)) {
       DrawAreaFrame(g, pane::kCommandLine, 0);
-      for (int frame = 0; frame < kRefusalFrames; ++frame) g.pc->WaitRetrace();
+      for (int frame = 0; frame < kRefusalFrames; ++frame) g.platform->WaitRetrace();
       DrawAreaFrame(g, pane::kCommandLine, 1);
     }
   } else if (!extended && code >= 32) {
@@ -139,7 +139,7 @@ std::string ReadCommandGraphic(Game& g, int kind) {
   s.SavedLine.clear();
   s.TypedLine = std::exchange(s.TypedAhead, {});
   DrawTypedLine(g);
-  in.noted = g.pc->Elapsed();
+  in.noted = g.platform->Elapsed();
   std::string result;
   for (;;) {
     PointerTrack(g);
@@ -155,12 +155,12 @@ std::string ReadCommandGraphic(Game& g, int kind) {
     BlinkTextCursor(g, s.CursorX, kCommandLineBackground);
     ScrollWithWheel(g);
     BlinkDownArrows(g);
-    std::string key = g.pc->ReadKey();
+    std::string key = g.platform->ReadKey();
     if (key.empty()) {
-      g.pc->IdleUntil(NextPaneInputChange(g, in, s.CursorX));
+      g.platform->IdleUntil(NextPaneInputChange(g, in, s.CursorX));
       continue;
     }
-    if (g.settings.KeyClick == 1) g.pc->KeyClick();
+    if (g.settings.KeyClick == 1) g.platform->KeyClick();
     PointerErase(g);
     key = ApplyFocusKeys(g, in, std::move(key));
     if (key == kCommandLineRedrawn) {
@@ -265,7 +265,7 @@ int HandlePaneClick(Game& g, int historyButtons) {
 
 void BlinkTextCursor(Game& g, int x, int background) {
   PromptState& s = g.prompt;
-  const double now = g.pc->Elapsed();
+  const double now = g.platform->Elapsed();
   if (now - s.BlinkTime <= kBlinkSeconds) return;
   // Only inside the typing area: past it lie the Enter and history buttons.
   if (x + 4 > kLineAreaRight) return;

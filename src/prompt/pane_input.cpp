@@ -31,7 +31,7 @@ bool ButtonDue(Game& g, PaneInput& in) {
     in.holding = false;
     return false;
   }
-  if (in.holding && g.pc->Elapsed() - in.noted < in.repeatDelay / 100.0) return false;
+  if (in.holding && g.platform->Elapsed() - in.noted < in.repeatDelay / 100.0) return false;
   const int area = AreaAtPointer(g);
   if (area != 0 && area != in.focus) {
     PointerErase(g);
@@ -44,7 +44,7 @@ bool ButtonDue(Game& g, PaneInput& in) {
 void NoteButtonActed(Game& g, PaneInput& in) {
   in.repeatDelay = in.holding ? kNextRepeats : kFirstRepeat;
   in.holding = true;
-  in.noted = g.pc->Elapsed();
+  in.noted = g.platform->Elapsed();
 }
 
 void ScrollWithWheel(Game& g) {
@@ -59,7 +59,7 @@ void ScrollWithWheel(Game& g) {
 }
 
 void BlinkDownArrows(Game& g) {
-  const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
+  const bool litHalf = static_cast<long>(g.platform->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
   for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
     bool& shown = g.prompt.downArrowLit[static_cast<size_t>(pane - 1)];
@@ -78,7 +78,7 @@ double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
   bool arrows = g.prompt.downArrowLit[0] || g.prompt.downArrowLit[1];
   for (const int pane : {pane::kDescription, pane::kMessages}) arrows = arrows || PaneHasMoreBelow(g, pane);
   if (arrows) {
-    const double halves = std::floor(g.pc->Elapsed() / kArrowBlinkSeconds) + 1;
+    const double halves = std::floor(g.platform->Elapsed() / kArrowBlinkSeconds) + 1;
     next = std::min(next, halves * kArrowBlinkSeconds);
   }
   return next;

@@ -67,10 +67,10 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   // A button still held from before acts only after 0.75 seconds.
   in.holding = MouseLeftDown(g) == 1;
   in.repeatDelay = in.holding ? 75 : 0;
-  in.noted = g.pc->Elapsed();
+  in.noted = g.platform->Elapsed();
   int answer = -1;
   while (answer < 0) {
-    std::string key = g.pc->ReadKey();
+    std::string key = g.platform->ReadKey();
     PointerTrack(g);
     if (ButtonDue(g, in)) {
       if (const int button = HandlePaneClick(g, 0); button != 0) {
@@ -86,7 +86,7 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
     ScrollWithWheel(g);
     BlinkDownArrows(g);
     if (key.empty()) {
-      g.pc->IdleUntil(NextPaneInputChange(g, in, cursorX));
+      g.platform->IdleUntil(NextPaneInputChange(g, in, cursorX));
       continue;
     }
     PointerErase(g);
@@ -108,21 +108,21 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 int AskQuestion(Game& g, const std::string& question, int kind) {
   DiscardTypeAhead(g);
   g.prompt.TypedLine.clear();
-  g.pc->AwaitInput(Platform::Awaiting::kAnswer, StripColorCodes(question));
+  g.platform->AwaitInput(Platform::Awaiting::kAnswer, StripColorCodes(question));
   const int answer = g.settings.DisplayMode == display::kText ? AskInText(g, question, kind)
                                                               : AskOnCommandLine(g, question, kind);
-  g.pc->AwaitInput(Platform::Awaiting::kCommand, {});
+  g.platform->AwaitInput(Platform::Awaiting::kCommand, {});
   return answer;
 }
 
 void PauseBetweenCommands(Game& g, double seconds) {
   std::string& ahead = g.prompt.TypedAhead;
-  const double start = g.pc->Elapsed();
+  const double start = g.platform->Elapsed();
   PointerSaveUnder(g);
   PointerDraw(g);
   for (;;) {
     bool cut = false;
-    for (std::string key = g.pc->ReadKey(); !key.empty(); key = g.pc->ReadKey()) {
+    for (std::string key = g.platform->ReadKey(); !key.empty(); key = g.platform->ReadKey()) {
       cut = true;
       const auto code = static_cast<unsigned char>(key[0]);
       if (key.size() == 1 && code >= 32 && ahead.size() < kMaxCommandLine) ahead += key;
@@ -130,23 +130,23 @@ void PauseBetweenCommands(Game& g, double seconds) {
     }
     PointerTrack(g);
     if (MouseClicked(g) == 1) cut = true;
-    if (cut || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->Idle();
+    if (cut || g.platform->Elapsed() - start >= seconds) break;
+    g.platform->Idle();
   }
   PointerErase(g);
 }
 
 void WaitKeyOrClick(Game& g, double seconds) {
-  const double start = g.pc->Elapsed();
+  const double start = g.platform->Elapsed();
   DiscardTypeAhead(g);
   PointerSaveUnder(g);
   PointerDraw(g);
   for (;;) {
-    bool pressed = !g.pc->ReadKey().empty();
+    bool pressed = !g.platform->ReadKey().empty();
     PointerTrack(g);
     if (MouseClicked(g) == 1) pressed = true;
-    if (pressed || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->IdleUntil(start + seconds);
+    if (pressed || g.platform->Elapsed() - start >= seconds) break;
+    g.platform->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }

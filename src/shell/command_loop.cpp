@@ -47,9 +47,9 @@ void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
   if (wasPending == 1) {
     if (g.settings.DisplayMode == display::kText) {
       // The player typed this command too, so the text stream leaves its echo out.
-      g.pc->Stream().TypingBegins();
+      g.platform->Stream().TypingBegins();
       PrintColored(g, "`%`9" + cmd);
-      g.pc->Stream().TypingEnds();
+      g.platform->Stream().TypingEnds();
       PrintColored(g, "\r");
     }
     WaitKeyOrClick(g, 0.5);

@@ -151,7 +151,7 @@ struct Field {
   void TakeLine() {
     for (;;) {
       std::string typed;
-      for (const char c : g.pc->ReadLine())
+      for (const char c : g.platform->ReadLine())
         if (static_cast<unsigned char>(c) >= 32) typed += c;
       if (maxLength > 1 && text.size() + typed.size() > maxLength) {
         PrintColored(g, "`4(That line is longer than " + std::to_string(maxLength) +
@@ -166,25 +166,25 @@ struct Field {
   }
 
   void Run() {
-    if (g.pc->LineMode()) {
+    if (g.platform->LineMode()) {
       TakeLine();
       AddLineHistory(g, useHistory, text);
       return;
     }
     double lastSpin = -1;
     while (true) {
-      const std::string k = g.pc->ReadKey();
+      const std::string k = g.platform->ReadKey();
       if (k.empty()) {
         // The idle cursor turns a quarter on every tick of the clock.
-        if (const double now = g.pc->Elapsed(); now != lastSpin) {
+        if (const double now = g.platform->Elapsed(); now != lastSpin) {
           lastSpin = now;
           DrawSpinner(g, phase);
           phase = (phase + 1) % 4;
         }
-        g.pc->Idle();
+        g.platform->Idle();
         continue;
       }
-      if (g.settings.KeyClick == 1) g.pc->KeyClick();
+      if (g.settings.KeyClick == 1) g.platform->KeyClick();
       if (!Key(k)) break;
     }
     AddLineHistory(g, useHistory, text);
@@ -208,20 +208,20 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
               .position = g.text.LineHistory.size() + 1,
               .saved = {}};
   // What the player types is their own; the text stream leaves it out.
-  g.pc->Stream().TypingBegins();
+  g.platform->Stream().TypingBegins();
   field.ShowText();
   field.Run();
-  g.pc->Stream().TypingEnds();
+  g.platform->Stream().TypingEnds();
   return text;
 }
 
 bool RefuseKey(Game& g) {
   constexpr double kQuietSeconds = 0.1;
-  const double now = g.pc->Elapsed();
+  const double now = g.platform->Elapsed();
   const double last = std::exchange(g.text.lastRefusal, now);
   if (last >= 0 && now - last < kQuietSeconds) return false;
-  g.pc->KeyClick();
-  g.pc->Bell();
+  g.platform->KeyClick();
+  g.platform->Bell();
   return true;
 }
 

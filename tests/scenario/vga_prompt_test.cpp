@@ -45,7 +45,7 @@ struct VgaPrompt {
   void Keys(const std::vector<std::string>& keys) {
     for (const std::string& k : keys) t.pc.PressKey(k);
   }
-  uint8_t At(int x, int y) const { return t.g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+  uint8_t At(int x, int y) const { return t.g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
   test::TestGame t;
 };
 
