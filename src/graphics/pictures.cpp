@@ -68,8 +68,8 @@ void LoadPalette(Game& g, int firstRecord) {
 
 void FillRect(Game& g, int x1, int y1, int x2, int y2, uint8_t colour) {
   auto& vga = g.platform->Vga();
-  for (int y = std::max(0, y1); y <= std::min(199, y2); ++y)
-    for (int x = std::max(0, x1); x <= std::min(319, x2); ++x) vga[static_cast<size_t>(y * 320 + x)] = colour;
+  for (int y = std::max(0, y1); y <= std::min(kVgaHeight - 1, y2); ++y)
+    for (int x = std::max(0, x1); x <= std::min(kVgaWidth - 1, x2); ++x) vga[VgaOffset(x, y)] = colour;
 }
 
 void ShowRoomPictureByNumber(Game& g, int picture) {
@@ -84,7 +84,7 @@ void ShowRoomPictureByNumber(Game& g, int picture) {
   auto& vga = g.platform->Vga();
   for (int y = 0; y < kRoomHeight; ++y)
     for (int x = 0; x < kRoomWidth; ++x)
-      vga[static_cast<size_t>((kFrameY + y) * 320 + kFrameX + x)] =
+      vga[VgaOffset(kFrameX + x, kFrameY + y)] =
           image[static_cast<size_t>(kImageHeaderBytes + y * kRoomWidth + x)];
 }
 
@@ -95,7 +95,7 @@ void ShowFullScreenPicture(Game& g, int number) {
   const int block = kFontRecords + kRoomPictureRecords * kRoomPictures + kScreenRecords * (number - 1) + 1;
   LoadPalette(g, block);
   FadeOut(g);
-  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, 320 * 200);
+  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, std::tuple_size_v<VgaPixels>);
   std::copy(image.begin(), image.end(), g.platform->Vga().begin());
 }
 

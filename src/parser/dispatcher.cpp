@@ -73,8 +73,9 @@ bool AsksWhichOne(const std::string& reply) {
 // address anyone ("east door", "front door", "the syringe", "red", "3").
 bool IsAnswer(Game& g, const std::string& command) {
   if (command.empty() || command.find(',') != std::string::npos) return false;
-  const int direction = MovementDirection(g, command);
-  if (direction != 0) return command.find(' ') == std::string::npos && direction != 5 && direction != 6;
+  // Up and down are moves, never the answer to which one.
+  if (const int way = MovementDirection(g, command); way != direction::kNone)
+    return command.find(' ') == std::string::npos && way != direction::kUp && way != direction::kDown;
   return !IsBareLook(command) && !StartsWithVerb(g, command);
 }
 
@@ -151,8 +152,8 @@ Dispatched DispatchCommand(Game& g, std::string command) {
 
   // A death on arrival names the command as typed, one in a handler the working command.
   std::string named = working;
-  if (const int direction = MovementDirection(g, working); direction != 0) {
-    Move(g, direction, raw);
+  if (const int way = MovementDirection(g, working); way != direction::kNone) {
+    Move(g, way, raw);
     named = raw;
   } else if (IsBareLook(working)) {
     ShowRoom(g, CurrentRoom(g));

@@ -87,7 +87,7 @@ TEST(VgaGame, TheRoomTitleBarHoldsOnlyTheCurrentName) {
   v.Run("Y Q");
   Game& g = v.t.g;
   ASSERT_EQ(v.t.pc.KeysPending(), 0u);
-  const std::array<uint8_t, 320 * 200> played = g.platform->Vga();
+  const VgaPixels played = g.platform->Vga();
 
   const std::string name = RoomName(g, CurrentRoom(g));
   ASSERT_GT(name.size(), 10u);
