@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
@@ -84,16 +85,43 @@ double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
   return next;
 }
 
-std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {
+std::optional<std::string> ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {
+  // Tab goes description, messages, command line and round again; Shift+Tab the other way.
   if (key == std::string(1, key::kTab)) {
-    MoveFocus(g, in.focus, in.focus % 3 + 1);
-    return {};
+    MoveFocus(g, in.focus, in.focus == pane::kCommandLine ? pane::kDescription : in.focus + 1);
+    return std::nullopt;
   }
   if (key == key::Extended(key::kScanShiftTab)) {
-    MoveFocus(g, in.focus, (in.focus + 1) % 3 + 1);
-    return {};
+    MoveFocus(g, in.focus, in.focus == pane::kDescription ? pane::kCommandLine : in.focus - 1);
+    return std::nullopt;
   }
   return HandlePaneKey(g, in.focus, std::move(key));
+}
+
+void RunPaneInput(Game& g, PaneInput& in, bool historyButtons, const PaneInputSteps& steps) {
+  for (;;) {
+    PointerTrack(g);
+    if (ButtonDue(g, in)) {
+      if (steps.clicked(HandlePaneClick(g, historyButtons))) return;
+      NoteButtonActed(g, in);
+    }
+    const int cursorX = steps.cursorX();
+    BlinkTextCursor(g, cursorX, kCommandLineBackground);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
+    std::string key = g.platform->ReadKey();
+    if (key.empty()) {
+      g.platform->IdleUntil(NextPaneInputChange(g, in, cursorX));
+      continue;
+    }
+    if (g.settings.KeyClick == 1) g.platform->KeyClick();
+    PointerErase(g);
+    if (const std::optional<std::string> left = ApplyFocusKeys(g, in, std::move(key))) {
+      MoveFocus(g, in.focus, pane::kCommandLine);
+      if (steps.typed(*left)) return;
+    }
+    ShowPointer(g);
+  }
 }
 
 }  // namespace qv

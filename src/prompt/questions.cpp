@@ -11,33 +11,8 @@ namespace qv {
 namespace {
 
 constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColour = 250;
-
-// The answer a key gives to a question of the kind on the graphic command line; -1 when the
-// key is no answer and the question stays open.
-int AnswerForKey(int kind, const std::string& key) {
-  if (key.size() != 1) return -1;
-  const char c = key[0];
-  const bool escape = c == key::kEscape;
-  switch (kind) {
-    case question::kYesNo:
-      if (c == 'y' || c == 'Y') return 1;
-      if (c == 'n' || c == 'N' || escape) return 0;
-      return -1;
-    case question::kDigit:
-      if (c >= '1' && c <= '9') return c - '0';
-      if (c == '0' || escape) return 0;
-      return -1;
-    case question::kDeathMenu:
-      if (c == 'q' || c == 'Q' || escape) return death_choice::kQuit;
-      if (c == 'u' || c == 'U') return death_choice::kUndo;
-      if (c == 'r' || c == 'R') return death_choice::kRestore;
-      if (c == 's' || c == 'S') return death_choice::kStartOver;
-      return -1;
-    default:
-      if (c == key::kEnter || escape) return kind == question::kAcknowledge ? 1 : 0;
-      return -1;
-  }
-}
+// The pause after a question answered with a button, which a key or a click cuts short.
+constexpr double kAfterButtonSeconds = 0.75;
 
 // The answer the Enter button (enter) or the Quit button gives to a question of the kind.
 int AnswerForButton(int kind, bool enter) {
@@ -68,39 +43,27 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   in.holding = MouseLeftDown(g) == 1;
   in.repeatDelay = in.holding ? 75 : 0;
   in.noted = g.platform->Elapsed();
-  int answer = -1;
-  while (answer < 0) {
-    std::string key = g.platform->ReadKey();
-    PointerTrack(g);
-    if (ButtonDue(g, in)) {
-      if (const int button = HandlePaneClick(g, 0); button != 0) {
-        PointerErase(g);
-        g.prompt.TypedLine.clear();
-        answer = AnswerForButton(kind, button == 1);
-        WaitKeyOrClick(g, 0.75);
-        break;
-      }
-      NoteButtonActed(g, in);
-    }
-    BlinkTextCursor(g, cursorX, 1);
-    ScrollWithWheel(g);
-    BlinkDownArrows(g);
-    if (key.empty()) {
-      g.platform->IdleUntil(NextPaneInputChange(g, in, cursorX));
-      continue;
-    }
-    PointerErase(g);
-    key = ApplyFocusKeys(g, in, std::move(key));
-    if (!key.empty() && key != kCommandLineRedrawn) {
-      MoveFocus(g, in.focus, pane::kCommandLine);
-      answer = AnswerForKey(kind, key);
-    }
-    ShowPointer(g);
-  }
+  std::optional<int> answer;
+  RunPaneInput(g, in, false,
+               {.cursorX = [cursorX] { return cursorX; },
+                .clicked =
+                    [&](PaneClick click) {
+                      if (click == PaneClick::kNone) return false;
+                      PointerErase(g);
+                      g.prompt.TypedLine.clear();
+                      answer = AnswerForButton(kind, click == PaneClick::kEnter);
+                      WaitKeyOrClick(g, kAfterButtonSeconds);
+                      return true;
+                    },
+                .typed =
+                    [&](const std::string& key) {
+                      if (key.size() == 1) answer = AnswerForKey(kind, key[0]);
+                      return answer.has_value();
+                    }});
   PointerErase(g);
   ClearCommandLine(g);
   DrawAreaFrame(g, in.focus, 0);
-  return answer;
+  return answer.value_or(0);
 }
 
 }  // namespace

@@ -46,12 +46,8 @@ struct Field {
   size_t visible;      // columns shown; a longer text shows its last visible - 1 characters
   std::string prefix;  // white, then the field's colour: starts every print of typed text
   int useHistory;
-  size_t position;    // 1..count+1; count+1 is the line being typed
-  std::string saved;  // the line being typed, kept while browsing the history
   int phase = 0;
   size_t shown = 0;  // characters of the text on screen
-
-  const std::vector<std::string>& History() const { return g.text.LineHistory; }
 
   void Show(const std::string& s) { PrintColored(g, prefix + s); }
 
@@ -74,22 +70,12 @@ struct Field {
     shown = w.size();
   }
 
-  void Recall(size_t newPosition) {
+  // Shows a line of the history (nullptr: none to go to) in place of the text.
+  void Recall(const std::string* line) {
+    if (line == nullptr) return;
     EraseShown();
-    position = newPosition;
-    text = position == History().size() + 1 ? saved : History()[position - 1];
+    text = *line;
     ShowText();
-  }
-
-  void HistoryUp() {
-    if (History().empty() || position <= 1) return;
-    if (position == History().size() + 1) saved = text;
-    Recall(position - 1);
-  }
-
-  void HistoryDown() {
-    if (History().empty() || position >= History().size() + 1) return;
-    Recall(position + 1);
   }
 
   void Backspace() {
@@ -126,9 +112,9 @@ struct Field {
   // Handles one key; false when the field is finished.
   bool Key(const std::string& k) {
     if (useHistory == 1 && IsExtended(k, key::kScanUp)) {
-      HistoryUp();
+      Recall(g.text.history.Back(text));
     } else if (useHistory == 1 && IsExtended(k, key::kScanDown)) {
-      HistoryDown();
+      Recall(g.text.history.Forward());
     } else if (k.size() == 1) {
       const auto c = static_cast<unsigned char>(k[0]);
       if (c == key::kEnter) return false;
@@ -165,10 +151,14 @@ struct Field {
     }
   }
 
+  void Remember() {
+    if (useHistory == 1) g.text.history.Add(text);
+  }
+
   void Run() {
     if (g.platform->LineMode()) {
       TakeLine();
-      AddLineHistory(g, useHistory, text);
+      Remember();
       return;
     }
     double lastSpin = -1;
@@ -187,7 +177,7 @@ struct Field {
       if (g.settings.KeyClick == 1) g.platform->KeyClick();
       if (!Key(k)) break;
     }
-    AddLineHistory(g, useHistory, text);
+    Remember();
     PrintColored(g, std::string(" ") + kBs);
   }
 };
@@ -204,9 +194,8 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
               .maxLength = longest,
               .visible = visibleWidth > 0 ? static_cast<size_t>(visibleWidth) : longest,
               .prefix = prefix,
-              .useHistory = useHistory,
-              .position = g.text.LineHistory.size() + 1,
-              .saved = {}};
+              .useHistory = useHistory};
+  if (useHistory == 1) g.text.history.StartBrowsing();
   // What the player types is their own; the text stream leaves it out.
   g.platform->Stream().TypingBegins();
   field.ShowText();
@@ -223,14 +212,6 @@ bool RefuseKey(Game& g) {
   g.platform->KeyClick();
   g.platform->Bell();
   return true;
-}
-
-void AddLineHistory(Game& g, int useHistory, std::string line) {
-  std::vector<std::string>& history = g.text.LineHistory;
-  if (useHistory != 1 || line.empty()) return;
-  if (!history.empty() && UpperCase(history.back()) == UpperCase(line)) return;
-  if (history.size() >= TextlibState::kHistorySize) history.erase(history.begin());
-  history.push_back(std::move(line));
 }
 
 }  // namespace qv
