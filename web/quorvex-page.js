@@ -27,10 +27,20 @@
   // sleeps until the next.
   const state = window.quorvex = {
     idleSince: 0,  // when the game last took a key; 0 while it is not sleeping in an input poll
-    savesStoring: false,  // the saved games are on their way into IndexedDB
+    get savesStoring() { return QuorvexSaves.storing; },  // records on their way into IndexedDB
     get waiting() { return this.idleSince > 0 && performance.now() - this.idleSince >= 500 && keys.length === 0; },
     framesDrawn: 0, firstFrameAt: 0, frameTimes: [], audioPeak: 0, ended: false, lines: [],
-    handOvers: 0 };  // the times the game gave the browser the time
+    handOvers: 0,  // the times the game gave the browser the time
+    transcript: [] };  // the game's text stream as it came, for "Download transcript"
+
+  // Settings kept in localStorage, which throws when the browser blocks the page's data: the
+  // game then plays with the defaults.
+  function setting(name) {
+    try { return localStorage.getItem(name); } catch (e) { return null; }
+  }
+  function keepSetting(name, value) {
+    try { localStorage.setItem(name, value); } catch (e) { /* not kept */ }
+  }
 
   // ---- switches from the address: ?T text mode, ?Q quiet, ?Y no introduction, ?seed=N ----
   const args = [];
@@ -63,6 +73,7 @@
   }
 
   function pushKey(code) {
+    if (state.ended) return;
     keys.push(code);
     startAudio();
     wakeNow();
@@ -367,7 +378,7 @@
 
   function stamp() {
     const d = new Date(), two = (n) => String(n).padStart(2, '0');
-    return `${d.getFullYear()}${two(d.getMonth() + 1)}${two(d.getDate())}-${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
+    return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}-${two(d.getHours())}${two(d.getMinutes())}${two(d.getSeconds())}`;
   }
 
   // The screenshot shows the screen as the player sees it: 4:3, four times the VGA size.
@@ -387,12 +398,12 @@
   // the module's synthesizer can start before it exists.
   const AUDIO_RATE = 48000;
   const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-  const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: localStorage.getItem('quorvex-muted') === '1' };
+  const audio = { context: null, gain: null, node: null, chunks: [], started: false, lastSound: 0, muted: setting('quorvex-muted') === '1' };
   const muteButton = document.getElementById('mute');
 
   function setMuted(muted) {
     audio.muted = muted;
-    localStorage.setItem('quorvex-muted', muted ? '1' : '0');
+    keepSetting('quorvex-muted', muted ? '1' : '0');
     muteButton.setAttribute('aria-pressed', String(muted));
     muteButton.textContent = muted ? 'Unmute' : 'Mute';
     if (audio.gain) audio.gain.gain.value = muted ? 0 : 1;
@@ -550,20 +561,88 @@
   setReader(readerAtStart);
   focusGame();
 
-  // ---- saved games: QuorVex.SGM in IndexedDB, written through as the game writes ----
-  let syncAgain = false;
-  function storeSaves() {
-    if (state.savesStoring) { syncAgain = true; return; }
-    state.savesStoring = true;
-    FS.syncfs(false, () => {
-      state.savesStoring = false;
-      if (syncAgain) { syncAgain = false; storeSaves(); }
-    });
+  // ---- saved games: QuorVex.SGM, record by record in IndexedDB (save-store.js) ----
+  const AUTOSAVE_RECORD = 109;  // from 0: the game left, offered at the next start
+  const savesNotice = document.getElementById('saves-notice');
+
+  function readSaveFile() {
+    try { return FS.readFile(SAVE_FILE); } catch (e) { return null; }
   }
 
+  // Bytes first..first+size of the saved-game file, as the game just wrote them.
+  function readSaveBytes(first, size) {
+    const stream = FS.open(SAVE_FILE, 'r');
+    try {
+      const bytes = new Uint8Array(size);
+      return bytes.subarray(0, FS.read(stream, bytes, 0, size, first));
+    } finally {
+      FS.close(stream);
+    }
+  }
+
+  // Why the saves are not kept: it stays in sight.
+  function tellSavesNotKept(text) {
+    savesNotice.textContent = text;
+    savesNotice.hidden = false;
+  }
+
+  // Another tab has the game: this one says so, starts by itself once that tab closes, and
+  // offers to take the game over.
+  function offerTakeOver(takeOver) {
+    const again = document.getElementById('again');
+    document.getElementById('overlay-text').textContent =
+      'Quorvex is already open in another tab or window. Play on there, or take the game over here ' +
+      '(the other tab then stops; everything up to its last command is kept).';
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = 'take-over';
+    button.textContent = 'Play here';
+    button.addEventListener('click', takeOver);
+    again.hidden = true;
+    overlay.appendChild(button);
+    overlay.hidden = false;
+    button.focus();
+    status.textContent = '';
+  }
+
+  // Another tab took the game over: this one stops, its game kept as it was after the last command.
+  function gameTakenOver() {
+    state.ended = true;
+    keys.length = 0;
+    document.getElementById('overlay-text').textContent =
+      'The game was taken over by another tab. Everything up to your last command is kept there.';
+    overlay.hidden = false;
+  }
+
+  const savesReady = QuorvexSaves.start({
+    busy: offerTakeOver,
+    lost: gameTakenOver,
+    problem: (why) => tellSavesNotKept(`${why} Your saves last until you close this page: use "Download saves" to keep them.`),
+    // A warning, not a fault: it goes where the other news of the saves goes.
+    notPersisted: () => {
+      status.textContent = 'This browser may clear saved games when short of space: "Download saves" keeps a copy.';
+    },
+  }).then((bytes) => {
+    // The game is this tab's now.
+    const button = document.getElementById('take-over');
+    if (button) {
+      button.remove();
+      document.getElementById('again').hidden = false;
+      overlay.hidden = true;
+      focusGame();
+    }
+    return bytes;
+  });
+
+  // What the game wrote is in IndexedDB by the time it waits for the next key; a page going
+  // away hands over anything still held.
+  window.addEventListener('pagehide', QuorvexSaves.flush);
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') QuorvexSaves.flush();
+  });
+
   document.getElementById('download').addEventListener('click', () => {
-    let bytes = null;
-    try { bytes = FS.readFile(SAVE_FILE); } catch (e) { bytes = null; }
+    const bytes = readSaveFile();
     if (!bytes || bytes.length === 0) { status.textContent = 'No saved games yet.'; return; }
     download(new Blob([bytes], { type: 'application/octet-stream' }), 'QuorVex.SGM');
   });
@@ -576,8 +655,26 @@
     const problem = Module.qv.checkSaveFile(bytes);
     if (problem) { status.textContent = `${file.name} was not loaded: ${problem}`; return; }
     FS.writeFile(SAVE_FILE, bytes);
-    storeSaves();
+    if (!(await QuorvexSaves.replace(bytes))) {
+      status.textContent = `Saved games loaded from ${file.name} for this visit only. Type RESTORE to play one.`;
+      return;
+    }
+    // A file with the game a player left (for example the desktop game's after QUIT) is offered
+    // at once: the game that plays here now would overwrite it with its next command.
+    const autosave = bytes.subarray(AUTOSAVE_RECORD * QuorvexSaves.RECORD, (AUTOSAVE_RECORD + 1) * QuorvexSaves.RECORD);
+    if (autosave.some((b) => b !== 0)) {
+      status.textContent = `Saved games loaded from ${file.name}. Starting the game it holds…`;
+      location.reload();
+      return;
+    }
     status.textContent = `Saved games loaded from ${file.name}. Type RESTORE to play one.`;
+  });
+
+  // The transcript of this visit: everything the game's text stream said, as the re-read view's
+  // W writes it on the desktop.
+  document.getElementById('download-transcript').addEventListener('click', () => {
+    download(new Blob([state.transcript.join('')], { type: 'text/plain;charset=utf-8' }),
+             `quorvex-transcript-${stamp()}.txt`);
   });
 
   // ---- the installed app: the files kept offline, and the notice of a new version ----
@@ -625,9 +722,11 @@
     preRun: [() => {
       FS.mkdir('/data');
       FS.mkdir('/saves');
-      FS.mount(FS.filesystems.IDBFS, {}, '/saves');
       addRunDependency('saves');
-      FS.syncfs(true, () => removeRunDependency('saves'));
+      savesReady.then((bytes) => {
+        if (bytes) FS.writeFile(SAVE_FILE, bytes);
+        removeRunDependency('saves');
+      });
       addRunDependency('data');
       Promise.all(dataFiles).then((files) => {
         for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data));
@@ -648,7 +747,9 @@
         restAudioWhenSilent();
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
-        wakeTimer = setTimeout(wakeNow, ms);
+        // Timers count whole milliseconds and would drop the fraction: rounded up, the game
+        // never wakes just before the moment it asked for and finds nothing to do.
+        wakeTimer = setTimeout(wakeNow, Math.ceil(ms));
       },
       showScreen,
       mouseState: () => mouseX | (mouseY << 10) | ((buttons | pressedUnseen) << 20),
@@ -671,11 +772,18 @@
       },
       awaitInput,
       transcript(text) {
+        state.transcript.push(text);
         addToLog(text);
         // The game has taken all the field sent and gone on: a one-key answer, not a line.
         if (typedLine && keys.length === 0) emptyField();
       },
-      savesWritten: storeSaves,
+      // Bytes at `offset` of the saved-game file changed: the whole records they touch are stored.
+      saveWritten(offset, size) {
+        const first = Math.floor(offset / QuorvexSaves.RECORD);
+        const end = Math.ceil((offset + size) / QuorvexSaves.RECORD);
+        QuorvexSaves.written(first, readSaveBytes(first * QuorvexSaves.RECORD, (end - first) * QuorvexSaves.RECORD));
+      },
+      savesNotKept: () => QuorvexSaves.problem && `${QuorvexSaves.problem} Use "Download saves" to keep them.`,
       // Asks the game's own record reader whether it can use the file: "" when it can.
       checkSaveFile(bytes) {
         const at = _malloc(bytes.length);

@@ -31,6 +31,11 @@ bool any_of(Range&& range, Predicate predicate) {
   return std::any_of(std::begin(range), std::end(range), predicate);
 }
 
+template <class Range, class Predicate>
+bool none_of(Range&& range, Predicate predicate) {
+  return std::none_of(std::begin(range), std::end(range), predicate);
+}
+
 template <class Range, class T>
 auto count(Range&& range, const T& value) {
   return std::count(std::begin(range), std::end(range), value);

@@ -1,6 +1,7 @@
 // The command dispatcher: one call per single command. It normalises the command, tries
 // movement, the bare look, quit, undo, save, restore and the version banner, then the handler
 // chain, and stores an undo record after every command that changed the world.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -28,14 +29,30 @@ int GlobalRules(Game& g, const std::string& command) {
   return ApplyCommandRules(g, section::kGlobalRules, command);
 }
 
+// A command that does something with a thing in hand, naming a thing that lies here instead:
+// the player is told to pick it up first, rather than handed a rule's refusal.
+int ObjectNotInHand(Game& g, const std::string& command) {
+  static constexpr std::array<const char*, 13> kHandVerbs = {"GIVE",   "PUT",   "INSERT", "THROW", "WEAR",
+                                                             "EAT",    "DRINK", "POUR",   "SPRAY", "INJECT",
+                                                             "REPAIR", "STUDY", "SMOKE"};
+  if (std::ranges::none_of(kHandVerbs, [&](const char* verb) { return IsVerb(g, command, verb) == 1; }))
+    return 0;
+  for (int object = 1; object <= ObjectCount(g); ++object) {
+    if (ObjectLocation(g, object) != CurrentRoom(g) || MentionsObject(g, command, object) == 0) continue;
+    ShowReply(g, GetMessage(g, section::kRefusals, "NOTHELD") + " " + ObjectName(g, object) + ".");
+    return 1;
+  }
+  return 0;
+}
+
 // The handler chain, in the order in which the handlers get their chance: where two accept
 // the same command, the earlier one wins.
-constexpr std::array<Handler, 32> kHandlerChain = {
-    VerbGetSpecial,   VerbTakeDrop, VerbLookItem, VerbLook,     VerbInventory, VerbTalk,   VerbEat,
-    VerbDrink,        VerbPut,      VerbPour,     VerbUnplug,   VerbUnlock,    VerbOpen,   VerbClose,
-    VerbGive,         VerbWear,     VerbInject,   VerbPress,    VerbInsert,    VerbRepair, VerbBuy,
-    VerbTurn,         VerbSit,      VerbMove,     VerbSpray,    VerbThrow,     VerbCut,    VerbHypnotize,
-    CurrentRoomRules, GlobalRules,  VerbMisc,     GenericReply,
+constexpr std::array<Handler, 33> kHandlerChain = {
+    VerbGetSpecial,  VerbTakeDrop,     VerbLookItem, VerbLook,   VerbInventory, VerbTalk,   VerbEat,
+    VerbDrink,       VerbPut,          VerbPour,     VerbUnplug, VerbUnlock,    VerbOpen,   VerbClose,
+    VerbGive,        VerbWear,         VerbInject,   VerbPress,  VerbInsert,    VerbRepair, VerbBuy,
+    VerbTurn,        VerbSit,          VerbMove,     VerbSpray,  VerbThrow,     VerbCut,    VerbHypnotize,
+    ObjectNotInHand, CurrentRoomRules, GlobalRules,  VerbMisc,   GenericReply,
 };
 
 constexpr std::array<const char*, 4> kStockReplies = {

@@ -211,8 +211,14 @@ int SaveGame(Game& g, const std::string& command, std::string description) {
     return 1;
   }
   Tune(g, "#F$C");
+  if (const std::string why = g.platform->SavesNotKept(); !why.empty()) {
+    // The record is only in this run's copy of the file: the player is not told it was saved.
+    ShowReply(g, "`2Game held as #" + std::to_string(n) +
+                     " until the game is closed. To restore it, type `0LOAD.`2");
+    ShowReply(g, "`7" + why);
+    return 1;
+  }
   ShowReply(g, "`2Game Saved as #" + std::to_string(n) + ". To restore later, type `0LOAD.`2");
-  if (const std::string why = g.platform->SavesNotKept(); !why.empty()) ShowReply(g, "`7" + why);
   return 1;
 }
 

@@ -82,6 +82,12 @@ std::string ReadCommandText(Game& g) {
     g.platform->Text().SetColour(7, 0);
   }
   std::string line = std::exchange(g.prompt.TypedAhead, {});
+  if (std::exchange(g.prompt.TypedAheadEntered, false)) {
+    // Typed during the last line's pauses and already ended with Enter: shown as typed.
+    EchoTypedCommand(g, line);
+    g.text.history.Add(line);
+    return line;
+  }
   line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
   PrintColored(g, "\r");
   return line;
@@ -140,6 +146,14 @@ std::string ReadCommandGraphic(Game& g, int focus) {
   DrawTypedLine(g);
   in.noted = g.platform->Elapsed();
   std::string result;
+  if (std::exchange(s.TypedAheadEntered, false)) {
+    // Typed during the last line's pauses and already ended with Enter.
+    result = s.TypedLine;
+    g.text.history.Add(result);
+    ClearCommandLine(g);
+    DrawAreaFrame(g, in.focus, 0);
+    return result;
+  }
   // Enter, by key or button, submits a line that is not empty; Quit submits "QUIT".
   const auto submit = [&g, &result] {
     result = g.prompt.TypedLine;
@@ -166,6 +180,14 @@ std::string ReadCommandGraphic(Game& g, int focus) {
 }
 
 }  // namespace
+
+void EchoTypedCommand(Game& g, const std::string& command) {
+  // The player typed it, so the text stream leaves its echo out where the terminal showed it.
+  g.platform->Stream().TypingBegins();
+  PrintColored(g, "`%`9" + command);
+  g.platform->Stream().TypingEnds();
+  PrintColored(g, "\r");
+}
 
 void MoveFocus(Game& g, int& focus, int pane) {
   if (pane == focus) return;

@@ -27,7 +27,10 @@ int AskQuestion(Game& g, const std::string& question, int kind);
 void WaitKeyOrClick(Game& g, double seconds);
 // The pause before each further command of a typed line: up to the given seconds, cut short by a
 // key or a click. Unlike WaitKeyOrClick it throws no key away: what is typed meanwhile
-// (characters, Backspace taking one back) becomes the start of the next command line.
+// (characters, Backspace taking one back) becomes the start of the next command line, and an
+// Enter after them makes it the next command, with the keys after the Enter left queued.
 void PauseBetweenCommands(Game& g, double seconds);
+// Shows a command of the player's typed line on the text screen, in the colours of typing.
+void EchoTypedCommand(Game& g, const std::string& command);
 
 }  // namespace qv

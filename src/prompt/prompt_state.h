@@ -12,8 +12,10 @@ struct PromptState {
   // blinking cursor's state and time of its last change.
   std::string TypedLine;
   // Keys typed during the pauses between the commands of one line, kept for the next command
-  // line to start with.
+  // line to start with; once the player ends them with Enter, that line is complete and runs as
+  // soon as the line before it is done.
   std::string TypedAhead;
+  bool TypedAheadEntered = false;
   int CursorX = 5;
   int BlinkState = 0;
   double BlinkTime = 0;

@@ -85,11 +85,15 @@ void PauseBetweenCommands(Game& g, double seconds) {
   PointerDraw(g);
   for (;;) {
     bool cut = false;
-    for (std::string key = g.platform->ReadKey(); !key.empty(); key = g.platform->ReadKey()) {
+    // Once the typed-ahead line is complete, what follows it stays queued for the line after.
+    while (!g.prompt.TypedAheadEntered) {
+      const std::string key = g.platform->ReadKey();
+      if (key.empty()) break;
       cut = true;
       const auto code = static_cast<unsigned char>(key[0]);
       if (key.size() == 1 && code >= 32 && ahead.size() < kMaxCommandLine) ahead += key;
       if (key.size() == 1 && code == key::kBackspace && !ahead.empty()) ahead.pop_back();
+      if (key.size() == 1 && code == key::kEnter && !ahead.empty()) g.prompt.TypedAheadEntered = true;
     }
     PointerTrack(g);
     if (MouseClicked(g) == 1) cut = true;

@@ -46,14 +46,8 @@ int FirstFocus(Game& g) {
 
 void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
   if (wasPending == 1) {
-    if (g.settings.DisplayMode == display::kText) {
-      // The player typed this command too, so the text stream leaves its echo out.
-      g.platform->Stream().TypingBegins();
-      PrintColored(g, "`%`9" + cmd);
-      g.platform->Stream().TypingEnds();
-      PrintColored(g, "\r");
-    }
-    WaitKeyOrClick(g, 0.5);
+    if (g.settings.DisplayMode == display::kText) EchoTypedCommand(g, cmd);
+    PauseBetweenCommands(g, 0.5);
   }
   RunCommand(g, cmd);
 }

@@ -75,7 +75,8 @@ class FakeSpeechServer {
     }
   }
   static void Send(int fd, std::string_view text) {
-    [[maybe_unused]] const ssize_t put = write(fd, text.data(), text.size());
+    // A client that has gone away must not end the test with SIGPIPE.
+    [[maybe_unused]] const ssize_t put = send(fd, text.data(), text.size(), MSG_NOSIGNAL);
   }
 
   Behaviour behaviour_;

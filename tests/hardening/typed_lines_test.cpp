@@ -9,6 +9,7 @@
 
 #include "parser/parser.h"
 #include "session.h"
+#include "world/world.h"
 
 namespace qv::test {
 namespace {
@@ -70,6 +71,15 @@ TEST(TypedLines, OnlyANumberFrom1To9NamesASavePosition) {
     EXPECT_EQ(s.Seen().find("Game Saved") == std::string::npos, c.asks) << s.Seen();
     EXPECT_EQ(s.Seen().find("Game Saved as #8") != std::string::npos, !c.asks) << s.Seen();
   }
+}
+
+// Keys typed while a line of several commands runs are kept, never half eaten by the pauses
+// between its commands: a whole line typed meanwhile is the next command, and so on after it.
+TEST(TypedLines, LinesTypedDuringAChainedLineRunInTurn) {
+  Session s;
+  EXPECT_EQ(s.Run("TQY", "look; look at sink; look at mirror\rinventory\rs\rquit\ry\r"), 0);
+  EXPECT_NE(s.Seen().find("You're carrying: Nothing!"), std::string::npos) << s.Seen();
+  EXPECT_EQ(s.g.state.currentRoom, room::kBathroom);
 }
 
 }  // namespace

@@ -82,5 +82,23 @@ TEST(PauseBetweenCommands, KeepsTypedKeysForTheNextCommandLine) {
   EXPECT_EQ(g.prompt.TypedAhead, "");
 }
 
+// A line typed and ended with Enter during the pauses is the next command as it stands, in both
+// display modes; the keys after its Enter wait, untouched, for the command line after it.
+TEST(PauseBetweenCommands, ALineEndedWithEnterRunsNextAndLeavesTheRestQueued) {
+  for (const int mode : {display::kText, display::kGraphic}) {
+    ScheduledKeysPlatform pc;
+    Game g(pc);
+    g.settings.DisplayMode = mode;
+    for (const char* key : {"\r", "l", "o", "o", "k", "\r", "i", "n"}) pc.PressAt(0.0, key);
+    PauseBetweenCommands(g, 0.5);
+    EXPECT_EQ(g.prompt.TypedAhead, "look") << mode;
+    PauseBetweenCommands(g, 0.5);  // the pause runs its course and leaves "in" queued
+    EXPECT_GE(pc.Elapsed(), 0.5) << mode;
+    EXPECT_EQ(ReadCommand(g, 3), "look") << mode;
+    pc.PressAt(pc.Elapsed(), "\r");
+    EXPECT_EQ(ReadCommand(g, 3), "in") << mode;
+  }
+}
+
 }  // namespace
 }  // namespace qv::test

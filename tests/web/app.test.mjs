@@ -2,11 +2,14 @@
 // copy that plays with the network gone, the notice of a new version, and a start that makes
 // no audio graph before the player's first key and fetches the code and data at once.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { gameWaits, launchBrowser, openGame, serveSite, site, toTextPrompt, typeLine, waitForLog } from './harness.mjs';
+import {
+  gameWaits, launchBrowser, openGame, root, serveSite, site, toTextPrompt, typeLine, waitForLog,
+} from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -33,6 +36,12 @@ test('the manifest makes an installable app with its icons', async () => {
   assert.equal(manifest.start_url, './');
   assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/i);
   assert.deepEqual(manifest.icons, [['192x192', '192x192'], ['512x512', '512x512']]);
+  // They are the desktop's icon, drawn by the data compiler from the game's art.
+  const drawn = mkdtempSync(join(tmpdir(), 'quorvex-icons-'));
+  const pack = spawnSync(join(root, 'build', 'tools', 'pack', 'quorvex-pack'), ['icons', join(root, 'data'), drawn]);
+  assert.equal(pack.status, 0, String(pack.stderr));
+  for (const size of [192, 512])
+    assert.ok(readFileSync(join(site, `icon-${size}.png`)).equals(readFileSync(join(drawn, `icon-${size}.png`))), `icon-${size}.png`);
   // Chromium's own reading of it finds nothing to object to.
   const client = await page.createCDPSession();
   const { errors } = await client.send('Page.getAppManifest');

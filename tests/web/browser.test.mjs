@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import {
   canvasUntilEqual, differingPixels, gameWaits, openGame, readPng, runHeadless, runPlain, screenPoint,
-  sharedBrowser, toTextPrompt, typeLine, waitForLog,
+  sharedBrowser, toTextPrompt, typeLine, waitForLog, waitForQuestion,
 } from './harness.mjs';
 
 const web = sharedBrowser();
@@ -73,7 +73,7 @@ test('a saved game survives a reload, and its file loads in the native game', as
   const start = async (continueAnswer) => {
     const { page } = await openGame(visits, web.server.url, '?T&Y&seed=5');
     if (continueAnswer) {
-      await waitForLog(page, /Continue where you left off\?/);
+      await waitForQuestion(page, /Continue where you left off\?/);
       await typeLine(page, continueAnswer);
     }
     await toTextPrompt(page);
@@ -103,14 +103,16 @@ test('a saved game survives a reload, and its file loads in the native game', as
   assert.match(await page.evaluate(() => window.quorvex.lines.join('\n')), /ASYLUM ENTRANCE[^]*now loaded/);
 
   const client = await page.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: visits.id });
   await page.click('#download');
   const saved = join(downloads, 'QuorVex.SGM');
   for (let i = 0; i < 100 && !existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 100));
   assert.equal(readFileSync(saved).length % 489, 0);
   await page.close();
 
-  const transcript = runPlain(downloads, '\nrestore 1\ny\ni\nquit\ny\n', ['T', 'Y']);
+  // The file holds the game left too: the native game offers it first, and keeps it aside on a No.
+  const transcript = runPlain(downloads, 'n\n\nrestore 1\ny\ni\nquit\ny\n', ['T', 'Y']);
+  assert.match(transcript, /kept as saved game #3/);
   assert.match(transcript, /ASYLUM ENTRANCE[^]*now loaded[^]*carrying: a cup \(empty\), a pack of cigarettes/);
 });
 

@@ -9,7 +9,7 @@ import { extname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
-export { readPng } from '../../web/png.mjs';
+export { readPng } from './png.mjs';
 
 export const root = resolve(new URL('../..', import.meta.url).pathname);
 export const site = join(root, 'build-web');
@@ -95,6 +95,13 @@ export async function canvasPixels(page) {
 // Waits until the page's log holds a line that matches.
 export async function waitForLog(page, pattern, timeout = 30000) {
   await page.waitForFunction((source, flags) => window.quorvex.lines.some((l) => new RegExp(source, flags).test(l)),
+    { timeout }, pattern.source, pattern.flags);
+}
+
+// Waits until the game asks a question that matches: a prompt names the command field rather
+// than going into the log.
+export async function waitForQuestion(page, pattern, timeout = 30000) {
+  await page.waitForFunction((source, flags) => new RegExp(source, flags).test(document.querySelector('label[for=command]').textContent),
     { timeout }, pattern.source, pattern.flags);
 }
 

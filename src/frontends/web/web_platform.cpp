@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "parser/save_game.h"
 #include "platform/cp437.h"
 #include "platform/screen_pixels.h"
 
@@ -36,11 +38,13 @@ EM_JS(void, qv_mouse_move, (int x, int y), { Module.qv.mouseMove(x, y); });
 EM_JS(int, qv_mouse_wheel, (), { return Module.qv.mouseWheel(); });
 // Text for the page's log (UTF-8).
 EM_JS(void, qv_transcript, (const char* text), { Module.qv.transcript(UTF8ToString(text)); });
-// The saved games changed: the page stores them in the browser.
-EM_JS(void, qv_saves_written, (), { Module.qv.savesWritten(); });
 // What the game waits for: 1 a one-key answer to the question, 0 a command again.
 EM_JS(void, qv_await_input, (int answer, const char* question),
       { Module.qv.awaitInput(answer, UTF8ToString(question)); });
+// Bytes at `offset` of the saved-game file changed: the page stores the records they touch.
+EM_JS(void, qv_save_written, (double offset, int size), { Module.qv.saveWritten(offset, size); });
+// Why the browser keeps no saves for the page, or "".
+EM_JS(char*, qv_saves_not_kept, (), { return allocateUTF8(Module.qv.savesNotKept()); });
 EM_JS(void, qv_game_ended, (int status, const char* message),
       { Module.qv.gameEnded(status, UTF8ToString(message)); });
 
@@ -145,23 +149,20 @@ void WebPlatform::Present() {
   frames_.Shown(SinceStart());
 }
 
-// The files live in the module's memory; those in the saves folder are also kept in the
-// browser's IndexedDB, stored again after every change so that a reload finds them.
+// The files live in the module's memory; the saved-game file is also kept in the browser's
+// IndexedDB, record by record, each stored the moment it is written (web/save-store.js).
 FileStatus WebPlatform::WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) {
-  return Stored(path, Platform::WriteRecord(path, offset, bytes));
-}
-
-FileStatus WebPlatform::CreateNewFile(const std::string& path, std::string_view bytes) {
-  return Stored(path, Platform::CreateNewFile(path, bytes));
-}
-
-FileStatus WebPlatform::RemoveFile(const std::string& path) {
-  return Stored(path, Platform::RemoveFile(path));
-}
-
-FileStatus WebPlatform::Stored(const std::string& path, FileStatus status) {
-  if (status == FileStatus::kOk && path.rfind(SavePath(""), 0) == 0) qv_saves_written();
+  const FileStatus status = Platform::WriteRecord(path, offset, bytes);
+  if (status == FileStatus::kOk && path == SavePath(kSaveFileName))
+    qv_save_written(static_cast<double>(offset), static_cast<int>(bytes.size()));
   return status;
+}
+
+std::string WebPlatform::SavesNotKept() {
+  char* why = qv_saves_not_kept();
+  std::string text = why;
+  std::free(why);
+  return text;
 }
 
 void WebPlatform::SendLog() {

@@ -46,8 +46,7 @@ class WebPlatform : public Platform {
   int MouseWheel() override;
   [[noreturn]] void EndProgram(int status) override;
   FileStatus WriteRecord(const std::string& path, uint64_t offset, std::string_view bytes) override;
-  FileStatus CreateNewFile(const std::string& path, std::string_view bytes) override;
-  FileStatus RemoveFile(const std::string& path) override;
+  std::string SavesNotKept() override;
 
  private:
   double SinceStart() const;
@@ -63,8 +62,6 @@ class WebPlatform : public Platform {
   bool ScreenChanged();
   void PresentIfDue();
   void Present();
-  // Has the page store the saves folder in the browser after a change to a file in it.
-  FileStatus Stored(const std::string& path, FileStatus status);
   // Hands what the stream said since the last time to the page's log.
   void SendLog();
 

@@ -1,7 +1,6 @@
-// PNG pictures for the page's build and its tests: reading the 8-bit pictures the game's tools
-// and Chromium write, and writing RGB pictures (the app's icons).
-import { readFileSync, writeFileSync } from 'node:fs';
-import { deflateSync, inflateSync } from 'node:zlib';
+// Reading the 8-bit PNG pictures that the game's tools and Chromium write, for the browser tests.
+import { readFileSync } from 'node:fs';
+import { inflateSync } from 'node:zlib';
 
 // Reads an 8-bit non-interlaced PNG with a palette, RGB or RGBA pixels: { width, height, rgb }.
 export function readPng(path) {
@@ -46,36 +45,4 @@ export function readPng(path) {
     for (let k = 0; k < 3; ++k)
       rgb[i * 3 + k] = type === 3 ? palette[pixels[i] * 3 + k] : pixels[i * channels + k];
   return { width, height, rgb };
-}
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-function crc32(bytes) {
-  let c = 0xffffffff;
-  for (const b of bytes) c = CRC_TABLE[(c ^ b) & 255] ^ (c >>> 8);
-  return (c ^ 0xffffffff) >>> 0;
-}
-function chunk(name, body) {
-  const out = Buffer.alloc(12 + body.length);
-  out.writeUInt32BE(body.length, 0);
-  out.write(name, 4, 'latin1');
-  body.copy(out, 8);
-  out.writeUInt32BE(crc32(out.subarray(4, 8 + body.length)), 8 + body.length);
-  return out;
-}
-
-// Writes { width, height, rgb } as an 8-bit RGB PNG.
-export function writePng(path, { width, height, rgb }) {
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = 2;
-  const raw = Buffer.alloc(height * (width * 3 + 1));
-  for (let y = 0; y < height; ++y) Buffer.from(rgb.buffer, rgb.byteOffset + y * width * 3, width * 3).copy(raw, y * (width * 3 + 1) + 1);
-  writeFileSync(path, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
-    chunk('IDAT', deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0))]));
 }
