@@ -44,7 +44,15 @@ foreach(size 16 32 48 64 128 256 512)
   install(FILES ${QUORVEX_ICON_DIR}/icon-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QUORVEX_APP_ID}.png)
 endforeach()
-install(FILES docs/quorvex.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Manual pages are installed compressed, as packages ship them (-n: no name or time in the
+# header, so the same page always gives the same bytes).
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/quorvex.6.gz
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/docs/quorvex.6 > ${CMAKE_BINARY_DIR}/quorvex.6.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/quorvex.6
+  COMMENT "Compressing the manual page")
+add_custom_target(manual ALL DEPENDS ${CMAKE_BINARY_DIR}/quorvex.6.gz)
+install(FILES ${CMAKE_BINARY_DIR}/quorvex.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES LICENSE THIRD-PARTY.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The .deb: section games, dependencies read off the libraries the program and module link.

@@ -91,7 +91,7 @@ void MakeSaveFolder(qv::GamePaths& paths) {
   std::string why;
   if (!paths.createSaves || qv::MakeFolder(paths.saves, why)) return;
   std::cerr << "quorvex: " << why << "; saving in the current folder\n";
-  paths.saves = ".";
+  paths.saves.assign(1, '.');  // not = ".": gcc 12 warns falsely of an overlapping copy
 }
 
 }  // namespace

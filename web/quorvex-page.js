@@ -617,7 +617,7 @@
   const savesReady = QuorvexSaves.start({
     busy: offerTakeOver,
     lost: gameTakenOver,
-    problem: (why) => tellSavesNotKept(`${why} Your saves last until you close this page: use "Download saves" to keep them.`),
+    problem: (why) => tellSavesNotKept(`${why} Saves last until the page is closed: "Download saves" keeps them.`),
     // A warning, not a fault: it goes where the other news of the saves goes.
     notPersisted: () => {
       status.textContent = 'This browser may clear saved games when short of space: "Download saves" keeps a copy.';
@@ -748,8 +748,9 @@
         if (keys.length > 0) { setTimeout(wakeUp, 0); return; }
         wake = wakeUp;
         // Timers count whole milliseconds and would drop the fraction: rounded up, the game
-        // never wakes just before the moment it asked for and finds nothing to do.
-        wakeTimer = setTimeout(wakeNow, Math.ceil(ms));
+        // never wakes just before the moment it asked for and finds nothing to do. A delay past
+        // what a timer holds (nothing due: Infinity) would fire at once; the longest one waits.
+        wakeTimer = setTimeout(wakeNow, Math.min(Math.ceil(ms), 0x7fffffff));
       },
       showScreen,
       mouseState: () => mouseX | (mouseY << 10) | ((buttons | pressedUnseen) << 20),

@@ -209,7 +209,7 @@ window.QuorvexSaves = (function () {
         }
         return bytes;
       } catch (e) {
-        noKeep('This browser keeps no saved games for this page: its site data is blocked or unavailable.');
+        noKeep('This browser keeps no saved games for this page (its site data is blocked or unavailable).');
         return null;
       }
     },

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -47,6 +48,13 @@ double GameClock::TimeOfDay(double sinceStart) const {
 double GameClock::NextTick(double sinceStart, int64_t ticks) {
   // NOLINTNEXTLINE(readability-suspicious-call-argument): the tick is the period, not the time
   return static_cast<double>(WholePeriods(sinceStart, kTickSeconds) + ticks) * kTickSeconds;
+}
+
+double GameClock::TickReaching(double elapsed, double sinceStart) {
+  if (std::isinf(elapsed)) return elapsed > 0 ? elapsed : NextTick(sinceStart);
+  const double tickAtOrBefore = NextTick(elapsed, 0);
+  const double reached = tickAtOrBefore >= elapsed ? tickAtOrBefore : NextTick(elapsed);
+  return std::max(reached, NextTick(sinceStart));
 }
 
 double LocalSecondsSinceMidnight() {

@@ -27,6 +27,10 @@ struct GameClock {
   // The moment (in seconds since the start) of the next tick after sinceStart, or of the
   // `ticks`-th one.
   static double NextTick(double sinceStart, int64_t ticks = 1);
+  // The moment (in seconds since the start) at which a rest begun at sinceStart by
+  // Platform::IdleUntil(elapsed) ends: the first tick at which the Elapsed clock reaches
+  // `elapsed`, and the next tick at the earliest; infinity when `elapsed` is (nothing is due).
+  static double TickReaching(double elapsed, double sinceStart);
 };
 
 // Seconds since local midnight, from the system clock.

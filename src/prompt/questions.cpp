@@ -98,7 +98,7 @@ void PauseBetweenCommands(Game& g, double seconds) {
     PointerTrack(g);
     if (MouseClicked(g) == 1) cut = true;
     if (cut || g.platform->Elapsed() - start >= seconds) break;
-    g.platform->Idle();
+    g.platform->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }

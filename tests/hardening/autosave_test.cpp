@@ -104,16 +104,25 @@ TEST(Autosave, NoIsANewGameAndAFileWithoutTheRecordIsNotAsked) {
 TEST(Autosave, AKilledGameContinuesAtItsLastCommandWithItsUndoMoves) {
   Session s;
   {
-    PlainProgram game(s, {"--seed", "1", "T", "Q"});
-    game.Send("\nlook at desk\nget cup\nw\n");
-    ASSERT_TRUE(game.WaitFor("THE ASYLUM ENTRANCE")) << game.Transcript();
-    ASSERT_TRUE(game.WaitFor("Your Command:")) << game.Transcript();  // the command is done
-    ASSERT_TRUE(game.Kill(SIGKILL));
+    Program game(s.t.dir, PlainGame({"--seed", "1", "T", "Q"}));
+    game.Type("\nlook at desk\nget cup\nw\n");
+    // The move west is done once its room and the prompt after it are out.
+    ASSERT_TRUE(game.ReadUntil(
+        [](const std::string& out) {
+          const size_t at = out.find("THE ASYLUM ENTRANCE");
+          return at != std::string::npos && out.find("Your Command:", at) != std::string::npos;
+        },
+        60))
+        << game.Output();
+    game.Signal(SIGKILL);
+    ASSERT_TRUE(game.Wait(60));
   }
-  PlainProgram next(s, {"--seed", "1", "T", "Q"});
-  next.Send("y\ni\nundo\ni\nundo\nundo\nundo\nquit\ny\n");
-  EXPECT_EQ(next.Finish(), 0) << next.Transcript();
-  const std::string seen = next.Transcript();
+  Program next(s.t.dir, PlainGame({"--seed", "1", "T", "Q"}));
+  next.Type("y\ni\nundo\ni\nundo\nundo\nundo\nquit\ny\n");
+  next.EndInput();
+  ASSERT_TRUE(next.Wait(60)) << next.Output();
+  EXPECT_EQ(next.Status(), 0) << next.Output();
+  const std::string seen = next.Output();
   std::string expected[] = {"Continue where you left off?",
                             "THE ASYLUM ENTRANCE",
                             "You're carrying: a cup",

@@ -162,10 +162,12 @@ TEST(DamagedDatabase, ALongTitleTuneDoesNotStopThePlainFrontEnd) {
   for (int note = 0; note < 800; ++note) tune += "cdefgab"[note % 7];
   db.Insert(db.AfterKeyLine(0, "MUSIC3"), scramble::ScrambleLine(tune) + "\r\n");
   s.Put(kDatabase, db.bytes);
-  PlainProgram game(s, {"--seed", "1", "T"});
-  game.Send("\nlook\nquit\ny\n");
-  EXPECT_EQ(game.Finish(), 0) << game.Transcript();
-  EXPECT_NE(game.Transcript().find("YOUR OFFICE"), std::string::npos) << game.Transcript();
+  Program game(s.t.dir, PlainGame({"--seed", "1", "T"}));
+  game.Type("\nlook\nquit\ny\n");
+  game.EndInput();
+  ASSERT_TRUE(game.Wait(60)) << game.Output();
+  EXPECT_EQ(game.Status(), 0) << game.Output();
+  EXPECT_NE(game.Output().find("YOUR OFFICE"), std::string::npos) << game.Output();
 }
 
 // ---- the picture archive, in the VGA display ----

@@ -87,95 +87,6 @@ int Session::Run(std::string_view switches, std::string_view typed, const std::v
   }
 }
 
-PlainProgram::PlainProgram(const Session& s, const std::vector<std::string>& arguments) {
-  const char* build = std::getenv("QUORVEX_BUILD_DIR");
-  const std::string program = std::string(build != nullptr ? build : ".") + "/quorvex";
-  std::vector<std::string> argv = {program, "--frontend=plain"};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  int input[2], output[2];
-  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
-    ADD_FAILURE() << "no pipes";
-    return;
-  }
-  pid_ = fork();
-  if (pid_ == 0) {
-    std::vector<char*> args;
-    for (std::string& a : argv) args.push_back(a.data());
-    args.push_back(nullptr);
-    if (chdir(s.t.dir.c_str()) != 0 || dup2(input[0], 0) < 0 || dup2(output[1], 1) < 0) _exit(126);
-    execv(program.c_str(), args.data());
-    _exit(127);
-  }
-  close(input[0]);
-  close(output[1]);
-  in_ = input[1];
-  out_ = output[0];
-  signal(SIGPIPE, SIG_IGN);  // a program that ended early must not end the test
-}
-
-PlainProgram::~PlainProgram() {
-  Kill(SIGKILL);
-  if (in_ >= 0) close(in_);
-  if (out_ >= 0) close(out_);
-}
-
-void PlainProgram::Send(std::string_view lines) {
-  while (!lines.empty() && in_ >= 0) {
-    const ssize_t wrote = write(in_, lines.data(), lines.size());
-    if (wrote <= 0) return;
-    lines.remove_prefix(static_cast<size_t>(wrote));
-  }
-}
-
-bool PlainProgram::ReadSome(int timeoutMs) {
-  if (out_ < 0) return false;
-  pollfd ready{.fd = out_, .events = POLLIN, .revents = 0};
-  if (poll(&ready, 1, timeoutMs) <= 0) return false;
-  char buffer[4096];
-  const ssize_t got = read(out_, buffer, sizeof buffer);
-  if (got <= 0) {
-    close(out_);
-    out_ = -1;
-    return false;
-  }
-  transcript_.append(buffer, static_cast<size_t>(got));
-  return true;
-}
-
-bool PlainProgram::WaitFor(std::string_view text) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  for (;;) {
-    if (const size_t at = transcript_.find(text, seen_); at != std::string::npos) {
-      seen_ = at + text.size();
-      return true;
-    }
-    if (out_ < 0 || std::chrono::steady_clock::now() > giveUp) return false;
-    ReadSome(1000);
-  }
-}
-
-bool PlainProgram::Kill(int signal) {
-  if (pid_ <= 0) return false;
-  kill(pid_, signal);
-  Wait();
-  return true;
-}
-
-int PlainProgram::Wait() {
-  if (pid_ > 0) {
-    waitpid(pid_, &status_, 0);
-    pid_ = -1;
-  }
-  return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-}
-
-int PlainProgram::Finish() {
-  if (in_ >= 0) close(in_);
-  in_ = -1;
-  while (out_ >= 0) ReadSome(60'000);
-  return Wait();
-}
-
 std::string Program::BuildDir() {
   const char* build = std::getenv("QUORVEX_BUILD_DIR");
   if (build == nullptr) ADD_FAILURE() << "QUORVEX_BUILD_DIR is not set: run the tests through ctest";
@@ -213,17 +124,22 @@ Program::Program(const std::string& dir, const ProgramOptions& options) {
     }
   } else {
     int out[2] = {-1, -1};
-    if (pipe2(out, O_CLOEXEC) != 0) return;
+    int in[2] = {-1, -1};
+    if (pipe2(out, O_CLOEXEC) != 0 || (options.pipedInput && pipe2(in, O_CLOEXEC) != 0)) return;
     pid_ = fork();
     if (pid_ == 0) {
-      const int none = open("/dev/null", O_RDONLY);
-      dup2(none, STDIN_FILENO);
+      dup2(options.pipedInput ? in[0] : open("/dev/null", O_RDONLY), STDIN_FILENO);
       dup2(out[1], STDOUT_FILENO);
       dup2(out[1], STDERR_FILENO);
       start();
     }
     close(out[1]);
     fd_ = out[0];
+    if (options.pipedInput) {
+      close(in[0]);
+      in_ = in[1];
+      signal(SIGPIPE, SIG_IGN);  // a program that ended early must not end the test
+    }
   }
   if (pid_ < 0) ADD_FAILURE() << "cannot start " << command.front();
 }
@@ -234,6 +150,7 @@ Program::~Program() {
     waitpid(pid_, nullptr, 0);
   }
   if (fd_ >= 0) close(fd_);
+  if (in_ >= 0) close(in_);
 }
 
 bool Program::ReadUntil(const std::function<bool(const std::string&)>& done, double seconds) {
@@ -253,11 +170,17 @@ bool Program::ReadUntil(const std::function<bool(const std::string&)>& done, dou
 }
 
 void Program::Type(std::string_view bytes) const {
+  const int to = in_ >= 0 ? in_ : fd_;
   for (size_t done = 0; done < bytes.size();) {
-    const ssize_t put = write(fd_, bytes.data() + done, bytes.size() - done);
+    const ssize_t put = write(to, bytes.data() + done, bytes.size() - done);
     if (put <= 0) return;
     done += static_cast<size_t>(put);
   }
+}
+
+void Program::EndInput() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
 }
 
 void Program::Signal(int signal) const {
@@ -270,6 +193,8 @@ bool Program::Wait(double seconds, bool stopped) {
     const pid_t got = waitpid(pid_, &status_, WNOHANG | (stopped ? WUNTRACED : 0));
     if (got == pid_) {
       ended_ = !WIFSTOPPED(status_);
+      // What the program wrote last is read up to the end of its output.
+      if (ended_) ReadUntil([](const std::string&) { return false; }, 1);
       return true;
     }
     if (std::chrono::steady_clock::now() > end) return false;

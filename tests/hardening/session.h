@@ -46,46 +46,24 @@ struct Session {
   Game& g = t.g;
 };
 
-// The real program on the plain front end, run in a session's folder: lines go in through a pipe
-// as the test sends them, and the transcript comes back through another.
-class PlainProgram {
- public:
-  PlainProgram(const Session& s, const std::vector<std::string>& arguments);
-  PlainProgram(const PlainProgram&) = delete;
-  PlainProgram& operator=(const PlainProgram&) = delete;
-  ~PlainProgram();
-
-  void Send(std::string_view lines);
-  // Reads the transcript until `text` appears after what earlier waits found, or the program
-  // ends, or a minute passes; true when it appeared.
-  bool WaitFor(std::string_view text);
-  // Ends the program with the signal; false when it had ended already.
-  bool Kill(int signal);
-  // Ends the input, reads the rest of the transcript and answers the exit status (-1 when a
-  // signal ended the program).
-  int Finish();
-  const std::string& Transcript() const { return transcript_; }
-
- private:
-  bool ReadSome(int timeoutMs);
-  int Wait();
-
-  int pid_ = -1;
-  int in_ = -1, out_ = -1;
-  std::string transcript_;
-  size_t seen_ = 0;  // the transcript up to here was matched by earlier waits
-  int status_ = -1;
-};
-
 // The built program (QUORVEX_BUILD_DIR/quorvex) run as a player would run it, in a folder of its
-// own, with standard input from /dev/null or, with inTerminal, in a pseudo-terminal of 80x25.
+// own, with standard input from /dev/null or, with inTerminal, in a pseudo-terminal of 80x25, or,
+// with pipedInput, from a pipe the test types into.
 struct ProgramOptions {
   std::vector<std::string> args{};
   std::vector<std::pair<std::string, std::string>> env{};  // set, or with an empty value, removed
   bool inTerminal = false;
+  bool pipedInput = false;
   std::string program{};                 // the program to run; empty: the built one
   std::vector<std::string> wrappedIn{};  // a command the program runs under (unshare ...)
 };
+
+// The plain front end with these arguments, typed into through a pipe.
+inline ProgramOptions PlainGame(const std::vector<std::string>& arguments) {
+  ProgramOptions options{.args = {"--frontend=plain"}, .pipedInput = true};
+  options.args.insert(options.args.end(), arguments.begin(), arguments.end());
+  return options;
+}
 
 class Program {
  public:
@@ -103,8 +81,10 @@ class Program {
     return ReadUntil([text](const std::string& out) { return out.find(text) != std::string::npos; }, seconds);
   }
   const std::string& Output() const { return output_; }
-  // Types into the program's terminal.
+  // Types into the program's terminal or input pipe.
   void Type(std::string_view bytes) const;
+  // Closes the input pipe: the program reads the end of its input.
+  void EndInput();
   void Signal(int signal) const;
   // The settings of the program's terminal; false when it runs in none.
   bool TerminalSettings(termios& settings) const { return tcgetattr(fd_, &settings) == 0; }
@@ -117,6 +97,7 @@ class Program {
  private:
   pid_t pid_ = -1;
   int fd_ = -1;  // the terminal's master side, or the read end of the output pipe
+  int in_ = -1;  // the write end of the input pipe
   bool ended_ = false;
   int status_ = 0;
   std::string output_;

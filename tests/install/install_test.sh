@@ -15,7 +15,7 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 app=org.quorvex.Quorvex
 for f in bin/quorvex lib/quorvex/quorvex-sdl.so share/quorvex/QUORVEX1.DAT share/quorvex/QUORVEX2.DAT \
-         share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/quorvex.6 \
+         share/applications/$app.desktop share/metainfo/$app.metainfo.xml share/man/man6/quorvex.6.gz \
          share/doc/quorvex/LICENSE; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -28,7 +28,7 @@ done
 desktop-file-validate "$prefix/share/applications/$app.desktop"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$app.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
   { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/quorvex.6" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/quorvex.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man page warnings: $warnings"
 
 # The installed game, from a folder of its own, with a home of its own and no XDG variables.
@@ -63,7 +63,7 @@ deb=$(ls "$work"/deb/quorvex_*.deb)
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files.txt"
 for f in ./usr/bin/quorvex ./usr/lib/quorvex/quorvex-sdl.so ./usr/share/quorvex/QUORVEX1.DAT \
          ./usr/share/applications/$app.desktop ./usr/share/metainfo/$app.metainfo.xml \
-         ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/man/man6/quorvex.6; do
+         ./usr/share/icons/hicolor/256x256/apps/$app.png ./usr/share/man/man6/quorvex.6.gz; do
   grep -qxF "$f" "$work/files.txt" || fail "the package lacks $f"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section $(dpkg-deb -f "$deb" Section)"

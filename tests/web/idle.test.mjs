@@ -22,6 +22,6 @@ test('at the prompt the game wakes once per visible change, not per tick', async
   const ticks = ((after.at - before.at) / 1000) * TICKS_PER_SECOND;
   assert.ok(frames > 0, 'the cursor blinks');
   assert.ok(handOvers < 0.8 * ticks, `${handOvers} hand-overs in ${ticks.toFixed(0)} ticks`);
-  assert.ok(handOvers <= 1.25 * frames + 4, `${handOvers} hand-overs for ${frames} frames shown`);
+  assert.ok(handOvers <= frames + 3, `${handOvers} hand-overs for ${frames} frames shown`);
   await page.close();
 });

@@ -222,6 +222,47 @@ test('two tabs: one plays, the other says so and takes the game over or waits, a
   }
 });
 
+test('without Web Locks both tabs play, and neither overwrites the other\'s saves', async () => {
+  const browser = await launchBrowser();
+  try {
+    const tabs = browser.defaultBrowserContext();
+    const open = async () => {
+      const page = await tabs.newPage();
+      await page.setViewport({ width: 1280, height: 900 });
+      await page.evaluateOnNewDocument(() => Object.defineProperty(Navigator.prototype, 'locks', { value: undefined }));
+      await page.goto(server.url + '?T&Y&seed=5');
+      await page.waitForFunction(() => window.quorvex && window.quorvex.framesDrawn > 0, { timeout: 60000 });
+      return page;
+    };
+    const a = await open();
+    await toTextPrompt(a);
+    await command(a, 'look at desk', /floor/);
+    await command(a, 'save 1', /Saved as #1/);
+    await stored(a);
+    const b = await open();
+    await continueGame(b);
+    await command(b, 'w', /ASYLUM ENTRANCE/);
+    await command(b, 'save 2', /Saved as #2/);
+    await a.bringToFront();
+    await command(a, 'get all', /pick up the cup/);
+    await stored(a);
+    await stored(b);
+    await a.close();
+    await b.close();
+
+    const again = await open();
+    await continueGame(again);
+    await command(again, 'i', /carrying: a cup \(empty\), a pack of cigarettes/);
+    await command(again, 'load', /Saved games:/);
+    const list = await log(again);
+    assert.match(list, /#1 Your Office/);
+    assert.match(list, /#2 The Asylum Entrance/);
+    await again.keyboard.press('Escape');
+  } finally {
+    await browser.close();
+  }
+});
+
 test('a browser that keeps nothing for the page still plays, and says the saves are not kept', async (t) => {
   // A profile in which the player blocked every site's data, as the browser's settings do it.
   const blockedProfile = mkdtempSync(join(tmpdir(), 'quorvex-blocked-'));

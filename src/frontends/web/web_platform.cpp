@@ -74,12 +74,7 @@ void WebPlatform::WaitForInput(double timeoutMs, bool idle) {
 
 void WebPlatform::Idle() { RestUntil(GameClock::NextTick(SinceStart())); }
 
-void WebPlatform::IdleUntil(double elapsed) {
-  // The first tick at which the Elapsed clock reaches `elapsed`, and at the earliest the next.
-  const double tickAtOrBefore = GameClock::NextTick(elapsed, 0);
-  const double reached = tickAtOrBefore >= elapsed ? tickAtOrBefore : GameClock::NextTick(elapsed);
-  RestUntil(std::max(reached, GameClock::NextTick(SinceStart())));
-}
+void WebPlatform::IdleUntil(double elapsed) { RestUntil(GameClock::TickReaching(elapsed, SinceStart())); }
 
 void WebPlatform::AwaitInput(Awaiting what, std::string_view question) {
   SendLog();

@@ -24,6 +24,7 @@ namespace qv {
 namespace {
 
 constexpr double kPumpInterval = 0.001;
+constexpr double kLongestRest = 1.0;
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
 constexpr int kCorrectedH = 240;
 
@@ -197,14 +198,20 @@ std::string WindowPlatform::ReadKey() {
   return k;
 }
 
-void WindowPlatform::Idle() {
+void WindowPlatform::Idle() { RestUntil(0); }
+
+void WindowPlatform::IdleUntil(double elapsed) { RestUntil(elapsed); }
+
+void WindowPlatform::RestUntil(double elapsed) {
   reader_.Idle();
   PresentIfDue();
   if (audio_ != nullptr) audio_->Idle();
   if (!keys_.empty()) return;
   const double now = SinceStart();
-  const double wake =
-      frames_.Wake(GameClock::NextTick(now), now, ScreenChanged(), !vgaMode_ && text_.AnyBlinking());
+  // The closing of a silent audio device and the speech checks above run when the game
+  // idles, so a rest lasts a second at the most.
+  const double rest = std::min(GameClock::TickReaching(elapsed, now), now + kLongestRest);
+  const double wake = frames_.Wake(rest, now, ScreenChanged(), !vgaMode_ && text_.AnyBlinking());
   Pump(MsUntil(wake - now));
   PresentIfDue();
 }

@@ -50,6 +50,7 @@ class WindowPlatform : public Platform {
   double Elapsed() override { return GameClock::Elapsed(SinceStart()); }
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
+  void IdleUntil(double elapsed) override;
   bool SetVgaMode() override;
   void SetTextMode() override;
   void WaitRetrace() override;
@@ -76,6 +77,10 @@ class WindowPlatform : public Platform {
  private:
   WindowPlatform() = default;
   double SinceStart() const;
+  // Shows what changed and sleeps until an event, the frame a change not yet shown is due in,
+  // or the first tick at which the Elapsed clock reaches `elapsed` (the next one at the
+  // earliest: Idle passes 0).
+  void RestUntil(double elapsed);
   // Handles every waiting event, waiting up to timeoutMs for the first one.
   void Pump(int timeoutMs);
   void Handle(const SDL_Event& e);
