@@ -38,7 +38,7 @@ void BM_FullRedraw(benchmark::State& state) {
     qv::ShowPane(s.t.g, qv::pane_action::kRedraw, qv::pane::kDescription);
     qv::ShowPane(s.t.g, qv::pane_action::kRedraw, qv::pane::kMessages);
     for (int pane = 1; pane <= 3; ++pane) qv::DrawAreaFrame(s.t.g, pane, pane == 3);
-    benchmark::DoNotOptimize(s.t.g.pc->Vga().data());
+    benchmark::DoNotOptimize(s.t.g.platform->Vga().data());
   }
 }
 BENCHMARK(BM_FullRedraw);
@@ -48,7 +48,7 @@ void BM_ScrollOneLine(benchmark::State& state) {
   for (auto _ : state) {
     s.t.g.gfx.panes[1].firstVisible = 20;
     qv::ShowPane(s.t.g, qv::pane_action::kLineForward, qv::pane::kMessages);
-    benchmark::DoNotOptimize(s.t.g.pc->Vga().data());
+    benchmark::DoNotOptimize(s.t.g.platform->Vga().data());
   }
 }
 BENCHMARK(BM_ScrollOneLine);

@@ -19,9 +19,9 @@
 namespace qv {
 
 struct Game {
-  explicit Game(Platform& platform) : pc(&platform) {}
+  explicit Game(Platform& device) : platform(&device) {}
 
-  Platform* pc;
+  Platform* platform;
   Settings settings;
   Random rng;
   ShellState shell;    // command loop

@@ -11,6 +11,8 @@ namespace qv {
 // Sections of the message database.
 namespace section {
 inline constexpr int kShared = 0;
+// Your Office's door refusals (NOOPEN1 to 4, NOUNLOCK1 to 4) answer for the other doors too.
+inline constexpr int kDoorRefusals = room::kYourOffice;
 inline constexpr int kMusic = 37;
 inline constexpr int kRefusals = 38;
 inline constexpr int kNotes = 39;

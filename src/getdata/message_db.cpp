@@ -79,9 +79,9 @@ bool OpenMessageDatabase(Game& g) {
   MessageDbState& db = g.data.db;
   if (db.opened) return db.present;
   db.opened = true;
-  const std::string path = g.pc->DataPath(kMessageDatabaseFile);
+  const std::string path = g.platform->DataPath(kMessageDatabaseFile);
   std::string bytes;
-  const FileStatus status = g.pc->ReadWholeFile(path, bytes, kLargestDatabase);
+  const FileStatus status = g.platform->ReadWholeFile(path, bytes, kLargestDatabase);
   if (status != FileStatus::kOk) {
     const std::string file = std::string("The message database ") + kMessageDatabaseFile;
     db.problem = status == FileStatus::kMissing

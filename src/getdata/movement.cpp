@@ -64,12 +64,12 @@ enum class Compare { kLess, kEqual };
 struct StateTest {
   int value = 0;  // state value number; 0 means no test
   Compare compare = Compare::kLess;
-  float than = 0;
+  int than = 0;
 };
 
 bool Holds(Game& g, const StateTest& test) {
   if (test.value == 0) return true;
-  const float v = StateValue(g, test.value);
+  const int v = StateValue(g, test.value);
   return test.compare == Compare::kLess ? v < test.than : v == test.than;
 }
 

@@ -48,8 +48,8 @@ std::vector<MessageRef> RequiredMessages() {
   for (int room = 1; room <= kRoomCount; ++room) Add(list, room, "DESCRIPTION");
 
   // Room texts that are fetched from elsewhere too.
-  AddNumbered(list, room::kYourOffice, "NOUNLOCK", 1, 4);
-  AddNumbered(list, room::kYourOffice, "NOOPEN", 1, 4);
+  AddNumbered(list, section::kDoorRefusals, "NOUNLOCK", 1, 4);
+  AddNumbered(list, section::kDoorRefusals, "NOOPEN", 1, 4);
   Add(list, room::kBathroom, "GETWATER2");
 
   // Taking things: the laboratory's glob of butter, the bathroom tap and the hot tub.

@@ -26,7 +26,7 @@ void SayToReader(Game& g, std::string_view text) {
   // Curly quotes become straight ones, as the text-mode printer shows them.
   for (char& c : said)
     if (static_cast<uint8_t>(c) == 147 || static_cast<uint8_t>(c) == 148) c = '"';
-  g.pc->Stream().Say(said);
+  g.platform->Stream().Say(said);
 }
 
 void ShowMessage(Game& g, int kind, const std::string& text, int fresh) {

@@ -12,11 +12,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 200;
-
-bool OnScreen(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
-
-uint8_t& Pixel(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y * kWidth + x)]; }
+uint8_t& Pixel(Game& g, int x, int y) { return g.platform->Vga()[VgaOffset(x, y)]; }
 
 }  // namespace
 
@@ -24,8 +20,8 @@ void FillPaneBox(Game& g, int x1, int y1, int x2, int y2, int colour) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const int left = std::max(0, x1);
-  const int right = std::min(kWidth - 1, x2);
-  for (int y = std::max(0, y1); y <= std::min(kHeight - 1, y2); ++y)
+  const int right = std::min(kVgaWidth - 1, x2);
+  for (int y = std::max(0, y1); y <= std::min(kVgaHeight - 1, y2); ++y)
     for (int x = left; x <= right; ++x) Pixel(g, x, y) = static_cast<uint8_t>(colour);
 }
 
@@ -46,11 +42,11 @@ void CopyPaneBlock(Game& g, int x1, int y1, int x2, int y2, int toX, int toY) {
   std::vector<int> block(static_cast<size_t>(w * h), -1);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (OnScreen(x1 + x, y1 + y)) block[static_cast<size_t>(y * w + x)] = Pixel(g, x1 + x, y1 + y);
+      if (OnVgaScreen(x1 + x, y1 + y)) block[static_cast<size_t>(y * w + x)] = Pixel(g, x1 + x, y1 + y);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const int v = block[static_cast<size_t>(y * w + x)];
-      if (v >= 0 && OnScreen(toX + x, toY + y)) Pixel(g, toX + x, toY + y) = static_cast<uint8_t>(v);
+      if (v >= 0 && OnVgaScreen(toX + x, toY + y)) Pixel(g, toX + x, toY + y) = static_cast<uint8_t>(v);
     }
 }
 
@@ -59,7 +55,7 @@ void DrawGlyph(Game& g, uint8_t ch, int x, int y, int colour) {
   const size_t at = static_cast<size_t>(ch) * PictureState::kGlyphBytes;
   for (int row = 0; row < 7; ++row)
     for (int col = 0; col < 5; ++col)
-      if (font[at + static_cast<size_t>(row * 5 + col)] != 0 && OnScreen(x + col, y + row))
+      if (font[at + static_cast<size_t>(row * 5 + col)] != 0 && OnVgaScreen(x + col, y + row))
         Pixel(g, x + col, y + row) = static_cast<uint8_t>(colour);
 }
 

@@ -43,8 +43,8 @@ constexpr std::array<const char*, kRoomPictures> kRoomPictureNames = {
 // Reads count bytes starting at record `first` (numbered from 1); what the file lacks is zero.
 std::vector<uint8_t> ReadRecords(Game& g, int first, size_t count) {
   std::string bytes;
-  if (g.pc->ReadRecord(g.pc->DataPath("QUORVEX2.DAT"), static_cast<uint64_t>(first - 1) * kRecord, count,
-                       bytes) != FileStatus::kOk)
+  if (g.platform->ReadRecord(g.platform->DataPath("QUORVEX2.DAT"), static_cast<uint64_t>(first - 1) * kRecord,
+                             count, bytes) != FileStatus::kOk)
     bytes.assign(count, '\0');
   return {bytes.begin(), bytes.end()};
 }
@@ -61,15 +61,15 @@ void LoadPalette(Game& g, int firstRecord) {
   const std::vector<uint8_t> text = ReadRecords(g, firstRecord, kPaletteRecords * kRecord);
   for (int colour = 0; colour < 256; ++colour) {
     const size_t at = static_cast<size_t>(colour) * 6;
-    g.pc->WriteDac(colour, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
-                            Level(text[at + 4], text[at + 5])});
+    g.platform->WriteDac(colour, {Level(text[at], text[at + 1]), Level(text[at + 2], text[at + 3]),
+                                  Level(text[at + 4], text[at + 5])});
   }
 }
 
 void FillRect(Game& g, int x1, int y1, int x2, int y2, uint8_t colour) {
-  auto& vga = g.pc->Vga();
-  for (int y = std::max(0, y1); y <= std::min(199, y2); ++y)
-    for (int x = std::max(0, x1); x <= std::min(319, x2); ++x) vga[static_cast<size_t>(y * 320 + x)] = colour;
+  auto& vga = g.platform->Vga();
+  for (int y = std::max(0, y1); y <= std::min(kVgaHeight - 1, y2); ++y)
+    for (int x = std::max(0, x1); x <= std::min(kVgaWidth - 1, x2); ++x) vga[VgaOffset(x, y)] = colour;
 }
 
 void ShowRoomPictureByNumber(Game& g, int picture) {
@@ -81,22 +81,22 @@ void ShowRoomPictureByNumber(Game& g, int picture) {
   const bool valid = image[0] == 253 && (image[7] | image[8] << 8) == kRoomWidth * 8 &&
                      (image[9] | image[10] << 8) == kRoomHeight;
   if (!valid) return;
-  auto& vga = g.pc->Vga();
+  auto& vga = g.platform->Vga();
   for (int y = 0; y < kRoomHeight; ++y)
     for (int x = 0; x < kRoomWidth; ++x)
-      vga[static_cast<size_t>((kFrameY + y) * 320 + kFrameX + x)] =
+      vga[VgaOffset(kFrameX + x, kFrameY + y)] =
           image[static_cast<size_t>(kImageHeaderBytes + y * kRoomWidth + x)];
 }
 
 void ShowFullScreenPicture(Game& g, int number) {
   FadeOut(g);
-  g.pc->Vga().fill(0);
+  g.platform->Vga().fill(0);
   if (number < 1) return;
   const int block = kFontRecords + kRoomPictureRecords * kRoomPictures + kScreenRecords * (number - 1) + 1;
   LoadPalette(g, block);
   FadeOut(g);
-  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, 320 * 200);
-  std::copy(image.begin(), image.end(), g.pc->Vga().begin());
+  const std::vector<uint8_t> image = ReadRecords(g, block + kPaletteRecords, std::tuple_size_v<VgaPixels>);
+  std::copy(image.begin(), image.end(), g.platform->Vga().begin());
 }
 
 }  // namespace
@@ -126,23 +126,23 @@ void ShowPicture(Game& g, const std::string& name, int kind) {
 
 void FadeOut(Game& g) {
   for (int colour = 0; colour < 256; ++colour)
-    g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.pc->ReadDac(colour);
+    g.gfx.pictures.savedPalette[static_cast<size_t>(colour)] = g.platform->ReadDac(colour);
   const auto lower = [](uint8_t level) { return static_cast<uint8_t>(level > 0 ? level - 1 : 0); };
   // A fade that darkens no colour on the screen (a black screen, or a palette just loaded
   // under a cleared one) shows nothing: it runs its steps without waiting for the frames, so
   // a picture that follows appears at once instead of after a second of black.
   std::array<bool, 256> onScreen{};
-  for (const uint8_t pixel : g.pc->Vga()) onScreen[pixel] = true;
+  for (const uint8_t pixel : g.platform->Vga()) onScreen[pixel] = true;
   bool visible = false;
   for (int colour = 0; colour < 256; ++colour) {
-    const DacColour c = g.pc->ReadDac(colour);
+    const DacColour c = g.platform->ReadDac(colour);
     visible = visible || (onScreen[static_cast<size_t>(colour)] && (c.r | c.g | c.b) != 0);
   }
   for (int step = 0; step < kFadeSteps; ++step) {
-    if (visible) g.pc->WaitRetrace();
+    if (visible) g.platform->WaitRetrace();
     for (int colour = 0; colour < 256; ++colour) {
-      const DacColour c = g.pc->ReadDac(colour);
-      g.pc->WriteDac(colour, {lower(c.r), lower(c.g), lower(c.b)});
+      const DacColour c = g.platform->ReadDac(colour);
+      g.platform->WriteDac(colour, {lower(c.r), lower(c.g), lower(c.b)});
     }
   }
 }
@@ -152,11 +152,11 @@ void FadeIn(Game& g) {
     return static_cast<uint8_t>(level < target ? level + 1 : level);
   };
   for (int step = 0; step < kFadeSteps; ++step) {
-    g.pc->WaitRetrace();
+    g.platform->WaitRetrace();
     for (int colour = 0; colour < 256; ++colour) {
-      const DacColour c = g.pc->ReadDac(colour);
+      const DacColour c = g.platform->ReadDac(colour);
       const DacColour& to = g.gfx.pictures.savedPalette[static_cast<size_t>(colour)];
-      g.pc->WriteDac(colour, {raise(c.r, to.r), raise(c.g, to.g), raise(c.b, to.b)});
+      g.platform->WriteDac(colour, {raise(c.r, to.r), raise(c.g, to.g), raise(c.b, to.b)});
     }
   }
 }

@@ -31,9 +31,7 @@ constexpr std::array<Offset, 9> kSquare = {{
     {1, 0},
 }};
 
-bool OnScreen(int x, int y) { return x >= 0 && x < 320 && y >= 0 && y < 200; }
-
-uint8_t* Pixel(Game& g, int x, int y) { return &g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+uint8_t* Pixel(Game& g, int x, int y) { return &g.platform->Vga()[VgaOffset(x, y)]; }
 
 bool Present(const Game& g) { return g.settings.MousePresent != 0; }
 
@@ -94,7 +92,7 @@ void PointerSaveUnder(Game& g) {
   for (size_t i = 0; i < kSquare.size(); ++i) {
     const int x = m.PointerX + kSquare[i].dx;
     const int y = m.PointerY + kSquare[i].dy;
-    if (OnScreen(x, y)) m.UnderPointer[i] = *Pixel(g, x, y);
+    if (OnVgaScreen(x, y)) m.UnderPointer[i] = *Pixel(g, x, y);
   }
 }
 
@@ -105,7 +103,7 @@ void PointerDraw(Game& g) {
     const int x = g.mouse.PointerX + o.dx;
     const int y = g.mouse.PointerY + o.dy;
     const bool edge = (o.dx == 0) != (o.dy == 0);
-    if (OnScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColour : kPointerColour;
+    if (OnVgaScreen(x, y)) *Pixel(g, x, y) = edge ? kPointerEdgeColour : kPointerColour;
   }
 }
 
@@ -116,7 +114,7 @@ void PointerErase(Game& g) {
   for (size_t i = 0; i < kSquare.size(); ++i) {
     const int x = m.PointerX + kSquare[i].dx;
     const int y = m.PointerY + kSquare[i].dy;
-    if (OnScreen(x, y)) *Pixel(g, x, y) = m.UnderPointer[i];
+    if (OnVgaScreen(x, y)) *Pixel(g, x, y) = m.UnderPointer[i];
   }
 }
 
@@ -129,7 +127,7 @@ void PointerTrack(Game& g) {
 }
 
 void DiscardTypeAhead(Game& g) {
-  for (int i = 0; i < kTypeAheadKeys; ++i) g.pc->ReadKey();
+  for (int i = 0; i < kTypeAheadKeys; ++i) g.platform->ReadKey();
   for (int i = 0; i < kPendingClicks; ++i) MouseClicked(g);
 }
 

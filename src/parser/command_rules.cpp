@@ -134,7 +134,7 @@ void WriteWalkthrough(Game& g, size_t start) {
     text += WithoutTrailingBlanks(scramble::DescrambleLine(stored)) + "\r\n";
     return false;
   });
-  g.pc->CreateNewFile(g.pc->SavePath(kWalkthroughFile), text);
+  g.platform->CreateNewFile(g.platform->SavePath(kWalkthroughFile), text);
 }
 
 }  // namespace

@@ -90,8 +90,9 @@ bool AsksWhichOne(const std::string& reply) {
 // address anyone ("east door", "front door", "the syringe", "red", "3").
 bool IsAnswer(Game& g, const std::string& command) {
   if (command.empty() || command.find(',') != std::string::npos) return false;
-  const int direction = MovementDirection(g, command);
-  if (direction != 0) return command.find(' ') == std::string::npos && direction != 5 && direction != 6;
+  // Up and down are moves, never the answer to which one.
+  if (const int way = MovementDirection(g, command); way != direction::kNone)
+    return command.find(' ') == std::string::npos && way != direction::kUp && way != direction::kDown;
   return !IsBareLook(command) && !StartsWithVerb(g, command);
 }
 
@@ -168,8 +169,8 @@ Dispatched DispatchCommand(Game& g, std::string command) {
 
   // A death on arrival names the command as typed, one in a handler the working command.
   std::string named = working;
-  if (const int direction = MovementDirection(g, working); direction != 0) {
-    Move(g, direction, raw);
+  if (const int way = MovementDirection(g, working); way != direction::kNone) {
+    Move(g, way, raw);
     named = raw;
   } else if (IsBareLook(working)) {
     ShowRoom(g, CurrentRoom(g));
@@ -275,8 +276,8 @@ std::string SaveDescription(Game& g, int room) {
 // From the wall clock: the virtual clock of the plain and headless front ends runs ahead with
 // every pause and tune.
 std::string SaveTimeStamp(Game& g) {
-  const int seconds = static_cast<int>(g.pc->WallTimeOfDay());
-  const std::string date = g.pc->DateText();  // MM-DD-YYYY
+  const int seconds = static_cast<int>(g.platform->WallTimeOfDay());
+  const std::string date = g.platform->DateText();  // MM-DD-YYYY
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%02d:%02d on ", seconds / 3600 % 24, seconds / 60 % 60);
   if (date.size() < 10) return stamp;

@@ -48,7 +48,7 @@ int Ask(Game& g, const std::string& question, int kind) {
   return answer;
 }
 
-std::string SaveFilePath(Game& g) { return g.pc->SavePath(kSaveFileName); }
+std::string SaveFilePath(Game& g) { return g.platform->SavePath(kSaveFileName); }
 
 SaveRecord LiveWorld(const GameState& s) {
   SaveRecord r;
@@ -76,14 +76,14 @@ void LoadWorld(Game& g, const SaveRecord& record) {
 
 bool WriteRecord(Game& g, int n, const SaveRecord& record) {
   const std::string bytes = EncodeSaveRecord(record);
-  return !bytes.empty() && WriteSaveRecord(*g.pc, SaveFilePath(g), n, bytes);
+  return !bytes.empty() && WriteSaveRecord(*g.platform, SaveFilePath(g), n, bytes);
 }
 
 // What a saved position holds. Never written (past the end of the file, or no file) is empty.
 enum class Held { kEmpty, kGame, kDamaged, kUnreadable };
 Held ReadPosition(Game& g, int n, SaveRecord& record) {
   std::string bytes;
-  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), n, bytes))
+  if (!ReadSaveRecord(*g.platform, SaveFilePath(g), n, bytes))
     return FileExists(g, kSaveFileName) == 0 ? Held::kEmpty : Held::kUnreadable;
   if (bytes == std::string(kSaveRecordSize, '\0')) return Held::kEmpty;
   return DecodeSaveRecord(bytes, record) ? Held::kGame : Held::kDamaged;
@@ -149,7 +149,7 @@ void WriteUndoRecord(Game& g, const std::string& text) {
   SaveRecord record = CommittedWorld(s);
   record.description = text;
   const std::string bytes = EncodeSaveRecord(record);
-  if (!bytes.empty() && WriteSaveRecord(*g.pc, SaveFilePath(g), slot + kSavePositions, bytes)) {
+  if (!bytes.empty() && WriteSaveRecord(*g.platform, SaveFilePath(g), slot + kSavePositions, bytes)) {
     s.undoWritten[static_cast<size_t>(slot)] = bytes;
     s.undoHash[static_cast<size_t>(slot)] = RecordHash(slot, bytes);
     s.undoRingIndex = static_cast<int16_t>(slot);
@@ -172,7 +172,7 @@ bool LoadUndoRecord(Game& g) {
     return false;
   }
   std::string bytes;
-  if (!ReadSaveRecord(*g.pc, SaveFilePath(g), s.undoRingIndex + kSavePositions, bytes)) {
+  if (!ReadSaveRecord(*g.platform, SaveFilePath(g), s.undoRingIndex + kSavePositions, bytes)) {
     ShowReply(g, "`2An error exists in the undo information. Cannot undo the last move.");
     return false;
   }
@@ -211,7 +211,7 @@ int SaveGame(Game& g, const std::string& command, std::string description) {
     return 1;
   }
   Tune(g, "#F$C");
-  if (const std::string why = g.pc->SavesNotKept(); !why.empty()) {
+  if (const std::string why = g.platform->SavesNotKept(); !why.empty()) {
     // The record is only in this run's copy of the file: the player is not told it was saved.
     ShowReply(g, "`2Game held as #" + std::to_string(n) +
                      " until the game is closed. To restore it, type `0LOAD.`2");
@@ -299,7 +299,7 @@ int UndoCommand(Game& g, const std::string& command) {
 }
 
 int FileExists(Game& g, const std::string& name) {
-  return g.pc->ProbeFile(g.pc->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
+  return g.platform->ProbeFile(g.platform->SavePath(name)) == FileStatus::kMissing ? 0 : 1;
 }
 
 int AutoSave(Game& g) {
@@ -333,7 +333,7 @@ int AutoSaveBeforeQuit(Game& g) {
 void ForgetAutosave(Game& g) {
   g.state.autosaveDue = false;
   if (FileExists(g, kSaveFileName) == 1)
-    WriteSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, std::string(kSaveRecordSize, '\0'));
+    WriteSaveRecord(*g.platform, SaveFilePath(g), kAutosaveRecord, std::string(kSaveRecordSize, '\0'));
 }
 
 namespace {
@@ -347,7 +347,7 @@ void RestoreUndoRing(Game& g, const SaveRecord& autosave) {
   const auto count = static_cast<int>(named / kFingerprintSpan);
   if (newest < 1 || newest > kUndoSlots || count < 1 || count > kUndoSlots) return;
   std::string ring;
-  if (!ReadSaveRecords(*g.pc, SaveFilePath(g), kSavePositions + 1, kUndoSlots, ring)) return;
+  if (!ReadSaveRecords(*g.platform, SaveFilePath(g), kSavePositions + 1, kUndoSlots, ring)) return;
   std::array<std::string, kUndoSlots + 1> written;
   std::array<uint32_t, kUndoSlots + 1> hash{};
   uint32_t sum = 0;
@@ -403,7 +403,7 @@ int ContinueFromAutosave(Game& g, std::string& note) {
   std::string bytes;
   SaveRecord record;
   const bool left =
-      ReadSaveRecord(*g.pc, SaveFilePath(g), kAutosaveRecord, bytes) && DecodeSaveRecord(bytes, record);
+      ReadSaveRecord(*g.platform, SaveFilePath(g), kAutosaveRecord, bytes) && DecodeSaveRecord(bytes, record);
   // A new game has nothing to keep until its first move.
   g.state.autosaveDue = false;
   if (!left) return 0;

@@ -43,6 +43,15 @@ inline std::string Extended(uint8_t scan) { return std::string(1, '\0') + static
 inline constexpr double kTickSeconds = 65536.0 / 1193182.0;
 
 // One DAC entry: three 6-bit levels.
+// The VGA screen of mode 13h: one byte, a palette index, for each pixel, row after row.
+inline constexpr int kVgaWidth = 320, kVgaHeight = 200;
+using VgaPixels = std::array<uint8_t, static_cast<size_t>(kVgaWidth) * kVgaHeight>;
+constexpr bool OnVgaScreen(int x, int y) { return x >= 0 && x < kVgaWidth && y >= 0 && y < kVgaHeight; }
+// Where pixel (x, y) of the screen lies in VgaPixels.
+constexpr size_t VgaOffset(int x, int y) {
+  return static_cast<size_t>(y) * kVgaWidth + static_cast<size_t>(x);
+}
+
 struct DacColour {
   uint8_t r = 0, g = 0, b = 0;
 };
@@ -168,8 +177,8 @@ class Platform {
   bool InVgaMode() const { return vgaMode_; }
   // The video memory is taken on first use: the text-mode front ends never touch its 64,000
   // bytes, which would otherwise be faulted in at every start.
-  std::array<uint8_t, 320 * 200>& Vga() {
-    if (vga_ == nullptr) vga_ = std::make_unique<std::array<uint8_t, 320 * 200>>();
+  VgaPixels& Vga() {
+    if (vga_ == nullptr) vga_ = std::make_unique<VgaPixels>();
     return *vga_;
   }
   DacColour ReadDac(int index) const { return dac_[static_cast<size_t>(index & 255)]; }
@@ -267,7 +276,7 @@ class Platform {
 
   TextScreen text_;
   bool vgaMode_ = false;
-  std::unique_ptr<std::array<uint8_t, 320 * 200>> vga_;
+  std::unique_ptr<VgaPixels> vga_;
   std::array<DacColour, 256> dac_{};
   std::string dataDir_ = ".";
   std::string saveDir_ = ".";

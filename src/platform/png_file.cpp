@@ -60,8 +60,7 @@ bool WriteTextScreenPng(const std::string& path, const TextScreen& text) {
   return WriteRgbPng(path, kWidth, kHeight, rgb);
 }
 
-bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
-                 const std::array<DacColour, 256>& dac) {
+bool WriteVgaPng(const std::string& path, const VgaPixels& pixels, const std::array<DacColour, 256>& dac) {
   std::array<uint8_t, 256 * 3> colormap{};
   for (size_t i = 0; i < dac.size(); ++i) {
     colormap[3 * i] = DacLevelTo8Bit(dac[i].r);
@@ -70,11 +69,11 @@ bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& 
   }
   png_image image;
   std::memset(&image, 0, sizeof image);
-  image.width = 320;
-  image.height = 200;
+  image.width = kVgaWidth;
+  image.height = kVgaHeight;
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = 256;
-  return WritePng(path, image, pixels.data(), 320, colormap.data());
+  return WritePng(path, image, pixels.data(), kVgaWidth, colormap.data());
 }
 
 }  // namespace qv

@@ -16,8 +16,7 @@ bool WriteRgbPng(const std::string& path, int width, int height, const std::vect
 
 // The 320 x 200 screen, its colour indexes shown through the DAC. False when the file cannot
 // be written.
-bool WriteVgaPng(const std::string& path, const std::array<uint8_t, 320 * 200>& pixels,
-                 const std::array<DacColour, 256>& dac);
+bool WriteVgaPng(const std::string& path, const VgaPixels& pixels, const std::array<DacColour, 256>& dac);
 
 // The 80 x 25 text screen in the 8 x 8 text font, each pixel row shown twice (640 x 400, the
 // shape of the screen on a monitor), blinking text shown. False when the file cannot be written.

@@ -60,7 +60,15 @@ void DrawTextScreen(const TextScreen& text, bool blinkShown, PixelOrder order, u
     }
 }
 
-void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text,
+double FramePacer::Wake(double wake, double now, bool changed, bool textBlinks) const {
+  if (changed) wake = std::min(wake, lastShown_ + kFrameSeconds);
+  if (textBlinks) wake = std::min(wake, NextBlinkTurnAfter(now));
+  return wake;
+}
+
+double FramePacer::NextRetrace(double now) { return (std::floor(now / kFrameSeconds) + 1) * kFrameSeconds; }
+
+void ShownScreen::ChangedRows(bool vgaMode, const VgaPixels& vga, const Dac& dac, const TextScreen& text,
                               bool blinkShown, int& first, int& last) const {
   first = 0;
   last = kVgaHeight - 1;
@@ -79,7 +87,7 @@ void ShownScreen::ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, cons
   while (last > first && !rowChanged(last)) --last;
 }
 
-void ShownScreen::Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text,
+void ShownScreen::Remember(bool vgaMode, const VgaPixels& vga, const Dac& dac, const TextScreen& text,
                            bool blinkShown) {
   vga_ = vga;
   dac_ = dac;

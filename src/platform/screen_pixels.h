@@ -10,7 +10,6 @@
 
 namespace qv {
 
-inline constexpr int kVgaWidth = 320, kVgaHeight = 200;
 // The text screen drawn with 8×8 cells.
 inline constexpr int kTextCellWidth = 8, kTextCellHeight = 8;
 inline constexpr int kTextPixelsWidth = TextScreen::kCols * kTextCellWidth;    // 640
@@ -29,9 +28,8 @@ inline uint8_t DacLevelTo8Bit(uint8_t level) {
 uint32_t DacPixel(const DacColour& c, PixelOrder order);
 
 // Rows firstRow..lastRow of the VGA screen through the palette into out (320×200 pixels).
-void DrawVgaRows(const std::array<uint8_t, kVgaWidth * kVgaHeight>& vga,
-                 const std::array<DacColour, 256>& dac, int firstRow, int lastRow, PixelOrder order,
-                 uint32_t* out);
+void DrawVgaRows(const VgaPixels& vga, const std::array<DacColour, 256>& dac, int firstRow, int lastRow,
+                 PixelOrder order, uint32_t* out);
 
 // Blinking text (attribute bit 7) is shown and hidden in turns of this long: about 2 Hz.
 inline constexpr double kBlinkSeconds = 0.25;
@@ -44,22 +42,41 @@ double NextBlinkTurnAfter(double seconds);
 // cells show only their background unless blinkShown.
 void DrawTextScreen(const TextScreen& text, bool blinkShown, PixelOrder order, uint32_t* out);
 
+// The 70 Hz frames in which the window and the page show the screen: a change goes out once a
+// frame has passed since the last one shown, and a wait for the retrace ends at the next frame
+// boundary.
+class FramePacer {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 70.0;
+
+  // Whether a frame may be shown at `now` (seconds, on the front end's clock).
+  bool Due(double now) const { return now - lastShown_ >= kFrameSeconds - 1e-4; }
+  void Shown(double now) { lastShown_ = now; }
+  // When an idle wait meant to end at `wake` must end instead: at the frame that shows a change
+  // not shown yet, or at the next turn of blinking text on the text screen.
+  double Wake(double wake, double now, bool changed, bool textBlinks) const;
+  // The next vertical retrace after `now`.
+  static double NextRetrace(double now);
+
+ private:
+  double lastShown_ = -1;
+};
+
 // What a front end last showed, to tell which rows of the screen changed since.
 class ShownScreen {
  public:
-  using Vga = std::array<uint8_t, kVgaWidth * kVgaHeight>;
   using Dac = std::array<DacColour, 256>;
 
   // The rows changed since Remember, as first..last (first > last: none): all of them after
   // ForceRedraw, a change of mode or palette, or any change of the text screen (its cursor
   // included, and its blinking text due to show or hide); otherwise the VGA rows that differ.
-  void ChangedRows(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown,
-                   int& first, int& last) const;
-  void Remember(bool vgaMode, const Vga& vga, const Dac& dac, const TextScreen& text, bool blinkShown);
+  void ChangedRows(bool vgaMode, const VgaPixels& vga, const Dac& dac, const TextScreen& text,
+                   bool blinkShown, int& first, int& last) const;
+  void Remember(bool vgaMode, const VgaPixels& vga, const Dac& dac, const TextScreen& text, bool blinkShown);
   void ForceRedraw() { forceRedraw_ = true; }
 
  private:
-  Vga vga_{};
+  VgaPixels vga_{};
   Dac dac_{};
   uint64_t textVersion_ = ~0ULL;
   bool vgaMode_ = false;

@@ -20,7 +20,6 @@ namespace {
 // The command line shows 45 characters; a longer line scrolls sideways to keep its end in view.
 constexpr size_t kVisibleTypedLine = 45;
 constexpr int kRefusalFrames = 6;  // how long the frame goes dark for a refused key (70 Hz frames)
-constexpr size_t kMaxHistory = 60;
 constexpr int kLineX = 5, kLineY = 189, kCellWidth = 6;
 constexpr int kLineInk = 255;
 constexpr double kBlinkSeconds = 0.1;
@@ -42,9 +41,10 @@ struct ScrollButtons {
   Button lineUp, lineDown;
   int trackTop, trackBottom;
 };
+constexpr int kBarX1 = 310, kBarX2 = 316;  // the scroll bars' column
 constexpr ScrollButtons kScrollButtons[2] = {
-    {1, {310, 17, 316, 23}, {310, 106, 316, 112}, 25, 104},
-    {2, {310, 120, 316, 126}, {310, 174, 316, 180}, 128, 172},
+    {pane::kDescription, {kBarX1, 17, kBarX2, 23}, {kBarX1, 106, kBarX2, 112}, 25, 104},
+    {pane::kMessages, {kBarX1, 120, kBarX2, 126}, {kBarX1, 174, kBarX2, 180}, 128, 172},
 };
 
 void ClearCell(Game& g, int x) { FillBox(g, x, kLineY, x + 4, kLineY + 6, kCommandLineBackground); }
@@ -79,13 +79,13 @@ std::string ReadCommandText(Game& g) {
   PrintColored(g, "`%Your Command: ");
   if (g.settings.MonoText == 1) {
     PrintColored(g, "`7`7");
-    g.pc->Text().SetColour(7, 0);
+    g.platform->Text().SetColour(7, 0);
   }
   std::string line = std::exchange(g.prompt.TypedAhead, {});
   if (std::exchange(g.prompt.TypedAheadEntered, false)) {
     // Typed during the last line's pauses and already ended with Enter: shown as typed.
     EchoTypedCommand(g, line);
-    AddLineHistory(g, 1, line);
+    g.text.history.Add(line);
     return line;
   }
   line = EditLine(g, kMaxCommandLine, line, '9', 1, g.settings.MsgWidth - 20);
@@ -103,7 +103,7 @@ bool EditTypedLine(Game& g, std::string key) {
     // The line is full: the key is refused with the click and a blink of the line's frame.
     if (RefuseKey(g)) {
       DrawAreaFrame(g, pane::kCommandLine, 0);
-      for (int frame = 0; frame < kRefusalFrames; ++frame) g.pc->WaitRetrace();
+      for (int frame = 0; frame < kRefusalFrames; ++frame) g.platform->WaitRetrace();
       DrawAreaFrame(g, pane::kCommandLine, 1);
     }
   } else if (!extended && code >= 32) {
@@ -135,62 +135,45 @@ bool EditTypedLine(Game& g, std::string key) {
   return false;
 }
 
-std::string ReadCommandGraphic(Game& g, int kind) {
+std::string ReadCommandGraphic(Game& g, int focus) {
   PromptState& s = g.prompt;
-  PaneInput in{.focus = kind};
+  PaneInput in{.focus = focus};
   DrawAreaFrame(g, in.focus, 1);
   for (int i = 0; i < 3; ++i) MouseClicked(g);
   ShowPointer(g);
-  s.HistoryPos = static_cast<int>(s.CommandHistory.size()) + 1;
-  s.SavedLine.clear();
+  g.text.history.StartBrowsing();
   s.TypedLine = std::exchange(s.TypedAhead, {});
   DrawTypedLine(g);
-  in.noted = g.pc->Elapsed();
+  in.noted = g.platform->Elapsed();
   std::string result;
   if (std::exchange(s.TypedAheadEntered, false)) {
     // Typed during the last line's pauses and already ended with Enter.
     result = s.TypedLine;
-    AddCommandHistory(g, result);
+    g.text.history.Add(result);
     ClearCommandLine(g);
     DrawAreaFrame(g, in.focus, 0);
     return result;
   }
-  for (;;) {
-    PointerTrack(g);
-    if (ButtonDue(g, in)) {
-      if (HandlePaneClick(g, 1) != 0 && !s.TypedLine.empty()) {
-        result = s.TypedLine;
-        AddCommandHistory(g, result);
-        PointerErase(g);
-        break;
-      }
-      NoteButtonActed(g, in);
-    }
-    BlinkTextCursor(g, s.CursorX, kCommandLineBackground);
-    ScrollWithWheel(g);
-    BlinkDownArrows(g);
-    std::string key = g.pc->ReadKey();
-    if (key.empty()) {
-      g.pc->IdleUntil(NextPaneInputChange(g, in, s.CursorX));
-      continue;
-    }
-    if (g.settings.KeyClick == 1) g.pc->KeyClick();
-    PointerErase(g);
-    key = ApplyFocusKeys(g, in, std::move(key));
-    if (key == kCommandLineRedrawn) {
-      ShowPointer(g);
-      continue;
-    }
-    if (!key.empty()) {
-      MoveFocus(g, in.focus, pane::kCommandLine);
-      if (EditTypedLine(g, key)) {
-        result = s.TypedLine;
-        AddCommandHistory(g, result);
-        break;
-      }
-    }
-    ShowPointer(g);
-  }
+  // Enter, by key or button, submits a line that is not empty; Quit submits "QUIT".
+  const auto submit = [&g, &result] {
+    result = g.prompt.TypedLine;
+    g.text.history.Add(result);
+  };
+  RunPaneInput(g, in, true,
+               {.cursorX = [&s] { return s.CursorX; },
+                .clicked =
+                    [&](PaneClick click) {
+                      if (click == PaneClick::kNone || s.TypedLine.empty()) return false;
+                      submit();
+                      PointerErase(g);
+                      return true;
+                    },
+                .typed =
+                    [&](const std::string& key) {
+                      if (!EditTypedLine(g, key)) return false;
+                      submit();
+                      return true;
+                    }});
   ClearCommandLine(g);
   DrawAreaFrame(g, in.focus, 0);
   return result;
@@ -200,9 +183,9 @@ std::string ReadCommandGraphic(Game& g, int kind) {
 
 void EchoTypedCommand(Game& g, const std::string& command) {
   // The player typed it, so the text stream leaves its echo out where the terminal showed it.
-  g.pc->Stream().TypingBegins();
+  g.platform->Stream().TypingBegins();
   PrintColored(g, "`%`9" + command);
-  g.pc->Stream().TypingEnds();
+  g.platform->Stream().TypingEnds();
   PrintColored(g, "\r");
 }
 
@@ -213,12 +196,12 @@ void MoveFocus(Game& g, int& focus, int pane) {
   DrawAreaFrame(g, focus, 1);
 }
 
-std::string ReadCommand(Game& g, int kind) {
-  if (g.settings.DisplayMode == display::kGraphic) return ReadCommandGraphic(g, kind);
+std::string ReadCommand(Game& g, int focus) {
+  if (g.settings.DisplayMode == display::kGraphic) return ReadCommandGraphic(g, focus);
   return ReadCommandText(g);
 }
 
-std::string HandlePaneKey(Game& g, int pane, std::string key) {
+std::optional<std::string> HandlePaneKey(Game& g, int pane, std::string key) {
   if (key.size() != 2 || key[0] != '\0') return key;
   const auto code = static_cast<uint8_t>(key.back());
   if (pane == pane::kDescription || pane == pane::kMessages) {
@@ -226,54 +209,47 @@ std::string HandlePaneKey(Game& g, int pane, std::string key) {
       case key::kScanDown:
       case key::kScanRight:
         ShowPane(g, pane_action::kLineForward, pane);
-        return {};
+        return std::nullopt;
       case key::kScanUp:
       case key::kScanLeft:
         ShowPane(g, pane_action::kLineBack, pane);
-        return {};
+        return std::nullopt;
       case key::kScanPageDown:
         ShowPane(g, pane_action::kPageForward, pane);
-        return {};
+        return std::nullopt;
       case key::kScanPageUp:
         ShowPane(g, pane_action::kPageBack, pane);
-        return {};
+        return std::nullopt;
       default:
         return key;
     }
   }
   if (pane != pane::kCommandLine) return key;
-  PromptState& s = g.prompt;
-  const int count = static_cast<int>(s.CommandHistory.size());
-  if (code == key::kScanUp && count > 0 && s.HistoryPos > 1) {
-    if (s.HistoryPos == count + 1) s.SavedLine = s.TypedLine;
-    s.HistoryPos = std::max(1, std::min(s.HistoryPos, count + 1) - 1);
-    ReplaceTypedLine(g, s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
-    return kCommandLineRedrawn;
-  }
-  if (code == key::kScanDown && count > 0 && s.HistoryPos < count + 1) {
-    s.HistoryPos = std::min(count + 1, std::max(s.HistoryPos, 0) + 1);
-    ReplaceTypedLine(
-        g, s.HistoryPos == count + 1 ? s.SavedLine : s.CommandHistory[static_cast<size_t>(s.HistoryPos - 1)]);
-    return kCommandLineRedrawn;
-  }
-  return key;
+  const std::string* recalled = code == key::kScanUp     ? g.text.history.Back(g.prompt.TypedLine)
+                                : code == key::kScanDown ? g.text.history.Forward()
+                                                         : nullptr;
+  if (recalled == nullptr) return key;
+  ReplaceTypedLine(g, *recalled);
+  return std::nullopt;
 }
 
-int HandlePaneClick(Game& g, int historyButtons) {
+PaneClick HandlePaneClick(Game& g, bool historyButtons) {
   // The position is read afresh for each button, as the pointer may move between the tests.
   const auto over = [&g](const Button& b) { return Over(b, MouseX(g), MouseY(g)); };
   if (over(kQuitButton)) {
     g.prompt.TypedLine = "QUIT";
-    return 2;
+    return PaneClick::kQuit;
   }
   for (const ScrollButtons& sb : kScrollButtons) {
-    if (over(sb.lineUp)) ScrollWithPointer(g, 2, sb.pane);
-    if (over(sb.lineDown)) ScrollWithPointer(g, 1, sb.pane);
-    if (over({310, sb.trackTop, 316, ScrollThumbTop(g, sb.pane)})) ScrollWithPointer(g, 4, sb.pane);
-    if (over({310, ScrollThumbBottom(g, sb.pane), 316, sb.trackBottom})) ScrollWithPointer(g, 3, sb.pane);
+    if (over(sb.lineUp)) ScrollWithPointer(g, pane_action::kLineBack, sb.pane);
+    if (over(sb.lineDown)) ScrollWithPointer(g, pane_action::kLineForward, sb.pane);
+    if (over({kBarX1, sb.trackTop, kBarX2, ScrollThumbTop(g, sb.pane)}))
+      ScrollWithPointer(g, pane_action::kPageBack, sb.pane);
+    if (over({kBarX1, ScrollThumbBottom(g, sb.pane), kBarX2, sb.trackBottom}))
+      ScrollWithPointer(g, pane_action::kPageForward, sb.pane);
   }
-  if (over(kEnterButton)) return 1;
-  if (historyButtons == 1) {
+  if (over(kEnterButton)) return PaneClick::kEnter;
+  if (historyButtons) {
     const auto browse = [&g](uint8_t scan) {
       PointerErase(g);
       HandlePaneKey(g, pane::kCommandLine, key::Extended(scan));
@@ -282,12 +258,12 @@ int HandlePaneClick(Game& g, int historyButtons) {
     if (over(kHistoryForward)) browse(key::kScanDown);
     if (over(kHistoryBack)) browse(key::kScanUp);
   }
-  return 0;
+  return PaneClick::kNone;
 }
 
 void BlinkTextCursor(Game& g, int x, int background) {
   PromptState& s = g.prompt;
-  const double now = g.pc->Elapsed();
+  const double now = g.platform->Elapsed();
   if (now - s.BlinkTime <= kBlinkSeconds) return;
   // Only inside the typing area: past it lie the Enter and history buttons.
   if (x + 4 > kLineAreaRight) return;
@@ -304,14 +280,6 @@ void BlinkTextCursor(Game& g, int x, int background) {
 double NextCursorBlink(Game& g, int x) {
   if (x + 4 > kLineAreaRight) return std::numeric_limits<double>::infinity();
   return g.prompt.BlinkTime + kBlinkSeconds;
-}
-
-void AddCommandHistory(Game& g, std::string line) {
-  std::vector<std::string>& h = g.prompt.CommandHistory;
-  if (line.empty()) return;
-  if (!h.empty() && UpperCase(h.back()) == UpperCase(line)) return;
-  if (h.size() >= kMaxHistory) h.erase(h.begin());
-  h.push_back(std::move(line));
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "graphics/graphics.h"
 #include "mouse/mouse.h"
@@ -31,7 +32,7 @@ bool ButtonDue(Game& g, PaneInput& in) {
     in.holding = false;
     return false;
   }
-  if (in.holding && g.pc->Elapsed() - in.noted < in.repeatDelay / 100.0) return false;
+  if (in.holding && g.platform->Elapsed() - in.noted < in.repeatDelay / 100.0) return false;
   const int area = AreaAtPointer(g);
   if (area != 0 && area != in.focus) {
     PointerErase(g);
@@ -44,7 +45,7 @@ bool ButtonDue(Game& g, PaneInput& in) {
 void NoteButtonActed(Game& g, PaneInput& in) {
   in.repeatDelay = in.holding ? kNextRepeats : kFirstRepeat;
   in.holding = true;
-  in.noted = g.pc->Elapsed();
+  in.noted = g.platform->Elapsed();
 }
 
 void ScrollWithWheel(Game& g) {
@@ -59,7 +60,7 @@ void ScrollWithWheel(Game& g) {
 }
 
 void BlinkDownArrows(Game& g) {
-  const bool litHalf = static_cast<long>(g.pc->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
+  const bool litHalf = static_cast<long>(g.platform->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
   for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
     bool& shown = g.prompt.downArrowLit[static_cast<size_t>(pane - 1)];
@@ -78,22 +79,49 @@ double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
   bool arrows = g.prompt.downArrowLit[0] || g.prompt.downArrowLit[1];
   for (const int pane : {pane::kDescription, pane::kMessages}) arrows = arrows || PaneHasMoreBelow(g, pane);
   if (arrows) {
-    const double halves = std::floor(g.pc->Elapsed() / kArrowBlinkSeconds) + 1;
+    const double halves = std::floor(g.platform->Elapsed() / kArrowBlinkSeconds) + 1;
     next = std::min(next, halves * kArrowBlinkSeconds);
   }
   return next;
 }
 
-std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {
+std::optional<std::string> ApplyFocusKeys(Game& g, PaneInput& in, std::string key) {
+  // Tab goes description, messages, command line and round again; Shift+Tab the other way.
   if (key == std::string(1, key::kTab)) {
-    MoveFocus(g, in.focus, in.focus % 3 + 1);
-    return {};
+    MoveFocus(g, in.focus, in.focus == pane::kCommandLine ? pane::kDescription : in.focus + 1);
+    return std::nullopt;
   }
   if (key == key::Extended(key::kScanShiftTab)) {
-    MoveFocus(g, in.focus, (in.focus + 1) % 3 + 1);
-    return {};
+    MoveFocus(g, in.focus, in.focus == pane::kDescription ? pane::kCommandLine : in.focus - 1);
+    return std::nullopt;
   }
   return HandlePaneKey(g, in.focus, std::move(key));
+}
+
+void RunPaneInput(Game& g, PaneInput& in, bool historyButtons, const PaneInputSteps& steps) {
+  for (;;) {
+    PointerTrack(g);
+    if (ButtonDue(g, in)) {
+      if (steps.clicked(HandlePaneClick(g, historyButtons))) return;
+      NoteButtonActed(g, in);
+    }
+    const int cursorX = steps.cursorX();
+    BlinkTextCursor(g, cursorX, kCommandLineBackground);
+    ScrollWithWheel(g);
+    BlinkDownArrows(g);
+    std::string key = g.platform->ReadKey();
+    if (key.empty()) {
+      g.platform->IdleUntil(NextPaneInputChange(g, in, cursorX));
+      continue;
+    }
+    if (g.settings.KeyClick == 1) g.platform->KeyClick();
+    PointerErase(g);
+    if (const std::optional<std::string> left = ApplyFocusKeys(g, in, std::move(key))) {
+      MoveFocus(g, in.focus, pane::kCommandLine);
+      if (steps.typed(*left)) return;
+    }
+    ShowPointer(g);
+  }
 }
 
 }  // namespace qv

@@ -1,9 +1,11 @@
-// What the two graphic input loops (the command line and the questions on it) share: the
-// focus frame, moved by the pointer and by Tab and Shift+Tab; the keys that scroll the focused
-// pane; and the left button, whose press acts at once and, held, again after a pause and then
-// quickly.
+// The graphic input loop that the command line and the questions on it share: the focus frame,
+// moved by the pointer and by Tab and Shift+Tab; the keys that scroll the focused pane; the
+// scroll, Enter, Quit and history buttons; and the left button, whose press acts at once and,
+// held, again after a pause and then quickly.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "game.h"
@@ -43,8 +45,31 @@ void BlinkDownArrows(Game& g);
 // until then or until input.
 double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX);
 
-// Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Answers the key when
-// it is not used up, "" when it was, or kCommandLineRedrawn.
-std::string ApplyFocusKeys(Game& g, PaneInput& in, std::string key);
+// Applies a key to the pane with the focus: nothing when the pane used it up (it scrolled, or a
+// history line was recalled over the command line), else the key, left to the command line.
+std::optional<std::string> HandlePaneKey(Game& g, int pane, std::string key);
+
+// What a click on the buttons under the pointer ended: nothing (the scroll and history buttons
+// act, and the input goes on), or the Enter or the Quit button was hit. Quit leaves "QUIT" in
+// the typed line.
+enum class PaneClick { kNone, kEnter, kQuit };
+PaneClick HandlePaneClick(Game& g, bool historyButtons);
+
+// Tab and Shift+Tab move the focus; the pane keys scroll the focused pane. Nothing when the key
+// was used up, else the key.
+std::optional<std::string> ApplyFocusKeys(Game& g, PaneInput& in, std::string key);
+
+// What the loop's owner does with the input; a step that answers true ends the loop.
+struct PaneInputSteps {
+  std::function<int()> cursorX;  // where the text cursor blinks on the command line
+  // A click of the left button, once the buttons under the pointer acted (kNone also when a
+  // scroll or history button did). The pointer is still shown.
+  std::function<bool(PaneClick)> clicked;
+  // A key the panes left over; the focus has moved to the command line and the pointer is hidden.
+  std::function<bool(const std::string&)> typed;
+};
+
+// Runs the graphic input loop until a step ends it. The history buttons act when historyButtons.
+void RunPaneInput(Game& g, PaneInput& in, bool historyButtons, const PaneInputSteps& steps);
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 // click cuts short.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game.h"
@@ -11,20 +12,12 @@
 namespace qv {
 
 // ---- command prompt ----
-std::string ReadCommand(Game& g, int kind);
-// What HandlePaneKey answers when the command line was replaced and redrawn.
-inline const std::string kCommandLineRedrawn = std::string("\0\xff", 2);
-// Applies a key to the pane with the focus: the key when it is not used up, "" when it was,
-// or kCommandLineRedrawn.
-std::string HandlePaneKey(Game& g, int pane, std::string key);
-// The buttons under the pointer: scrolls and browses the history; 1 when Quit or Enter was hit
-// (Quit leaves "QUIT" in the typed line).
-int HandlePaneClick(Game& g, int historyButtons);
+// focus: the pane (pane::) whose frame is highlighted when the graphic command line opens.
+std::string ReadCommand(Game& g, int focus);
 void BlinkTextCursor(Game& g, int x, int background);
 // When the command-line cursor at x next turns (on the Elapsed clock); infinity when it does
 // not blink there.
 double NextCursorBlink(Game& g, int x);
-void AddCommandHistory(Game& g, std::string line);
 // Moves the input focus (the highlighted frame) to another pane.
 void MoveFocus(Game& g, int& focus, int pane);
 

@@ -1,20 +1,15 @@
-// State of the player's input that lives for the whole run: the graphic command line, its
-// command history and the panes' blinking arrows.
+// State of the player's input that lives for the whole run: the graphic command line and the
+// panes' blinking arrows. The command history is the line editor's (TextlibState).
 #pragma once
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace qv {
 
 struct PromptState {
-  // The graphic command line keeps its own history, separate from the text-mode line editor's.
-  std::vector<std::string> CommandHistory;
-
-  // The graphic command line: the text typed so far, where the next character goes, the line
-  // kept while the history is browsed, the history position (count + 1 is the line being
-  // typed) and the blinking cursor's state and time of its last change.
+  // The graphic command line: the text typed so far, where the next character goes, and the
+  // blinking cursor's state and time of its last change.
   std::string TypedLine;
   // Keys typed during the pauses between the commands of one line, kept for the next command
   // line to start with; once the player ends them with Enter, that line is complete and runs as
@@ -22,8 +17,6 @@ struct PromptState {
   std::string TypedAhead;
   bool TypedAheadEntered = false;
   int CursorX = 5;
-  std::string SavedLine;
-  int HistoryPos = 1;
   int BlinkState = 0;
   double BlinkTime = 0;
   // The line-down arrows of panes 1 and 2 as drawn now: lit while the pane holds lines below

@@ -11,33 +11,8 @@ namespace qv {
 namespace {
 
 constexpr int kQuestionX = 6, kQuestionY = 189, kQuestionColour = 250;
-
-// The answer a key gives to a question of the kind on the graphic command line; -1 when the
-// key is no answer and the question stays open.
-int AnswerForKey(int kind, const std::string& key) {
-  if (key.size() != 1) return -1;
-  const char c = key[0];
-  const bool escape = c == key::kEscape;
-  switch (kind) {
-    case question::kYesNo:
-      if (c == 'y' || c == 'Y') return 1;
-      if (c == 'n' || c == 'N' || escape) return 0;
-      return -1;
-    case question::kDigit:
-      if (c >= '1' && c <= '9') return c - '0';
-      if (c == '0' || escape) return 0;
-      return -1;
-    case question::kDeathMenu:
-      if (c == 'q' || c == 'Q' || escape) return death_choice::kQuit;
-      if (c == 'u' || c == 'U') return death_choice::kUndo;
-      if (c == 'r' || c == 'R') return death_choice::kRestore;
-      if (c == 's' || c == 'S') return death_choice::kStartOver;
-      return -1;
-    default:
-      if (c == key::kEnter || escape) return kind == question::kAcknowledge ? 1 : 0;
-      return -1;
-  }
-}
+// The pause after a question answered with a button, which a key or a click cuts short.
+constexpr double kAfterButtonSeconds = 0.75;
 
 // The answer the Enter button (enter) or the Quit button gives to a question of the kind.
 int AnswerForButton(int kind, bool enter) {
@@ -67,40 +42,28 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
   // A button still held from before acts only after 0.75 seconds.
   in.holding = MouseLeftDown(g) == 1;
   in.repeatDelay = in.holding ? 75 : 0;
-  in.noted = g.pc->Elapsed();
-  int answer = -1;
-  while (answer < 0) {
-    std::string key = g.pc->ReadKey();
-    PointerTrack(g);
-    if (ButtonDue(g, in)) {
-      if (const int button = HandlePaneClick(g, 0); button != 0) {
-        PointerErase(g);
-        g.prompt.TypedLine.clear();
-        answer = AnswerForButton(kind, button == 1);
-        WaitKeyOrClick(g, 0.75);
-        break;
-      }
-      NoteButtonActed(g, in);
-    }
-    BlinkTextCursor(g, cursorX, 1);
-    ScrollWithWheel(g);
-    BlinkDownArrows(g);
-    if (key.empty()) {
-      g.pc->IdleUntil(NextPaneInputChange(g, in, cursorX));
-      continue;
-    }
-    PointerErase(g);
-    key = ApplyFocusKeys(g, in, std::move(key));
-    if (!key.empty() && key != kCommandLineRedrawn) {
-      MoveFocus(g, in.focus, pane::kCommandLine);
-      answer = AnswerForKey(kind, key);
-    }
-    ShowPointer(g);
-  }
+  in.noted = g.platform->Elapsed();
+  std::optional<int> answer;
+  RunPaneInput(g, in, false,
+               {.cursorX = [cursorX] { return cursorX; },
+                .clicked =
+                    [&](PaneClick click) {
+                      if (click == PaneClick::kNone) return false;
+                      PointerErase(g);
+                      g.prompt.TypedLine.clear();
+                      answer = AnswerForButton(kind, click == PaneClick::kEnter);
+                      WaitKeyOrClick(g, kAfterButtonSeconds);
+                      return true;
+                    },
+                .typed =
+                    [&](const std::string& key) {
+                      if (key.size() == 1) answer = AnswerForKey(kind, key[0]);
+                      return answer.has_value();
+                    }});
   PointerErase(g);
   ClearCommandLine(g);
   DrawAreaFrame(g, in.focus, 0);
-  return answer;
+  return answer.value_or(0);
 }
 
 }  // namespace
@@ -108,16 +71,16 @@ int AskOnCommandLine(Game& g, const std::string& question, int kind) {
 int AskQuestion(Game& g, const std::string& question, int kind) {
   DiscardTypeAhead(g);
   g.prompt.TypedLine.clear();
-  g.pc->AwaitInput(Platform::Awaiting::kAnswer, StripColorCodes(question));
+  g.platform->AwaitInput(Platform::Awaiting::kAnswer, StripColorCodes(question));
   const int answer = g.settings.DisplayMode == display::kText ? AskInText(g, question, kind)
                                                               : AskOnCommandLine(g, question, kind);
-  g.pc->AwaitInput(Platform::Awaiting::kCommand, {});
+  g.platform->AwaitInput(Platform::Awaiting::kCommand, {});
   return answer;
 }
 
 void PauseBetweenCommands(Game& g, double seconds) {
   std::string& ahead = g.prompt.TypedAhead;
-  const double start = g.pc->Elapsed();
+  const double start = g.platform->Elapsed();
   PointerSaveUnder(g);
   PointerDraw(g);
   for (;;) {
@@ -125,7 +88,7 @@ void PauseBetweenCommands(Game& g, double seconds) {
     // that, and count as a key that cuts the pause short.
     bool cut = g.prompt.TypedAheadEntered;
     while (!g.prompt.TypedAheadEntered) {
-      const std::string key = g.pc->ReadKey();
+      const std::string key = g.platform->ReadKey();
       if (key.empty()) break;
       cut = true;
       const auto code = static_cast<unsigned char>(key[0]);
@@ -135,23 +98,23 @@ void PauseBetweenCommands(Game& g, double seconds) {
     }
     PointerTrack(g);
     if (MouseClicked(g) == 1) cut = true;
-    if (cut || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->IdleUntil(start + seconds);
+    if (cut || g.platform->Elapsed() - start >= seconds) break;
+    g.platform->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }
 
 void WaitKeyOrClick(Game& g, double seconds) {
-  const double start = g.pc->Elapsed();
+  const double start = g.platform->Elapsed();
   DiscardTypeAhead(g);
   PointerSaveUnder(g);
   PointerDraw(g);
   for (;;) {
-    bool pressed = !g.pc->ReadKey().empty();
+    bool pressed = !g.platform->ReadKey().empty();
     PointerTrack(g);
     if (MouseClicked(g) == 1) pressed = true;
-    if (pressed || g.pc->Elapsed() - start >= seconds) break;
-    g.pc->IdleUntil(start + seconds);
+    if (pressed || g.platform->Elapsed() - start >= seconds) break;
+    g.platform->IdleUntil(start + seconds);
   }
   PointerErase(g);
 }

@@ -4,6 +4,7 @@
 
 #include "basic/classic_numbers.h"
 #include "getdata/getdata.h"
+#include "graphics/graphics.h"
 #include "parser/parser.h"
 #include "prompt/prompt.h"
 #include "shell/shell.h"
@@ -33,14 +34,14 @@ size_t Position(const std::string& text, std::string_view needle) {
   return at == std::string::npos ? 0 : at + 1;
 }
 
-// The prompt kind: the description pane after a room change, the message pane at the first
-// prompt, the command line otherwise.
-int PromptKind(Game& g) {
+// The pane the command line opens with the focus on: the description after a room change, the
+// messages at the first prompt, the command line itself otherwise.
+int FirstFocus(Game& g) {
   const int room = CurrentRoom(g);
-  if (room == g.shell.lastRoom) return 3;
-  const int kind = g.shell.lastRoom == 0 ? 2 : 1;
+  if (room == g.shell.lastRoom) return pane::kCommandLine;
+  const int focus = g.shell.lastRoom == 0 ? pane::kMessages : pane::kDescription;
   g.shell.lastRoom = room;
-  return kind;
+  return focus;
 }
 
 void RunOneCommand(Game& g, const std::string& cmd, int wasPending) {
@@ -112,7 +113,7 @@ void EndTypedLine(Game& g) {
     if (s.rest.empty()) s.pending = 0;
     std::string cmd;
     if (s.pending == 0) {
-      cmd = TrimConnectives(ReadCommand(g, PromptKind(g)));
+      cmd = TrimConnectives(ReadCommand(g, FirstFocus(g)));
     } else {
       cmd = TrimConnectives(s.rest);
     }

@@ -32,8 +32,8 @@ constexpr std::string_view kTitleForReaders = "Quorvex: The Frenzy Ring. Press a
 constexpr std::string_view kNightForReaders = "The asylum at night. Press a key.";
 
 void ClearTextScreen(Game& g) {
-  g.pc->Text().SetColour(7, 0);
-  g.pc->ClearText();
+  g.platform->Text().SetColour(7, 0);
+  g.platform->ClearText();
 }
 
 // The letters of a word with a small dot between each two.
@@ -65,7 +65,7 @@ void DrawTexts(Game& g, std::initializer_list<PlacedText> texts) {
 
 void ShowTextTitle(Game& g) {
   ClearTextScreen(g);
-  g.pc->Stream().BeginDecoration(kTitleForReaders);
+  g.platform->Stream().BeginDecoration(kTitleForReaders);
   // The art's escape sequences use lower-case letters, which upper-casing would break.
   const int upperCase = g.settings.UpperCaseText;
   g.settings.UpperCaseText = 0;
@@ -76,12 +76,12 @@ void ShowTextTitle(Game& g) {
   }
   g.settings.UpperCaseText = upperCase;
   if (g.settings.MonoText == 1) {
-    g.pc->Text().Locate(11, 23);
+    g.platform->Text().Locate(11, 23);
     PrintColored(g, "`% " + Dotted("THE") + "  " + Dotted("FRENZY") + "  " + Dotted("RING") + " ");
   }
   PlayMusic(g, 999, 1, GetMessage(g, section::kShared, "MUSIC3"));
   ClearTextScreen(g);
-  g.pc->Stream().EndDecoration(g.pc->Text());
+  g.platform->Stream().EndDecoration(g.platform->Text());
 }
 
 void PlayIntro(Game& g) {
@@ -126,13 +126,13 @@ void ShowEnding(Game& g) {
   PlayMusic(g, 99, 1, GetMessage(g, section::kShared, "MUSIC1"));
   // A teleprinter cannot cut the tune short, and skips it: it waits for the line that THE END
   // asks for instead.
-  if (!graphic && g.pc->LineMode()) g.pc->ReadLine();
+  if (!graphic && g.platform->LineMode()) g.platform->ReadLine();
   if (graphic) {
     FadeOut(g);
-    g.pc->SetTextMode();
+    g.platform->SetTextMode();
   }
   ClearTextScreen(g);
-  g.pc->EndProgram(0);
+  g.platform->EndProgram(0);
   std::abort();  // not reached: the call above is a virtual one the compiler cannot see through
 }
 

@@ -27,7 +27,8 @@ enum FallBackReason { kNoFallBack = 0, kNoVga = 1, kNoPictureArchive = 2 };
 bool PictureArchiveUsable(Game& g) {
   constexpr uint64_t kArchiveBytes = 4196ULL * 256;
   uint64_t size = 0;
-  return g.pc->ProbeFile(g.pc->DataPath("QUORVEX2.DAT"), &size) == FileStatus::kOk && size >= kArchiveBytes;
+  return g.platform->ProbeFile(g.platform->DataPath("QUORVEX2.DAT"), &size) == FileStatus::kOk &&
+         size >= kArchiveBytes;
 }
 
 FallBackReason ChooseDisplayMode(Game& g) {
@@ -35,7 +36,7 @@ FallBackReason ChooseDisplayMode(Game& g) {
   FallBackReason reason = kNoFallBack;
   if (!PictureArchiveUsable(g)) {
     reason = kNoPictureArchive;
-  } else if (!g.pc->SetVgaMode()) {
+  } else if (!g.platform->SetVgaMode()) {
     reason = kNoVga;
   }
   if (reason != kNoFallBack) g.settings.DisplayMode = display::kText;
@@ -43,13 +44,13 @@ FallBackReason ChooseDisplayMode(Game& g) {
 }
 
 void PrintAt(Game& g, int row, int col, const std::string& text) {
-  g.pc->Text().Locate(row, col);
+  g.platform->Text().Locate(row, col);
   PrintColored(g, text);
 }
 
 // Tells the player, in text mode, why the game did not start in graphics.
 void ShowFallBackNotice(Game& g, FallBackReason reason) {
-  g.pc->ClearText();
+  g.platform->ClearText();
   const auto note = [&](const char* key) { return GetMessage(g, section::kNotes, key); };
   PrintAt(g, 5, 5, note("NT1"));
   PrintAt(g, 7, 5, "`0Reason: ");
@@ -65,8 +66,8 @@ void ShowFallBackNotice(Game& g, FallBackReason reason) {
   }
   std::string answer;
   EditLine(g, 1, answer, '7', 1);
-  g.pc->Text().SetColour(7, 0);
-  g.pc->ClearText();
+  g.platform->Text().SetColour(7, 0);
+  g.platform->ClearText();
 }
 
 // The graphic screen: the mouse, the panel font, the introduction, then the game screen
@@ -101,13 +102,13 @@ void RunGame(Game& g, std::string_view commandTail) {
   Settings& s = g.settings;
   PrintColored(g, "Loading....\r");
   if (!MessageDatabasePresent(g)) {
-    g.pc->SetExitMessage("quorvex: " + MessageDatabaseProblem(g));
-    g.pc->EndProgram(1);
+    g.platform->SetExitMessage("quorvex: " + MessageDatabaseProblem(g));
+    g.platform->EndProgram(1);
   }
   if (s.FixedSeed >= 0) {
     g.rng.Seed(static_cast<uint32_t>(s.FixedSeed));
   } else {
-    g.rng.Seed(static_cast<uint32_t>(static_cast<int64_t>(-g.pc->TimeOfDay() * 1000.0)));
+    g.rng.Seed(static_cast<uint32_t>(static_cast<int64_t>(-g.platform->TimeOfDay() * 1000.0)));
   }
   ReadSwitches(s, commandTail);
 
@@ -157,18 +158,18 @@ void RunGame(Game& g, std::string_view commandTail) {
   if (InDateWindow(g) == 1 && FileExists(g, "QUORVEX.SOL") == 0)
     ApplyCommandRules(g, section::kWalkthrough, "");
   DiscardTypeAhead(g);
-  g.pc->OnClose([&g] { AutoSave(g); });
+  g.platform->OnClose([&g] { AutoSave(g); });
   RunCommandLoop(g);
 }
 
 void ShutDown(Game& g) {
   if (g.settings.DisplayMode == display::kGraphic) {
     ShowExitScreen(g);
-    g.pc->SetTextMode();
+    g.platform->SetTextMode();
   }
-  g.pc->Text().SetColour(7, 0);
-  g.pc->ClearText();
-  g.pc->EndProgram(0);
+  g.platform->Text().SetColour(7, 0);
+  g.platform->ClearText();
+  g.platform->EndProgram(0);
   std::abort();  // EndProgram does not return
 }
 

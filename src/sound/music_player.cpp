@@ -67,12 +67,12 @@ Symbol ReadSymbol(const std::string& tune, size_t& p) {
 
 // Waits one clock step while the pointer follows the mouse; answers 1 if a click was seen.
 int WaitTickWatch(Game& g) {
-  const double start = g.pc->Elapsed();
+  const double start = g.platform->Elapsed();
   int clicked = 0;
-  while (g.pc->Elapsed() - start < kTickStep) {
+  while (g.platform->Elapsed() - start < kTickStep) {
     if (MouseClicked(g) == 1) clicked = 1;
     PointerTrack(g);
-    g.pc->Idle();
+    g.platform->Idle();
   }
   return clicked;
 }
@@ -93,7 +93,7 @@ bool SkipUnheardTune(Game& g, int repeats, const std::string& tune) {
   }
   const int64_t passes = static_cast<int64_t>(std::max(repeats, 0)) + 1;
   const int64_t ticks = kTicksPerSymbol * (timed * passes - (lastTakesTime ? 1 : 0));
-  if (!g.pc->SkipTicks(ticks)) return false;
+  if (!g.platform->SkipTicks(ticks)) return false;
   g.sound.CurrentOctave = octave;
   return true;
 }
@@ -112,7 +112,7 @@ void PlayMusic(Game& g, int repeats, int interruptible, const std::string& tune)
   size_t p = 0;
   int passesLeft = repeats;
   while (length > 0) {
-    bool stop = !g.pc->ReadKey().empty();
+    bool stop = !g.platform->ReadKey().empty();
     const Symbol s = ReadSymbol(tune, p);
     if (s.note != 0)
       SendNote(g, g.sound.NoteRegs[static_cast<size_t>(3 * s.note + g.sound.CurrentOctave - 4)]);

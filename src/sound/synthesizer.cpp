@@ -50,7 +50,7 @@ void SendNote(Game& g, const NoteField& note) {
   if (note.channel < 0 || note.channel > 8) return;
   const auto& regs = g.sound.ChannelRegs[static_cast<size_t>(note.channel)];
   for (size_t k = 0; k < regs.size(); ++k)
-    g.pc->OplWrite(static_cast<uint8_t>(regs[k] & 255), static_cast<uint8_t>(note.values[k] & 255));
+    g.platform->OplWrite(static_cast<uint8_t>(regs[k] & 255), static_cast<uint8_t>(note.values[k] & 255));
 }
 
 }  // namespace qv

@@ -40,8 +40,8 @@ int AnsiColour(const TextlibState& t, int intensity, int number) {
 }
 
 void MoveCursor(Game& g, int row, int col) {
-  g.pc->Text().Locate(row, col);
-  g.pc->TextPrinted({});
+  g.platform->Text().Locate(row, col);
+  g.platform->TextPrinted({});
 }
 
 void SetAnsiColours(Game& g, std::string_view buffer) {
@@ -68,7 +68,7 @@ void SetAnsiColours(Game& g, std::string_view buffer) {
     if (p >= 30 && p <= 39) t.AnsiFg = p;
     if (p >= 40) t.AnsiBg = p;
   }
-  TextScreen& screen = g.pc->Text();
+  TextScreen& screen = g.platform->Text();
   int fg = screen.Foreground();
   int bg = screen.Background();
   if (t.AnsiFg != -1) {
@@ -106,17 +106,17 @@ int MoveCount(std::string_view buffer) {
 }
 
 void EraseToEndOfLine(Game& g) {
-  const TextScreen& screen = g.pc->Text();
+  const TextScreen& screen = g.platform->Text();
   const int row = screen.Row();
   const int col = screen.Col();
   const std::string blanks(static_cast<size_t>(std::max(0, kLastCol - col)), ' ');
-  g.pc->PrintText(blanks);
+  g.platform->PrintText(blanks);
   MoveCursor(g, row, col);
 }
 
 void ClearScreen(Game& g) {
-  g.pc->Text().SetColour(7, 0);
-  g.pc->ClearText();
+  g.platform->Text().SetColour(7, 0);
+  g.platform->ClearText();
 }
 
 }  // namespace
@@ -133,7 +133,7 @@ void InitAnsiColors(Game& g) {
 }
 
 void RunAnsiSequence(Game& g, std::string_view buffer, char final, SavedCursor& cursor) {
-  TextScreen& screen = g.pc->Text();
+  TextScreen& screen = g.platform->Text();
   switch (final) {
     case 'm':
       return SetAnsiColours(g, buffer);

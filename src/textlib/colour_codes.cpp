@@ -42,13 +42,13 @@ int RandomBelow(Game& g, int n) {
 
 void SetCodeForeground(Game& g, int colour) {
   g.text.CodeFg = colour;
-  TextScreen& screen = g.pc->Text();
+  TextScreen& screen = g.platform->Text();
   screen.SetColour(colour + g.text.BlinkAdd, screen.Background());
 }
 
 void SetCodeBackground(Game& g, int colour) {
   g.text.CodeBg = colour;
-  TextScreen& screen = g.pc->Text();
+  TextScreen& screen = g.platform->Text();
   screen.SetColour(screen.Foreground(), colour);
 }
 

@@ -46,12 +46,8 @@ struct Field {
   size_t visible;      // columns shown; a longer text shows its last visible - 1 characters
   std::string prefix;  // white, then the field's colour: starts every print of typed text
   int useHistory;
-  size_t position;    // 1..count+1; count+1 is the line being typed
-  std::string saved;  // the line being typed, kept while browsing the history
   int phase = 0;
   size_t shown = 0;  // characters of the text on screen
-
-  const std::vector<std::string>& History() const { return g.text.LineHistory; }
 
   void Show(const std::string& s) { PrintColored(g, prefix + s); }
 
@@ -74,22 +70,12 @@ struct Field {
     shown = w.size();
   }
 
-  void Recall(size_t newPosition) {
+  // Shows a line of the history (nullptr: none to go to) in place of the text.
+  void Recall(const std::string* line) {
+    if (line == nullptr) return;
     EraseShown();
-    position = newPosition;
-    text = position == History().size() + 1 ? saved : History()[position - 1];
+    text = *line;
     ShowText();
-  }
-
-  void HistoryUp() {
-    if (History().empty() || position <= 1) return;
-    if (position == History().size() + 1) saved = text;
-    Recall(position - 1);
-  }
-
-  void HistoryDown() {
-    if (History().empty() || position >= History().size() + 1) return;
-    Recall(position + 1);
   }
 
   void Backspace() {
@@ -126,9 +112,9 @@ struct Field {
   // Handles one key; false when the field is finished.
   bool Key(const std::string& k) {
     if (useHistory == 1 && IsExtended(k, key::kScanUp)) {
-      HistoryUp();
+      Recall(g.text.history.Back(text));
     } else if (useHistory == 1 && IsExtended(k, key::kScanDown)) {
-      HistoryDown();
+      Recall(g.text.history.Forward());
     } else if (k.size() == 1) {
       const auto c = static_cast<unsigned char>(k[0]);
       if (c == key::kEnter) return false;
@@ -151,7 +137,7 @@ struct Field {
   void TakeLine() {
     for (;;) {
       std::string typed;
-      for (const char c : g.pc->ReadLine())
+      for (const char c : g.platform->ReadLine())
         if (static_cast<unsigned char>(c) >= 32) typed += c;
       if (maxLength > 1 && text.size() + typed.size() > maxLength) {
         PrintColored(g, "`4(That line is longer than " + std::to_string(maxLength) +
@@ -165,29 +151,33 @@ struct Field {
     }
   }
 
+  void Remember() {
+    if (useHistory == 1) g.text.history.Add(text);
+  }
+
   void Run() {
-    if (g.pc->LineMode()) {
+    if (g.platform->LineMode()) {
       TakeLine();
-      AddLineHistory(g, useHistory, text);
+      Remember();
       return;
     }
     double lastSpin = -1;
     while (true) {
-      const std::string k = g.pc->ReadKey();
+      const std::string k = g.platform->ReadKey();
       if (k.empty()) {
         // The idle cursor turns a quarter on every tick of the clock.
-        if (const double now = g.pc->Elapsed(); now != lastSpin) {
+        if (const double now = g.platform->Elapsed(); now != lastSpin) {
           lastSpin = now;
           DrawSpinner(g, phase);
           phase = (phase + 1) % 4;
         }
-        g.pc->Idle();
+        g.platform->Idle();
         continue;
       }
-      if (g.settings.KeyClick == 1) g.pc->KeyClick();
+      if (g.settings.KeyClick == 1) g.platform->KeyClick();
       if (!Key(k)) break;
     }
-    AddLineHistory(g, useHistory, text);
+    Remember();
     PrintColored(g, std::string(" ") + kBs);
   }
 };
@@ -204,33 +194,24 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
               .maxLength = longest,
               .visible = visibleWidth > 0 ? static_cast<size_t>(visibleWidth) : longest,
               .prefix = prefix,
-              .useHistory = useHistory,
-              .position = g.text.LineHistory.size() + 1,
-              .saved = {}};
+              .useHistory = useHistory};
+  if (useHistory == 1) g.text.history.StartBrowsing();
   // What the player types is their own; the text stream leaves it out.
-  g.pc->Stream().TypingBegins();
+  g.platform->Stream().TypingBegins();
   field.ShowText();
   field.Run();
-  g.pc->Stream().TypingEnds();
+  g.platform->Stream().TypingEnds();
   return text;
 }
 
 bool RefuseKey(Game& g) {
   constexpr double kQuietSeconds = 0.1;
-  const double now = g.pc->Elapsed();
+  const double now = g.platform->Elapsed();
   const double last = std::exchange(g.text.lastRefusal, now);
   if (last >= 0 && now - last < kQuietSeconds) return false;
-  g.pc->KeyClick();
-  g.pc->Bell();
+  g.platform->KeyClick();
+  g.platform->Bell();
   return true;
-}
-
-void AddLineHistory(Game& g, int useHistory, std::string line) {
-  std::vector<std::string>& history = g.text.LineHistory;
-  if (useHistory != 1 || line.empty()) return;
-  if (!history.empty() && UpperCase(history.back()) == UpperCase(line)) return;
-  if (history.size() >= TextlibState::kHistorySize) history.erase(history.begin());
-  history.push_back(std::move(line));
 }
 
 }  // namespace qv

@@ -25,14 +25,14 @@ class ScreenWriter {
   void Put(char c) { run_ += c; }
   void Flush() {
     if (run_.empty()) return;
-    g_.pc->PrintText(run_);
+    g_.platform->PrintText(run_);
     run_.clear();
   }
   // Backspace: one column left on the same row, never past column 1; nothing is erased.
   void Backspace() {
     Flush();
-    if (g_.pc->Text().Col() <= 1) return;
-    g_.pc->PrintText("\b");
+    if (g_.platform->Text().Col() <= 1) return;
+    g_.platform->PrintText("\b");
   }
 
  private:
@@ -86,7 +86,7 @@ void PrintColored(Game& g, std::string_view text) {
     g.text.CodeFg = 3;
     g.text.CodeBg = 0;
     g.text.BlinkAdd = 0;
-    g.pc->Text().SetColour(3, 0);
+    g.platform->Text().SetColour(3, 0);
   }
 }
 

@@ -1,6 +1,8 @@
-// The kinds of question the game asks (AskQuestion on either screen, AskInText in text mode)
-// and what the death menu's question answers.
+// The kinds of question the game asks (AskQuestion on either screen, AskInText in text mode),
+// what the death menu's question answers, and the one map from keys to answers both screens use.
 #pragma once
+
+#include <optional>
 
 namespace qv {
 
@@ -19,5 +21,10 @@ inline constexpr int kUndo = 2;
 inline constexpr int kRestore = 3;
 inline constexpr int kStartOver = 4;
 }  // namespace death_choice
+
+// The answer a key (a character, in either case; Enter and Escape too) gives to a question of
+// the kind; nothing when the key is no answer. The graphic command line then waits for another
+// key; the text-mode field, which takes one key and Enter, answers 0.
+std::optional<int> AnswerForKey(int kind, char key);
 
 }  // namespace qv

@@ -25,7 +25,6 @@ std::string EditLine(Game& g, int maxLength, std::string& text, char colorChar, 
 // front end gives its bell. Keys refused in a quick run (a paste) are signalled once; false
 // when this one was not signalled.
 bool RefuseKey(Game& g);
-void AddLineHistory(Game& g, int useHistory, std::string line);
 void ClearInputLine(Game& g);
 int AskInText(Game& g, const std::string& question, int kind);
 

@@ -1,11 +1,11 @@
 // State of the text output library that lives for the whole run: the colours the printer last
-// set from colour codes and ANSI sequences, the ANSI colour table, and the line editor's
-// history and spinner colour.
+// set from colour codes and ANSI sequences, the ANSI colour table, the command history and the
+// line editor's spinner colour.
 #pragma once
 
 #include <array>
-#include <string>
-#include <vector>
+
+#include "textlib/command_history.h"
 
 namespace qv {
 
@@ -23,11 +23,10 @@ struct TextlibState {
   // intensity; 38 and 39 stay 0.
   std::array<std::array<int, 10>, 2> ansiColours{};
 
-  // ---- line editor ----
-  static constexpr size_t kHistorySize = 60;
-  std::vector<std::string> LineHistory;  // oldest first, at most kHistorySize entries
-  int SpinColorPhase = 0;                // 0..3: colour of the idle cursor
-  double lastRefusal = -1;               // when a refused key was last signalled
+  // ---- line editor and graphic command line ----
+  CommandHistory history;   // the commands typed, in either
+  int SpinColorPhase = 0;   // 0..3: colour of the idle cursor
+  double lastRefusal = -1;  // when a refused key was last signalled
 };
 
 }  // namespace qv

@@ -40,8 +40,7 @@ std::string PressCodeButton(Ctx& c, std::string_view /*key*/, int /*section*/) {
   Game& g = c.g;
   const std::string code = StateDigits(g, state::kDoorCode);
   const int pressed = MentionedColour(g, c.upper);
-  std::string entered =
-      StateValue(g, state::kDigitsPressed) < 1.0F ? "" : StateDigits(g, state::kDigitsPressed);
+  std::string entered = StateValue(g, state::kDigitsPressed) < 1 ? "" : StateDigits(g, state::kDigitsPressed);
   entered += static_cast<char>('0' + pressed);
   if (CodeDigit(code, static_cast<int>(entered.size())) != pressed) {
     if (pressed == CodeDigit(code, 1)) {
@@ -50,7 +49,7 @@ std::string PressCodeButton(Ctx& c, std::string_view /*key*/, int /*section*/) {
       entered = "0";
     }
   }
-  SetStateValue(g, state::kDigitsPressed, static_cast<float>(ReadNumber(entered)));
+  SetStateValue(g, state::kDigitsPressed, static_cast<int>(ReadNumber(entered)));
   if (entered.size() >= 6) {
     SetObjectLocation(g, obj::kLens, CurrentRoom(g));
     SetStateValue(g, state::kDigitsPressed, 0);

@@ -114,7 +114,7 @@ const LazyTable kScenery([] {
       {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"),
         Not(Toward({kEast, kSouthEast, kSouth, kSouthWest}))},
        "NOUNLOCK2",
-       room::kYourOffice},
+       section::kDoorRefusals},
       {{InRoom({room::kGuardedCellDoors}), Names("CELLDOOR"), Toward({kSouthEast}),
         StateBelow(state::kCellDoorSouthEast, door::kOpen)},
        "LOOKDOOR1"},

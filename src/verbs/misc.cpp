@@ -60,7 +60,7 @@ const LazyTable kMisc([] {
        section::kNotes,
        {},
        {Run([](Ctx& c) {
-         if (StateValue(c.g, state::kHypnosisLearned) == 0.0F) SetStateValue(c.g, state::kHypnosisLearned, 1);
+         if (StateValue(c.g, state::kHypnosisLearned) == 0) SetStateValue(c.g, state::kHypnosisLearned, 1);
        })}},
       {{InRoom(
             {room::kEntrance, room::kConferenceRoom, room::kYourOffice, room::kCafeteria, room::kLaboratory}),

@@ -1,5 +1,8 @@
 #include "verbs/rows.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "basic/classic_numbers.h"
@@ -35,8 +38,7 @@ Cond WithWords(CondKind kind, std::initializer_list<std::string_view> words) {
   return c;
 }
 
-bool Compare(float value, Cmp cmp, int target) {
-  const auto t = static_cast<float>(target);
+bool Compare(int value, Cmp cmp, int t) {
   switch (cmp) {
     case Cmp::kEq:
       return value == t;
@@ -64,9 +66,8 @@ bool HoldsPlain(Ctx& c, const Cond& cond) {
     case CondKind::kState:
       return Compare(StateValue(g, cond.a), cond.cmp, cond.b);
     case CondKind::kStateBit: {
-      const float v = StateValue(g, cond.a);
-      if (!(v >= 0.0F && v < 2147483648.0F)) return false;
-      return (static_cast<int64_t>(v) & cond.b) != 0;
+      const int v = StateValue(g, cond.a);
+      return v >= 0 && (v & cond.b) != 0;
     }
     case CondKind::kFixture:
       return MentionsFixture(g, c.upper, std::string(cond.words[0])) != 0;
@@ -113,11 +114,16 @@ bool RunActs(Ctx& c, const std::vector<Act>& acts) {
   for (const Act& act : acts) {
     switch (act.kind) {
       case ActKind::kSetState:
-        SetStateValue(g, act.a, static_cast<float>(act.b));
+        SetStateValue(g, act.a, act.b);
         break;
-      case ActKind::kAddState:
-        SetStateValue(g, act.a, StateValue(g, act.a) + static_cast<float>(act.b));
+      case ActKind::kAddState: {
+        // A damaged saved game may leave a value at the limit; the sum stops there.
+        const int64_t sum = int64_t{StateValue(g, act.a)} + act.b;
+        SetStateValue(g, act.a,
+                      static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max())));
         break;
+      }
       case ActKind::kMove:
         SetObjectLocation(g, act.a, Location(c, act.b));
         break;

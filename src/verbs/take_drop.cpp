@@ -106,7 +106,7 @@ void Drop(Game& g, Haul& h, int object, const std::string& word) {
   SetPronounReferent(g, word);
   std::string reply = "`2You drop the `0" + ObjectName(g, object) + "`2 here.";
   if (object == obj::kCup) {
-    const float content = StateValue(g, state::kCupContents);
+    const int content = StateValue(g, state::kCupContents);
     if (content == cup::kHotWater || content == cup::kColdWater || content == cup::kSaltWater) {
       SetStateValue(g, state::kCupContents, cup::kEmpty);
       reply += " It spills.";
@@ -145,7 +145,7 @@ std::vector<std::string> OfferedAs(Game& g, const std::string& upper, bool allFo
 std::string Annotation(Game& g, int object) {
   switch (object) {
     case obj::kCup: {
-      const float content = StateValue(g, state::kCupContents);
+      const int content = StateValue(g, state::kCupContents);
       if (content == cup::kEmpty) return " (empty)";
       if (content == cup::kHotWater) return " (filled with hot water)";
       if (content == cup::kColdWater) return " (filled with cold water)";
@@ -160,7 +160,7 @@ std::string Annotation(Game& g, int object) {
     case obj::kTray:
       return StateValue(g, state::kTrayWorn) > 0 ? " (being worn under your shirt)" : "";
     case obj::kSyringe: {
-      const float full = StateValue(g, state::kSyringeFull);
+      const int full = StateValue(g, state::kSyringeFull);
       if (full == 0) return " (empty)";
       if (full == 1) return " (full)";
       return "";

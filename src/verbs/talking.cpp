@@ -38,8 +38,8 @@ std::string ColourList(Ctx& c, std::string_view /*key*/, int /*section*/) {
 }
 
 int Gifts(Game& g) {
-  const float v = StateValue(g, state::kSandyReceived);
-  return v >= 0.0F && v < 65536.0F ? static_cast<int>(v) : 0;
+  const int v = StateValue(g, state::kSandyReceived);
+  return v >= 0 && v < 65536 ? v : 0;
 }
 
 // Sandy lists what she already has and asks for the rest.

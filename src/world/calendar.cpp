@@ -7,7 +7,7 @@
 namespace qv {
 
 int InDateWindow(Game& g) {
-  const std::string date = g.pc->DateText();
+  const std::string date = g.platform->DateText();
   if (date.size() < 10) return 0;
   const int year = static_cast<int>(ReadNumber(date.substr(date.size() - 4)));
   const int month = static_cast<int>(ReadNumber(date.substr(0, 2)));

@@ -71,16 +71,11 @@ std::string ObjectSynonym(Game& g, int object, int k) {
   return TrimBlanks(g.state.objectSynonym[object][k]);
 }
 
-float StateValue(Game& g, int n) {
-  return ValidStateNumber(n) ? static_cast<float>(g.state.stateValue[n]) : 0.0F;
-}
+int StateValue(Game& g, int n) { return ValidStateNumber(n) ? g.state.stateValue[n] : 0; }
 
-void SetStateValue(Game& g, int n, float value) {
-  if (!ValidStateNumber(n)) return;
-  // Handlers compute in single precision; the store keeps whole numbers, rounded half to even.
-  // A value that rounds to the stored number but differs from it still counts as a change.
-  if (static_cast<float>(g.state.stateValue[n]) == value) return;
-  g.state.stateValue[n] = RoundHalfEven(value);
+void SetStateValue(Game& g, int n, int value) {
+  if (!ValidStateNumber(n) || g.state.stateValue[n] == value) return;
+  g.state.stateValue[n] = value;
   g.state.worldChanged = true;
 }
 
@@ -106,12 +101,12 @@ void StartNewGame(Game& g) {
   }
   // The random puzzle codes: the door code, the upper elevator floor, the shock room number
   // (a 1 followed by three digits 0 or 1) and the wire order.
-  SetStateValue(g, state::kDoorCode, static_cast<float>(PermutationCode(g)));
-  SetStateValue(g, state::kUpperFloorNumber, static_cast<float>(WholePartOf(g, 998) + 1001));
+  SetStateValue(g, state::kDoorCode, PermutationCode(g));
+  SetStateValue(g, state::kUpperFloorNumber, WholePartOf(g, 998) + 1001);
   std::string shockNumber = "1";
   for (int digit = 0; digit < 3; ++digit) shockNumber += static_cast<char>('0' + WholePartOf(g, 2));
-  SetStateValue(g, state::kShockDoorNumber, static_cast<float>(ReadNumber(shockNumber)));
-  SetStateValue(g, state::kWireOrder, static_cast<float>(PermutationCode(g)));
+  SetStateValue(g, state::kShockDoorNumber, static_cast<int>(ReadNumber(shockNumber)));
+  SetStateValue(g, state::kWireOrder, PermutationCode(g));
 }
 
 }  // namespace qv

@@ -18,8 +18,8 @@ void SetObjectLocation(Game& g, int object, int location);
 bool IsCarried(Game& g, int object);
 std::string ObjectName(Game& g, int object);
 std::string ObjectSynonym(Game& g, int object, int k);
-float StateValue(Game& g, int n);
-void SetStateValue(Game& g, int n, float value);
+int StateValue(Game& g, int n);
+void SetStateValue(Game& g, int n, int value);
 void CopyStateForUndo(Game& g);
 void StartNewGame(Game& g);
 

@@ -60,7 +60,7 @@ struct Secrets {
   std::string wireDigits;  // state value 33: Xavier's wire order
 };
 
-std::string Digits(Game& g, int n) { return std::to_string(static_cast<int>(StateValue(g, n))); }
+std::string Digits(Game& g, int n) { return std::to_string(StateValue(g, n)); }
 
 // The typed keys that take a text-mode game past its title and introduction.
 constexpr const char* kPastTheOpening = "\r\r";

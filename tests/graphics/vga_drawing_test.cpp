@@ -10,7 +10,7 @@
 namespace qv {
 namespace {
 
-uint8_t At(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+uint8_t At(Game& g, int x, int y) { return g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
 
 // A game in VGA mode whose font gives 'A' ink in its four corners and its centre.
 struct VgaGame {
@@ -26,7 +26,7 @@ struct VgaGame {
 
 TEST(PanelText, DrawsGlyphInkOnlyAndAdvancesSixPixels) {
   VgaGame v;
-  v.g.pc->Vga().fill(9);
+  v.g.platform->Vga().fill(9);
   int x = 10, y = 20, colour = 5;
   DrawPanelText(v.g, "AA", x, y, colour);
   EXPECT_EQ(x, 22);
@@ -112,9 +112,9 @@ TEST(PaneScroll, OneLineEitherWayMatchesAFullRedraw) {
       ShowPane(v.g, pane_action::kRedraw, pane);
       ShowPane(v.g, action, pane);
       EXPECT_EQ(p.firstVisible, action == 1 ? 6 : 4);
-      const auto scrolled = v.g.pc->Vga();
+      const auto scrolled = v.g.platform->Vga();
       ShowPane(v.g, pane_action::kRedraw, pane);
-      EXPECT_TRUE(scrolled == v.g.pc->Vga()) << "pane " << pane << " action " << action;
+      EXPECT_TRUE(scrolled == v.g.platform->Vga()) << "pane " << pane << " action " << action;
     }
   }
 }
@@ -123,7 +123,7 @@ TEST(PanePage, OnTheLastPageDrawsNothing) {
   VgaGame v;
   for (int i = 0; i < 10; ++i) WrapIntoPane(v.g, "A", 50, pane::kMessages, 0);
   v.g.gfx.panes[1].firstVisible = 3;
-  v.g.pc->Vga().fill(9);
+  v.g.platform->Vga().fill(9);
   EXPECT_EQ(ShowPane(v.g, pane_action::kPageForward, pane::kMessages), 3);
   EXPECT_EQ(At(v.g, 5, 122), 9);
   EXPECT_EQ(ShowPane(v.g, pane_action::kPageBack, pane::kMessages), 0);

@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-uint8_t At(Game& g, int x, int y) { return g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+uint8_t At(Game& g, int x, int y) { return g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
 
 // Room picture n is all colour n with palette entry n at level n; screen n is all colour 100+n.
 pack::PictureSet SmallSet() {
@@ -56,7 +56,7 @@ TEST(RoomPicture, NameInAnyCaseFindsItsPictureAndUnknownNamesPictureOne) {
     EXPECT_EQ(At(a.g, 3, 3), c.picture) << c.name;
     EXPECT_EQ(At(a.g, 142, 112), c.picture) << c.name;
     EXPECT_EQ(At(a.g, 143, 113), 0) << "nothing outside the frame";
-    EXPECT_EQ(a.g.pc->ReadDac(c.picture).r, c.picture) << "the palette takes effect";
+    EXPECT_EQ(a.g.platform->ReadDac(c.picture).r, c.picture) << "the palette takes effect";
   }
 }
 
@@ -65,7 +65,7 @@ TEST(RoomPicture, DamagedImageHeaderLeavesTheFrameCleared) {
   const size_t header = 35 * 256 + 6 * 256;  // picture 1's image, after its palette
   bytes[header + 7] = 0;                     // width in bits no longer 1120
   ArchiveGame a(bytes);
-  a.g.pc->Vga().fill(77);
+  a.g.platform->Vga().fill(77);
   ShowPicture(a.g, "exitdoor", picture_kind::kRoom);
   EXPECT_EQ(At(a.g, 50, 50), 0);
   EXPECT_EQ(At(a.g, 200, 50), 77);
@@ -80,7 +80,7 @@ TEST(Palette, DigitsThatAreNotDigitsOrTooLargeAreReadSafely) {
                 "63");
   ArchiveGame a(bytes);
   ShowPicture(a.g, "exitdoor", picture_kind::kRoom);
-  const DacColour c = a.g.pc->ReadDac(0);
+  const DacColour c = a.g.platform->ReadDac(0);
   EXPECT_EQ(c.r, 9);
   EXPECT_LE(c.g, 63);
   EXPECT_EQ(c.b, 63);
@@ -89,7 +89,7 @@ TEST(Palette, DigitsThatAreNotDigitsOrTooLargeAreReadSafely) {
 TEST(Archive, ShortArchiveIsZeroFilledWithoutReadingPastItsEnd) {
   const std::string bytes = pack::BuildPictureArchive(SmallSet());
   ArchiveGame a(bytes.substr(0, 35 * 256 + 100));
-  a.g.pc->Vga().fill(77);
+  a.g.platform->Vga().fill(77);
   ShowPicture(a.g, "hall5", picture_kind::kRoom);
   EXPECT_EQ(At(a.g, 50, 50), 0);
   ShowPicture(a.g, "2", picture_kind::kFullScreen);
@@ -102,23 +102,23 @@ TEST(FullScreen, StaysBlackUntilFadedInAndFadesBackExactly) {
   ArchiveGame a(pack::BuildPictureArchive(SmallSet()));
   ShowPicture(a.g, "3", picture_kind::kFullScreen);
   EXPECT_EQ(At(a.g, 160, 100), 103);
-  EXPECT_EQ(a.g.pc->ReadDac(103).r, 0) << "black until the fade";
-  const double before = a.g.pc->Elapsed();
+  EXPECT_EQ(a.g.platform->ReadDac(103).r, 0) << "black until the fade";
+  const double before = a.g.platform->Elapsed();
   FadeIn(a.g);
-  EXPECT_NEAR(a.g.pc->Elapsed() - before, 64.0 / 70, 0.1) << "one step per frame";
-  const DacColour c = a.g.pc->ReadDac(103);
+  EXPECT_NEAR(a.g.platform->Elapsed() - before, 64.0 / 70, 0.1) << "one step per frame";
+  const DacColour c = a.g.platform->ReadDac(103);
   EXPECT_EQ(c.r, 40);
   EXPECT_EQ(c.b, 42);
   FadeOut(a.g);
-  EXPECT_EQ(a.g.pc->ReadDac(103).g, 0);
+  EXPECT_EQ(a.g.platform->ReadDac(103).g, 0);
   FadeIn(a.g);
-  EXPECT_EQ(a.g.pc->ReadDac(103).g, 41);
+  EXPECT_EQ(a.g.platform->ReadDac(103).g, 41);
 }
 
 TEST(TextMode, PicturesDoNothing) {
   ArchiveGame a(pack::BuildPictureArchive(SmallSet()));
   a.g.settings.DisplayMode = display::kText;
-  a.g.pc->Vga().fill(77);
+  a.g.platform->Vga().fill(77);
   ShowPicture(a.g, "hall5", picture_kind::kRoom);
   ShowPicture(a.g, "2", picture_kind::kFullScreen);
   EXPECT_EQ(At(a.g, 50, 50), 77);

@@ -31,14 +31,15 @@ TEST(Pointer, SaveDrawEraseRestoresEveryPixelAlsoAtTheBorder) {
   };
   for (const Case c : {Case{0, 0}, Case{319, 0}, Case{0, 199}, Case{319, 199}, Case{160, 100}}) {
     MouseGame m;
-    for (size_t i = 0; i < m.g.pc->Vga().size(); ++i) m.g.pc->Vga()[i] = static_cast<uint8_t>(i * 7);
-    const auto before = m.g.pc->Vga();
+    for (size_t i = 0; i < m.g.platform->Vga().size(); ++i)
+      m.g.platform->Vga()[i] = static_cast<uint8_t>(i * 7);
+    const auto before = m.g.platform->Vga();
     m.t.pc.SetMouse(c.x, c.y, 0);
     PointerSaveUnder(m.g);
     PointerDraw(m.g);
-    EXPECT_EQ(m.g.pc->Vga()[static_cast<size_t>(c.y * 320 + c.x)], 251);
+    EXPECT_EQ(m.g.platform->Vga()[static_cast<size_t>(c.y * 320 + c.x)], 251);
     PointerErase(m.g);
-    EXPECT_TRUE(before == m.g.pc->Vga()) << c.x << "," << c.y;
+    EXPECT_TRUE(before == m.g.platform->Vga()) << c.x << "," << c.y;
   }
 }
 
@@ -47,7 +48,7 @@ TEST(Pointer, ShapeIsALightSquareWithDarkEdgeCentres) {
   m.t.pc.SetMouse(50, 60, 0);
   PointerSaveUnder(m.g);
   PointerDraw(m.g);
-  const auto at = [&](int x, int y) { return m.g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; };
+  const auto at = [&](int x, int y) { return m.g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; };
   EXPECT_EQ(at(49, 59), 251);
   EXPECT_EQ(at(51, 61), 251);
   EXPECT_EQ(at(50, 59), 0);
@@ -56,29 +57,29 @@ TEST(Pointer, ShapeIsALightSquareWithDarkEdgeCentres) {
 
 TEST(Pointer, TrackWithoutMovementAndAnErasedPointerChangeNothing) {
   MouseGame m;
-  m.g.pc->Vga().fill(5);
+  m.g.platform->Vga().fill(5);
   m.t.pc.SetMouse(20, 20, 0);
   PointerSaveUnder(m.g);
   PointerDraw(m.g);
-  const auto drawn = m.g.pc->Vga();
+  const auto drawn = m.g.platform->Vga();
   PointerTrack(m.g);
-  EXPECT_TRUE(drawn == m.g.pc->Vga());
+  EXPECT_TRUE(drawn == m.g.platform->Vga());
   PointerErase(m.g);
-  m.g.pc->Vga()[20 * 320 + 20] = 9;  // drawn over after the pointer went
+  m.g.platform->Vga()[20 * 320 + 20] = 9;  // drawn over after the pointer went
   PointerErase(m.g);
-  EXPECT_EQ(m.g.pc->Vga()[20 * 320 + 20], 9);
+  EXPECT_EQ(m.g.platform->Vga()[20 * 320 + 20], 9);
 }
 
 TEST(NoMouse, QueriesAnswerZeroAndNothingIsDrawn) {
   test::TestGame t;
   t.pc.SetMouse(30, 30, mouse_button::kLeft);
-  t.g.pc->Vga().fill(5);
+  t.g.platform->Vga().fill(5);
   PointerSaveUnder(t.g);
   PointerDraw(t.g);
   EXPECT_EQ(MouseX(t.g), 0);
   EXPECT_EQ(MouseLeftDown(t.g), 0);
   EXPECT_EQ(MouseClicked(t.g), 0);
-  EXPECT_EQ(t.g.pc->Vga()[30 * 320 + 30], 5);
+  EXPECT_EQ(t.g.platform->Vga()[30 * 320 + 30], 5);
 }
 
 }  // namespace

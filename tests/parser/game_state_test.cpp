@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace {
 
 using GameStateTest = NewGame;
 
-bool IsPermutationOf1To6(float code) {
-  std::string digits = std::to_string(static_cast<int>(code));
+bool IsPermutationOf1To6(int code) {
+  std::string digits = std::to_string(code);
   std::sort(digits.begin(), digits.end());
   return digits == "123456";
 }
@@ -29,7 +30,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingWorld) {
   }
   for (int n = 1; n <= 50; ++n) {
     if (n == 11 || n == 20 || n == 26 || n == 33) continue;
-    EXPECT_EQ(StateValue(g, n), n == 21 ? 1.0F : 0.0F) << "state value " << n;
+    EXPECT_EQ(StateValue(g, n), n == 21 ? 1 : 0) << "state value " << n;
   }
   EXPECT_EQ(ObjectName(g, 8), "pair of welder's goggles");
   EXPECT_EQ(ObjectSynonym(g, 4, 1), "OFFICE KEY");
@@ -44,7 +45,7 @@ TEST_F(GameStateTest, PuzzleCodesStayInTheirRangesOverManySeeds) {
     EXPECT_TRUE(IsPermutationOf1To6(StateValue(g, state::kWireOrder))) << StateValue(g, state::kWireOrder);
     EXPECT_GE(StateValue(g, state::kUpperFloorNumber), 1001);
     EXPECT_LE(StateValue(g, state::kUpperFloorNumber), 1998);
-    const std::string shock = std::to_string(static_cast<int>(StateValue(g, state::kShockDoorNumber)));
+    const std::string shock = std::to_string(StateValue(g, state::kShockDoorNumber));
     EXPECT_EQ(shock.size(), 4U);
     EXPECT_EQ(shock[0], '1');
     EXPECT_EQ(shock.find_first_not_of("01"), std::string::npos) << shock;
@@ -55,8 +56,8 @@ TEST_F(GameStateTest, TheSeedMakesTheCodesReproducible) {
   auto codes = [&](uint32_t seed) {
     g.rng.Seed(seed);
     StartNewGame(g);
-    return std::vector<float>{StateValue(g, state::kDoorCode), StateValue(g, state::kUpperFloorNumber),
-                              StateValue(g, state::kShockDoorNumber), StateValue(g, state::kWireOrder)};
+    return std::vector<int>{StateValue(g, state::kDoorCode), StateValue(g, state::kUpperFloorNumber),
+                            StateValue(g, state::kShockDoorNumber), StateValue(g, state::kWireOrder)};
   };
   EXPECT_EQ(codes(42), codes(42));
   EXPECT_NE(codes(42), codes(43));
@@ -101,12 +102,10 @@ TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
       {"object where it is", [](Game& game) { SetObjectLocation(game, obj::kNote, room::kCell127Closet); },
        false},
       {"object moved", [](Game& game) { SetObjectLocation(game, obj::kNote, loc::kCarried); }, true},
-      {"same state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.0F); }, false},
-      {"new state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 2.0F); }, true},
-      {"rounds to the stored value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1.2F); },
-       true},
+      {"same state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 1); }, false},
+      {"new state value", [](Game& game) { SetStateValue(game, state::kElevatorFloor, 2); }, true},
       {"object number out of range", [](Game& game) { SetObjectLocation(game, 26, loc::kCarried); }, false},
-      {"state number out of range", [](Game& game) { SetStateValue(game, 0, 5.0F); }, false},
+      {"state number out of range", [](Game& game) { SetStateValue(game, 0, 5); }, false},
   };
   for (const WriteCase& c : cases) {
     StartNewGame(g);
@@ -116,15 +115,12 @@ TEST_F(GameStateTest, OnlyWritesThatChangeAValueSetTheChangeFlag) {
   }
 }
 
-TEST_F(GameStateTest, StateValuesAreStoredRoundedHalfToEven) {
-  const struct {
-    float written;
-    int32_t stored;
-  } cases[] = {{2.5F, 2}, {3.5F, 4}, {1.2F, 1}, {-2.5F, -2}, {-0.6F, -1}, {654321.0F, 654321}};
-  for (const auto& c : cases) {
-    SetStateValue(g, state::kDigitsPressed, c.written);
-    EXPECT_EQ(g.state.stateValue[state::kDigitsPressed], c.stored) << c.written;
-    EXPECT_EQ(StateValue(g, state::kDigitsPressed), static_cast<float>(c.stored));
+TEST_F(GameStateTest, StateValuesKeepEveryWholeNumberExactly) {
+  // 16777217 is the first whole number a single-precision float cannot hold.
+  for (const int value : {654321, -2, 16777217, std::numeric_limits<int32_t>::max()}) {
+    SetStateValue(g, state::kDigitsPressed, value);
+    EXPECT_EQ(g.state.stateValue[state::kDigitsPressed], value);
+    EXPECT_EQ(StateValue(g, state::kDigitsPressed), value);
   }
 }
 
@@ -132,10 +128,10 @@ TEST_F(GameStateTest, OutOfRangeNumbersReadAsNothingAndChangeNothing) {
   const GameState before = g.state;
   SetObjectLocation(g, 0, room::kCell158Closet);
   SetObjectLocation(g, -3, 5);
-  SetStateValue(g, 51, 9.0F);
+  SetStateValue(g, 51, 9);
   EXPECT_EQ(ObjectLocation(g, 26), 100);
-  EXPECT_EQ(StateValue(g, 51), 0.0F);
-  EXPECT_EQ(StateValue(g, -1), 0.0F);
+  EXPECT_EQ(StateValue(g, 51), 0);
+  EXPECT_EQ(StateValue(g, -1), 0);
   EXPECT_EQ(ObjectName(g, 0), "");
   EXPECT_EQ(ObjectSynonym(g, 1, 6), "");
   EXPECT_EQ(ObjectSynonym(g, 1, 0), "");

@@ -350,7 +350,7 @@ TEST_F(SaveGameTest, UndoTakesBackOneCommandAtATime) {
 TEST_F(SaveGameTest, TheUndoRingKeepsTheLatestHundredCommands) {
   constexpr int kCommands = 130;
   for (int i = 1; i <= kCommands; ++i) {
-    SetStateValue(g, 1, float(i));
+    SetStateValue(g, 1, i);
     Command(g, "turn " + std::to_string(i));
   }
   EXPECT_EQ(g.state.undoCount, 100);
@@ -358,16 +358,16 @@ TEST_F(SaveGameTest, TheUndoRingKeepsTheLatestHundredCommands) {
   EXPECT_EQ(std::filesystem::file_size(SaveFile()), (9 + 100) * kSaveRecordSize);
   for (int k = 1; k <= 100; ++k) {
     ASSERT_EQ(UndoStep(g, "UNDO"), 1) << k;
-    ASSERT_EQ(StateValue(g, state::kCupContents), float(kCommands - k)) << k;
+    ASSERT_EQ(StateValue(g, state::kCupContents), kCommands - k) << k;
   }
   EXPECT_EQ(UndoStep(g, "UNDO"), 0);
-  EXPECT_EQ(StateValue(g, state::kCupContents), float(kCommands - 100));
+  EXPECT_EQ(StateValue(g, state::kCupContents), kCommands - 100);
   // A new command after undoing reuses the slot that was taken back.
   SetStateValue(g, state::kCupContents, 500);
   Command(g, "turn again");
   EXPECT_EQ(g.state.undoCount, 1);
   ASSERT_EQ(UndoStep(g, "UNDO"), 1);
-  EXPECT_EQ(StateValue(g, state::kCupContents), float(kCommands - 100));
+  EXPECT_EQ(StateValue(g, state::kCupContents), kCommands - 100);
 }
 
 TEST_F(SaveGameTest, ADamagedUndoRecordIsRefused) {

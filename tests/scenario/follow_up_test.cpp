@@ -147,7 +147,7 @@ TEST_F(FollowUpTest, AQuestionAboutAMissingObjectTakesTheObject) {
   const std::string asks = Play("inject chuck");
   ASSERT_NE(asks.find("with what?"), std::string::npos) << asks;
   const std::string answered = Play("the syringe");
-  EXPECT_EQ(StateValue(g, state::kChuckInjected), 1.0F) << answered;
+  EXPECT_EQ(StateValue(g, state::kChuckInjected), 1) << answered;
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.Expect(room::kLaboratory, Value(state::kSquidSalted, 1) + Value(state::kLabDoor, door::kOpen) +
                                   Place(obj::kSalt, loc::kCarried));
   const std::string floor = Capture(p.Play("LOOK AT BAG"), std::regex("\"(\\d+)\""));
-  EXPECT_EQ(floor, std::to_string(static_cast<int>(StateValue(g, state::kUpperFloorNumber))));
+  EXPECT_EQ(floor, std::to_string(StateValue(g, state::kUpperFloorNumber)));
 
   // 5. The gear, the water gun and the butter.
   p.Play("E. E. E. PUSH PANEL. GET GEAR");
@@ -240,7 +240,7 @@ TEST(FullGame, PlaysTheIntendedSolutionToTheEnding) {
   p.Play("GIVE SOUP TO MAN. GET NAPKIN");
   p.Expect(room::kEntrance, Place(obj::kSoup, loc::kUsedUp) + Place(obj::kNapkin, loc::kCarried));
   const std::string napkin = Capture(p.Play("READ NAPKIN"), std::regex("(1[01]{3})\\."));
-  EXPECT_EQ(napkin, std::to_string(static_cast<int>(StateValue(g, state::kShockDoorNumber))));
+  EXPECT_EQ(napkin, std::to_string(StateValue(g, state::kShockDoorNumber)));
   p.Play("DROP NAPKIN");
 
   // 7. The shock chair and the statue.

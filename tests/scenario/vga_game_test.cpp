@@ -43,7 +43,7 @@ struct VgaStart {
     } catch (const ProgramEnded&) {
     }
   }
-  uint8_t At(int x, int y) { return t.g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+  uint8_t At(int x, int y) { return t.g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
   // Pixels of a colour inside a box.
   int Count(int x1, int y1, int x2, int y2, int colour) {
     int n = 0;
@@ -87,7 +87,7 @@ TEST(VgaGame, TheRoomTitleBarHoldsOnlyTheCurrentName) {
   v.Run("Y Q");
   Game& g = v.t.g;
   ASSERT_EQ(v.t.pc.KeysPending(), 0u);
-  const std::array<uint8_t, 320 * 200> played = g.pc->Vga();
+  const VgaPixels played = g.platform->Vga();
 
   const std::string name = RoomName(g, CurrentRoom(g));
   ASSERT_GT(name.size(), 10u);
@@ -97,7 +97,7 @@ TEST(VgaGame, TheRoomTitleBarHoldsOnlyTheCurrentName) {
   for (int row = 0; row <= 12; ++row)
     for (int col = 147; col <= 319; ++col) {
       const size_t at = static_cast<size_t>(row * 320 + col);
-      ASSERT_EQ(played[at], g.pc->Vga()[at]) << "pixel " << col << "," << row;
+      ASSERT_EQ(played[at], g.platform->Vga()[at]) << "pixel " << col << "," << row;
     }
 }
 

@@ -45,7 +45,7 @@ struct VgaPrompt {
   void Keys(const std::vector<std::string>& keys) {
     for (const std::string& k : keys) t.pc.PressKey(k);
   }
-  uint8_t At(int x, int y) const { return t.g.pc->Vga()[static_cast<size_t>(y * 320 + x)]; }
+  uint8_t At(int x, int y) const { return t.g.platform->Vga()[static_cast<size_t>(y * 320 + x)]; }
   test::TestGame t;
 };
 
@@ -114,8 +114,7 @@ TEST(VgaCommandLine, HistoryRecallsEarlierLinesAndReturnsToTheTypedOne) {
   ASSERT_EQ(p.Read(), "look");
   p.Keys({"L", "O", "O", "K", "\r"});
   ASSERT_EQ(p.Read(), "LOOK");
-  EXPECT_EQ(p.t.g.prompt.CommandHistory, (std::vector<std::string>{"go", "look"}))
-      << "a repeat is not stored";
+  EXPECT_EQ(p.t.g.text.history.lines, (std::vector<std::string>{"go", "look"})) << "a repeat is not stored";
   p.Keys({"x", Up(), Up(), "\r"});
   EXPECT_EQ(p.Read(), "go");
   p.Keys({"x", Up(), Down(), "\r"});
@@ -138,7 +137,7 @@ TEST(VgaCommandLine, Buttons) {
   }
   {
     VgaPrompt p;
-    p.t.g.prompt.CommandHistory = {"first", "second"};
+    p.t.g.text.history.lines = {"first", "second"};
     p.t.pc.Click(302, 192);  // history back twice, forward once
     p.t.pc.Click(302, 192);
     p.t.pc.Click(312, 192);

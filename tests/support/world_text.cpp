@@ -42,7 +42,7 @@ void SetWorld(Game& g, std::string_view assignments) {
     if (a.kind == 'o') {
       SetObjectLocation(g, a.number, a.value);
     } else {
-      SetStateValue(g, a.number, static_cast<float>(a.value));
+      SetStateValue(g, a.number, a.value);
     }
   }
 }
@@ -52,7 +52,7 @@ void ExpectWorld(Game& g, std::string_view assignments) {
     if (a.kind == 'o') {
       EXPECT_EQ(ObjectLocation(g, a.number), a.value) << "object " << a.number;
     } else {
-      EXPECT_EQ(StateValue(g, a.number), static_cast<float>(a.value)) << "state value " << a.number;
+      EXPECT_EQ(StateValue(g, a.number), a.value) << "state value " << a.number;
     }
   }
 }

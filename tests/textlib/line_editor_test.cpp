@@ -98,7 +98,7 @@ TEST(EditLine, EscapeRecordsNothing) {
   std::string text;
   t.pc.Type("look\x1b");
   EXPECT_EQ(EditLine(t.g, 59, text, '9', 1), "");
-  EXPECT_TRUE(t.g.text.LineHistory.empty());
+  EXPECT_TRUE(t.g.text.history.lines.empty());
 }
 
 struct HistoryCase {
@@ -113,7 +113,7 @@ class HistoryRecallCases : public ::testing::TestWithParam<HistoryCase> {};
 TEST_P(HistoryRecallCases, RecallsEntries) {
   const HistoryCase& c = GetParam();
   test::TestGame t;
-  for (const std::string& h : c.history) AddLineHistory(t.g, 1, h);
+  for (const std::string& h : c.history) t.g.text.history.Add(h);
   std::string text;
   Press(t.pc, {"a", "b"});
   Press(t.pc, c.keys);
@@ -134,32 +134,30 @@ INSTANTIATE_TEST_SUITE_P(
         HistoryCase{"EditRecalledEntry", {"look", "get cup"}, {kUp, "\b", "\b", "a", "t"}, "get cat"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(AddLineHistory, KeepsDistinctConsecutiveLines) {
+TEST(CommandHistory, KeepsDistinctConsecutiveLines) {
   struct Case {
     std::vector<std::string> added;
-    int useHistory;
     std::vector<std::string> stored;
   };
   const Case cases[] = {
-      {{"look", "look"}, 1, {"look"}},
-      {{"look", "LOOK"}, 1, {"look"}},
-      {{"look", "get cup", "look"}, 1, {"look", "get cup", "look"}},
-      {{"look", ""}, 1, {"look"}},
-      {{"look"}, 0, {}},
+      {{"look", "look"}, {"look"}},
+      {{"look", "LOOK"}, {"look"}},
+      {{"look", "get cup", "look"}, {"look", "get cup", "look"}},
+      {{"look", ""}, {"look"}},
   };
   for (const Case& c : cases) {
-    test::TestGame t;
-    for (const std::string& line : c.added) AddLineHistory(t.g, c.useHistory, line);
-    EXPECT_EQ(t.g.text.LineHistory, c.stored);
+    CommandHistory history;
+    for (const std::string& line : c.added) history.Add(line);
+    EXPECT_EQ(history.lines, c.stored);
   }
 }
 
-TEST(AddLineHistory, KeepsLastSixtyLines) {
-  test::TestGame t;
-  for (int i = 1; i <= 61; ++i) AddLineHistory(t.g, 1, "line " + std::to_string(i));
-  ASSERT_EQ(t.g.text.LineHistory.size(), 60U);
-  EXPECT_EQ(t.g.text.LineHistory.front(), "line 2");
-  EXPECT_EQ(t.g.text.LineHistory.back(), "line 61");
+TEST(CommandHistory, KeepsLastSixtyLines) {
+  CommandHistory history;
+  for (int i = 1; i <= 61; ++i) history.Add("line " + std::to_string(i));
+  ASSERT_EQ(history.lines.size(), 60U);
+  EXPECT_EQ(history.lines.front(), "line 2");
+  EXPECT_EQ(history.lines.back(), "line 61");
 }
 
 TEST(EditLine, EnteredLinesGoIntoHistory) {
@@ -169,7 +167,11 @@ TEST(EditLine, EnteredLinesGoIntoHistory) {
     std::string text;
     EditLine(t.g, 59, text, '9', 1);
   }
-  EXPECT_EQ(t.g.text.LineHistory, (std::vector<std::string>{"look", "get cup"}));
+  EXPECT_EQ(t.g.text.history.lines, (std::vector<std::string>{"look", "get cup"}));
+  std::string answer;
+  t.pc.Type("y\r");
+  EditLine(t.g, 1, answer, '%', 0);
+  EXPECT_EQ(t.g.text.history.lines.size(), 2U) << "a field without history keeps its line out";
 }
 
 TEST(EditLine, IdleCursorSpinsWhileWaiting) {
@@ -214,7 +216,7 @@ TEST(EditLine, LineModeTakesOneWholeLine) {
   pc.lines = {"get the\tcup", "second"};
   std::string text;
   EXPECT_EQ(EditLine(g, 10, text, '9', 1), "get thecup");
-  EXPECT_EQ(g.text.LineHistory, std::vector<std::string>{"get thecup"});
+  EXPECT_EQ(g.text.history.lines, std::vector<std::string>{"get thecup"});
   EXPECT_EQ(RowText(pc.Text(), 1), "get thecup");
   EXPECT_EQ(pc.lines.size(), 1U);
 }

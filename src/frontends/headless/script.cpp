@@ -52,8 +52,7 @@ bool ReadInt(std::string_view text, int& value) {
 // "X Y" within the 320x200 screen.
 bool ReadPixel(std::string_view args, ScriptStep& step) {
   const auto [xs, ys] = SplitWord(args);
-  return ReadInt(xs, step.x) && ReadInt(TrimBlanks(ys), step.y) && step.x >= 0 && step.x < 320 &&
-         step.y >= 0 && step.y < 200;
+  return ReadInt(xs, step.x) && ReadInt(TrimBlanks(ys), step.y) && OnVgaScreen(step.x, step.y);
 }
 
 // Whole seconds with an optional fraction: "2", "0.5", ".25". Read digit by digit, because

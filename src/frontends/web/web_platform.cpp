@@ -15,7 +15,6 @@ namespace qv {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 70.0;
 // A key code from the page: a Unicode character, or kExtendedBase + a PC scan code.
 constexpr int kExtendedBase = 0x200000;
 
@@ -89,17 +88,14 @@ void WebPlatform::RestUntil(double wake) {
   const double now = SinceStart();
   // Sound under way is rendered a little ahead of what plays, once a tick.
   if (sounding) wake = std::min(wake, GameClock::NextTick(now));
-  // A change not shown yet is shown at the next frame boundary.
-  if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
-  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
+  wake = frames_.Wake(wake, now, ScreenChanged(), !vgaMode_ && text_.AnyBlinking());
   WaitForInput((wake - now) * 1000.0, true);
   PresentIfDue();
 }
 
 void WebPlatform::WaitRetrace() {
   // The retrace comes at the next 70 Hz frame boundary; the frame is shown then.
-  const double now = SinceStart();
-  const double next = (std::floor(now / kFrameSeconds) + 1) * kFrameSeconds;
+  const double next = FramePacer::NextRetrace(SinceStart());
   while (SinceStart() < next) WaitForInput((next - SinceStart()) * 1000.0, false);
   PresentIfDue();
 }
@@ -126,7 +122,7 @@ bool WebPlatform::ScreenChanged() {
 }
 
 void WebPlatform::PresentIfDue() {
-  if (SinceStart() - lastPresent_ < kFrameSeconds - 1e-4 || !ScreenChanged()) return;
+  if (!frames_.Due(SinceStart()) || !ScreenChanged()) return;
   Present();
 }
 
@@ -145,7 +141,7 @@ void WebPlatform::Present() {
     }
   }
   shown_.Remember(vgaMode_, Vga(), dac_, text_, BlinkShownAt(SinceStart()));
-  lastPresent_ = SinceStart();
+  frames_.Shown(SinceStart());
 }
 
 // The files live in the module's memory; the saved-game file is also kept in the browser's

@@ -72,7 +72,7 @@ class WebPlatform : public Platform {
   // The screen as canvas pixels: 320×200 in VGA mode, 640×200 in text mode.
   std::vector<uint32_t> pixels_;
   ShownScreen shown_;
-  double lastPresent_ = -1;
+  FramePacer frames_;
   std::string unsentLog_;  // UTF-8
 };
 

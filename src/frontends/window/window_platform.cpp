@@ -23,11 +23,8 @@ namespace qv {
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 70.0;
 constexpr double kPumpInterval = 0.001;
 constexpr double kLongestRest = 1.0;
-constexpr int kVgaW = kVgaWidth, kVgaH = kVgaHeight;
-constexpr int kTextW = kTextPixelsWidth, kTextH = kTextPixelsHeight;
 // The 200 lines of the screen fill a 4:3 picture, as on a monitor of the time.
 constexpr int kCorrectedH = 240;
 
@@ -149,19 +146,19 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Open(const WindowOptions& option
     return nullptr;
   }
   std::unique_ptr<WindowPlatform> pc(new WindowPlatform());
-  pc->screen_.resize(static_cast<size_t>(kTextW * kTextH));
+  pc->screen_.resize(static_cast<size_t>(kTextPixelsWidth * kTextPixelsHeight));
   pc->stretch_ = options.stretch;
   pc->settings_ = options.settings;
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 1280, 1024};
     SDL_GetDisplayUsableBounds(0, &usable);
-    scale = std::max(1, std::min((usable.w * 9 / 10) / kVgaW, (usable.h * 9 / 10) / kCorrectedH));
+    scale = std::max(1, std::min((usable.w * 9 / 10) / kVgaWidth, (usable.h * 9 / 10) / kCorrectedH));
   }
   // The picture is small and changes little: the window's own surface, updated row by row,
   // shows it at a fraction of the cost and memory of a GPU renderer.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaW * scale,
+  pc->window_ = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kVgaWidth * scale,
                                  kCorrectedH * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (pc->window_ == nullptr || SDL_GetWindowSurface(pc->window_) == nullptr) {
     error = SDL_GetError();
@@ -213,10 +210,8 @@ void WindowPlatform::RestUntil(double elapsed) {
   const double now = SinceStart();
   // The closing of a silent audio device and the speech checks above run when the game
   // idles, so a rest lasts a second at the most.
-  double wake = std::min(GameClock::TickReaching(elapsed, now), now + kLongestRest);
-  // A change not shown yet is shown at the next frame boundary.
-  if (ScreenChanged()) wake = std::min(wake, lastPresent_ + kFrameSeconds);
-  if (!vgaMode_ && text_.AnyBlinking()) wake = std::min(wake, NextBlinkTurnAfter(now));
+  const double rest = std::min(GameClock::TickReaching(elapsed, now), now + kLongestRest);
+  const double wake = frames_.Wake(rest, now, ScreenChanged(), !vgaMode_ && text_.AnyBlinking());
   Pump(MsUntil(wake - now));
   PresentIfDue();
 }
@@ -224,8 +219,7 @@ void WindowPlatform::RestUntil(double elapsed) {
 void WindowPlatform::WaitRetrace() {
   // The retrace comes at the next 70 Hz frame boundary, whatever the window's state, so the
   // wait always ends; the frame is shown then.
-  const double now = SinceStart();
-  const double next = (std::floor(now / kFrameSeconds) + 1) * kFrameSeconds;
+  const double next = FramePacer::NextRetrace(SinceStart());
   while (SinceStart() < next) Pump(MsUntil(next - SinceStart()));
   PresentIfDue();
 }
@@ -322,7 +316,7 @@ void WindowPlatform::MoveHostPointer(int windowX, int windowY) {
   // The game draws its own pointer over the screen; the host's shows only in the borders.
   SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
   mouseX_ = std::clamp((x - viewX_) * 640 / std::max(1, viewW_), 0, 639);
-  mouseY_ = std::clamp((y - viewY_) * kVgaH / std::max(1, viewH_), 0, kVgaH - 1);
+  mouseY_ = std::clamp((y - viewY_) * kVgaHeight / std::max(1, viewH_), 0, kVgaHeight - 1);
 }
 
 void WindowPlatform::MouseGetPosition(int& x, int& y) {
@@ -334,7 +328,7 @@ void WindowPlatform::MouseGetPosition(int& x, int& y) {
 void WindowPlatform::MouseSetPosition(int x, int y) {
   // The driver's position moves; the host pointer stays where the player put it until it moves.
   mouseX_ = std::clamp(x, 0, 639);
-  mouseY_ = std::clamp(y, 0, kVgaH - 1);
+  mouseY_ = std::clamp(y, 0, kVgaHeight - 1);
 }
 
 int WindowPlatform::MouseButtons() {
@@ -360,7 +354,7 @@ void WindowPlatform::EndProgram(int status) {
 
 void WindowPlatform::UpdateViewport() {
   const SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  const int w = surface != nullptr ? surface->w : kVgaW;
+  const int w = surface != nullptr ? surface->w : kVgaWidth;
   const int h = surface != nullptr ? surface->h : kCorrectedH;
   if (w != frameW_ || h != frameH_ || frameSurface_ == nullptr) {
     if (frameSurface_ != nullptr) SDL_FreeSurface(frameSurface_);
@@ -372,9 +366,9 @@ void WindowPlatform::UpdateViewport() {
   }
   // Integer stretch: the largest whole-number zoom of the 320×240 picture that fits. Fit, and
   // integer below zoom 1: the largest 4:3 box that fits.
-  const int scale = std::min(w / kVgaW, h / kCorrectedH);
+  const int scale = std::min(w / kVgaWidth, h / kCorrectedH);
   if (stretch_ == Stretch::kInteger && scale >= 1) {
-    viewW_ = kVgaW * scale;
+    viewW_ = kVgaWidth * scale;
     viewH_ = kCorrectedH * scale;
   } else {
     viewW_ = std::min(w, h * 4 / 3);
@@ -394,7 +388,7 @@ bool WindowPlatform::ScreenChanged() {
 }
 
 void WindowPlatform::PresentIfDue() {
-  if (SinceStart() - lastPresent_ < kFrameSeconds - 1e-4 || !ScreenChanged()) return;
+  if (!frames_.Due(SinceStart()) || !ScreenChanged()) return;
   Present();
 }
 
@@ -414,7 +408,7 @@ void WindowPlatform::DrawText(const TextScreen& text) {
 
 SDL_Rect WindowPlatform::ScaleIntoFrame(int firstRow, int lastRow) {
   const bool smooth = stretch_ == Stretch::kFit;
-  if (rowSteps_.size() != static_cast<size_t>(viewH_)) rowSteps_ = ScaleSteps(kVgaH, viewH_, smooth);
+  if (rowSteps_.size() != static_cast<size_t>(viewH_)) rowSteps_ = ScaleSteps(kVgaHeight, viewH_, smooth);
   if (columnSteps_.size() != static_cast<size_t>(viewW_) || columnStepsFor_ != screenW_) {
     columnSteps_ = ScaleSteps(screenW_, viewW_, smooth);
     columnStepsFor_ = screenW_;
@@ -442,13 +436,13 @@ void WindowPlatform::Present() {
   // The re-read view, while open, is shown in place of the game's screen.
   const TextScreen* overlay = reader_.Overlay();
   const bool showVga = vgaMode_ && overlay == nullptr;
-  screenW_ = showVga ? kVgaW : kTextW;
+  screenW_ = showVga ? kVgaWidth : kTextPixelsWidth;
   int first = 0;
   int last = 0;
   ChangedRows(first, last);
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (first <= last && window != nullptr && frameSurface_ != nullptr) {
-    const bool whole = first == 0 && last == kVgaH - 1;
+    const bool whole = first == 0 && last == kVgaHeight - 1;
     if (showVga) DrawVga(first, last);
     if (!showVga) DrawText(overlay != nullptr ? *overlay : text_);
     if (whole) std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
@@ -459,7 +453,7 @@ void WindowPlatform::Present() {
     SDL_UpdateWindowSurfaceRects(window_, &rows, 1);
   }
   shown_.Remember(vgaMode_, Vga(), dac_, text_, BlinkOn());
-  lastPresent_ = SinceStart();
+  frames_.Shown(SinceStart());
   ++framesPresented_;
 }
 
@@ -491,7 +485,8 @@ void WindowPlatform::ToggleFullscreen() {
 
 void WindowPlatform::RememberScale(int width, int height) {
   if (settings_ == nullptr) return;
-  const double zoom = std::min(static_cast<double>(width) / kVgaW, static_cast<double>(height) / kCorrectedH);
+  const double zoom =
+      std::min(static_cast<double>(width) / kVgaWidth, static_cast<double>(height) / kCorrectedH);
   settings_->Remember("scale", std::to_string(std::clamp(static_cast<int>(std::lround(zoom)), 1, 16)));
 }
 

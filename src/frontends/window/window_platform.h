@@ -109,7 +109,7 @@ class WindowPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   // The screen at its own size: 320×200 in VGA mode, 640×200 (80×25 cells of 8×8) in text mode.
   std::vector<uint32_t> screen_;
-  int screenW_ = 320;
+  int screenW_ = kVgaWidth;
   // The window's picture, letterbox included, and a surface over it to copy from.
   std::vector<uint32_t> frame_;
   SDL_Surface* frameSurface_ = nullptr;
@@ -123,7 +123,7 @@ class WindowPlatform : public Platform {
 
   // What was last shown, to tell whether anything changed.
   ShownScreen shown_;
-  double lastPresent_ = -1;
+  FramePacer frames_;
   double lastPump_ = -1;  // when the display server was last asked for events
   long framesPresented_ = 0;
 

@@ -108,17 +108,17 @@ bool RenderPictures(const PictureSet& set, const std::string& outDir, std::strin
   // The contact sheet: the five screens in a row, then the rooms eight to a row.
   constexpr int kGap = 4;
   constexpr int kPerRow = 8;
-  const int sheetWidth = std::max(5 * (kScreenWidth + kGap), kPerRow * (kRoomWidth + kGap)) + kGap;
+  const int sheetWidth = std::max(5 * (kVgaWidth + kGap), kPerRow * (kRoomWidth + kGap)) + kGap;
   const int roomRows = (kRoomPictureCount + kPerRow - 1) / kPerRow;
-  const int sheetHeight = kGap + kScreenHeight + kGap + roomRows * (kRoomHeight + kGap);
+  const int sheetHeight = kGap + kVgaHeight + kGap + roomRows * (kRoomHeight + kGap);
   std::vector<uint8_t> sheet(static_cast<size_t>(sheetWidth * sheetHeight * 3), 40);
   for (size_t i = 0; i < set.screens.size(); ++i)
-    Blit(sheet, sheetWidth, set.screens[i], kGap + static_cast<int>(i) * (kScreenWidth + kGap), kGap);
+    Blit(sheet, sheetWidth, set.screens[i], kGap + static_cast<int>(i) * (kVgaWidth + kGap), kGap);
   for (size_t i = 0; i < set.rooms.size(); ++i) {
     const int col = static_cast<int>(i) % kPerRow;
     const int row = static_cast<int>(i) / kPerRow;
     Blit(sheet, sheetWidth, set.rooms[i], kGap + col * (kRoomWidth + kGap),
-         2 * kGap + kScreenHeight + row * (kRoomHeight + kGap));
+         2 * kGap + kVgaHeight + row * (kRoomHeight + kGap));
   }
   const std::string path = (fs::path(outDir) / "contact.png").string();
   if (!WriteRgbPng(path, sheetWidth, sheetHeight, sheet)) {

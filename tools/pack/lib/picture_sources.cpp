@@ -78,8 +78,8 @@ PictureSet ReadPictureSources(const std::string& dataDir, std::vector<SourceProb
 
   for (int n = 1; n <= kScreenPictureCount; ++n) {
     const fs::path file = folder / ("screen-" + std::to_string(n) + ".txt");
-    Picture p = RenderScene(ReadFile(file, problems), file.string(), kScreenWidth, kScreenHeight,
-                            set.interface, library, problems);
+    Picture p = RenderScene(ReadFile(file, problems), file.string(), kVgaWidth, kVgaHeight, set.interface,
+                            library, problems);
     p.name = "screen-" + std::to_string(n);
     set.screens.push_back(std::move(p));
   }

@@ -20,7 +20,6 @@ namespace qv::pack {
 inline constexpr int kRoomPictureCount = 43;
 inline constexpr int kScreenPictureCount = 5;
 inline constexpr int kRoomWidth = 140, kRoomHeight = 110;
-inline constexpr int kScreenWidth = 320, kScreenHeight = 200;
 
 // The colours the game draws its interface with. Every picture's palette replaces the whole
 // DAC, so each must keep these as palette.txt sets them, or the panes change colour.
