@@ -27,5 +27,6 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 node --test tests/web/
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 quorvex_setup build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DQUORVEX_FUZZ=ON -DQUORVEX_BENCH=OFF
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include "session.h"
@@ -48,7 +49,18 @@ TEST(WindowStart, ADamagedModuleIsRefusedWithAReason) {
   }
 }
 
+// The address sanitizer's runtime reads its options and checks for leaks through /proc.
+constexpr bool kSanitizerBuild =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+    __has_feature(address_sanitizer);
+#else
+    false;
+#endif
+
 TEST(WindowStart, WithoutProcTheModuleIsNotLookedForAtTheRoot) {
+  if (kSanitizerBuild) GTEST_SKIP() << "a sanitizer build cannot run without /proc";
   if (std::system("unshare -m true 2>/dev/null") != 0) GTEST_SKIP() << "cannot make a mount namespace here";
   Session s;
   ProgramOptions options = AskForTheWindow();
@@ -85,14 +97,22 @@ TEST(WindowStart, AHangUpClosesTheWindowAsTerminateDoes) {
     ProgramOptions options = AskForTheWindow();
     options.env = {{"SDL_VIDEODRIVER", "dummy"}};
     Program p(s.t.dir, options);
-    // The window is open once SDL is mapped; its signal handling is set up with it.
-    const auto sdlMapped = [&] {
-      std::ifstream maps("/proc/" + std::to_string(p.Pid()) + "/maps");
-      return std::string(std::istreambuf_iterator<char>(maps), {}).find("libSDL2") != std::string::npos;
+    // The window is opening once the program has loaded its SDL module and SDL has taken
+    // SIGTERM (the test program maps SDL itself, so only the module tells the two apart).
+    const auto windowOpening = [&] {
+      const std::string proc = "/proc/" + std::to_string(p.Pid());
+      std::ifstream mapsFile(proc + "/maps");
+      const std::string maps(std::istreambuf_iterator<char>(mapsFile), {});
+      std::ifstream status(proc + "/status");
+      std::string line;
+      while (std::getline(status, line) && !line.starts_with("SigCgt:")) {
+      }
+      const unsigned long long caught = line.empty() ? 0 : std::stoull(line.substr(7), nullptr, 16);
+      return maps.find("quorvex-sdl.so") != std::string::npos && (caught & (1ULL << (SIGTERM - 1))) != 0;
     };
-    for (int i = 0; i < 600 && !sdlMapped(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(sdlMapped()) << p.Output();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    for (int i = 0; i < 600 && !windowOpening(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(windowOpening()) << p.Output();
     p.Signal(signal);
     ASSERT_TRUE(p.Wait(60)) << p.Output();
     EXPECT_TRUE(EndedCleanly(p)) << "wait status " << p.Status() << ": " << p.Output();
