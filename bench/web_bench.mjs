@@ -1,8 +1,8 @@
 // The browser build's figures: page weight (raw and gzip), time from navigation to the first
 // title frame and to the first game screen with ?Y, and the CPU the page uses while the game
 // waits at its prompt. Run ./web.sh first, then: node bench/web_bench.mjs [SECONDS]
-// Goals: under 1.5 MB gzip in all, first frame within 0.6 s in a cold browser, at the prompt at
-// most 1% of one core above a blank page.
+// Goals: under 1.5 MB gzip in all, first frame within 0.6 s in a cold browser, at the prompt left
+// alone at most 1% of one core above a blank page.
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -61,17 +61,18 @@ console.log(`first title frame after navigation, warm browser: ${figures(firstFr
 console.log(`game screen with ?Y faded in after, warm browser: ${figures(gameScreens)}`);
 
 const counters = (page) => page.evaluate(() => ({ handOvers: window.quorvex.handOvers, frames: window.quorvex.framesDrawn }));
-// The share of a core each kind of the browser's processes used while the page waited.
-async function idleCpu(browser, open, prepare) {
+// The share of a core each kind of the browser's processes used over `span` seconds while the
+// page waited, from `settle` ms after it was prepared.
+async function idleCpu(browser, open, prepare, { settle = 3000, span = seconds } = {}) {
   const page = await open();
   await prepare(page);
-  await sleep(3000);
+  await sleep(settle);
   const countedBefore = await counters(page).catch(() => null);
-  const share = await browserCpu(browser, seconds);
+  const share = await browserCpu(browser, span);
   const countedAfter = await counters(page).catch(() => null);
   await page.close();
   const rates = countedBefore && countedAfter
-    ? ` ${((countedAfter.handOvers - countedBefore.handOvers) / seconds).toFixed(1)} hand-overs and ${((countedAfter.frames - countedBefore.frames) / seconds).toFixed(1)} canvas frames a second;`
+    ? ` ${((countedAfter.handOvers - countedBefore.handOvers) / span).toFixed(1)} hand-overs and ${((countedAfter.frames - countedBefore.frames) / span).toFixed(1)} canvas frames a second;`
     : '';
   return { share, rates };
 }
@@ -79,8 +80,12 @@ const show = (label, { share, rates }) => console.log(`${label}:${rates} ${descr
 await browser.close();
 
 // The blank page first, in a fresh browser (a browser that has run the game reads higher), then
-// the game at its prompt in another: the introduction is answered with a key, the game then
-// waits, cursor blinking, with the sound started (the key starts it).
+// the game at its prompt in others: the introduction is answered with a key (which starts the
+// sound), and the game waits, its cursor blinking for 10 s, then held still until input.
+const atThePrompt = async (page) => {
+  await sleep(2000);
+  await page.keyboard.press('Enter');
+};
 let measured = await launchBrowser();
 show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(measured, async () => {
   const page = await measured.newPage();
@@ -88,11 +93,12 @@ show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(measure
   return page;
 }, async () => {}));
 await measured.close();
-measured = await launchBrowser();
-show(`the game at the prompt, over ${seconds} s`, await idleCpu(measured, async () => (await openGame(measured, server.url, '?Y')).page,
-  async (page) => {
-    await sleep(2000);
-    await page.keyboard.press('Enter');
-  }));
-await measured.close();
+for (const [label, timing] of [
+  ['the game at the prompt, blinking, over 6 s', { settle: 2000, span: 6 }],
+  [`the game at the prompt after 10 s without input, over ${seconds} s`, { settle: 12000 }],
+]) {
+  measured = await launchBrowser();
+  show(label, await idleCpu(measured, async () => (await openGame(measured, server.url, '?Y')).page, atThePrompt, timing));
+  await measured.close();
+}
 server.close();

@@ -28,7 +28,8 @@ int MouseClicked(Game& g);
 void PointerSaveUnder(Game& g);
 void PointerDraw(Game& g);
 void PointerErase(Game& g);
-void PointerTrack(Game& g);
+// Draws the pointer where the mouse now is; true when it moved.
+bool PointerTrack(Game& g);
 // Drops up to 16 typed-ahead keys and three pending clicks before an input loop waits.
 void DiscardTypeAhead(Game& g);
 

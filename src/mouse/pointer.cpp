@@ -118,12 +118,13 @@ void PointerErase(Game& g) {
   }
 }
 
-void PointerTrack(Game& g) {
-  if (!Present(g)) return;
-  if (MouseX(g) == g.mouse.PointerX && MouseY(g) == g.mouse.PointerY) return;
+bool PointerTrack(Game& g) {
+  if (!Present(g)) return false;
+  if (MouseX(g) == g.mouse.PointerX && MouseY(g) == g.mouse.PointerY) return false;
   PointerErase(g);
   PointerSaveUnder(g);
   PointerDraw(g);
+  return true;
 }
 
 void DiscardTypeAhead(Game& g) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -119,6 +120,10 @@ class Platform {
     (void)elapsed;
     Idle();
   }
+  // Seconds without input after which the input loops stop blinking (the text cursor held
+  // shown, the panes' down arrows held lit) until the next key, click or move of the mouse; a
+  // front end that pays for every change on screen shortens it. Never, by default.
+  virtual double BlinkingRestsAfter() const { return std::numeric_limits<double>::infinity(); }
   // What the game waits for from the player, for a front end that shows it beside the screen
   // (the browser names its command field after it): a one-key answer to a question (its words,
   // without colour codes), or, once the question has its answer, a command again.

@@ -261,10 +261,11 @@ PaneClick HandlePaneClick(Game& g, bool historyButtons) {
   return PaneClick::kNone;
 }
 
-void BlinkTextCursor(Game& g, int x, int background) {
+void BlinkTextCursor(Game& g, int x, int background, bool resting) {
   PromptState& s = g.prompt;
   const double now = g.platform->Elapsed();
-  if (now - s.BlinkTime <= kBlinkSeconds) return;
+  // The block is shown once its turn has drawn it (state 1).
+  if (resting ? s.BlinkState == 1 : now - s.BlinkTime <= kBlinkSeconds) return;
   // Only inside the typing area: past it lie the Enter and history buttons.
   if (x + 4 > kLineAreaRight) return;
   if (s.BlinkState == 0) {

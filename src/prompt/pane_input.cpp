@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "graphics/graphics.h"
@@ -48,19 +49,24 @@ void NoteButtonActed(Game& g, PaneInput& in) {
   in.noted = g.platform->Elapsed();
 }
 
-void ScrollWithWheel(Game& g) {
+bool ScrollWithWheel(Game& g) {
   const int notches = MouseWheelNotches(g);
-  if (notches == 0) return;
+  if (notches == 0) return false;
   const int pane = AreaAtPointer(g);
-  if (pane != pane::kDescription && pane != pane::kMessages) return;
+  if (pane != pane::kDescription && pane != pane::kMessages) return true;
   PointerErase(g);
   const int action = notches > 0 ? pane_action::kLineForward : pane_action::kLineBack;
   for (int line = 0; line < kWheelLines * std::abs(notches); ++line) ShowPane(g, action, pane);
   ShowPointer(g);
+  return true;
 }
 
-void BlinkDownArrows(Game& g) {
-  const bool litHalf = static_cast<long>(g.platform->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
+bool BlinkingRests(Game& g, const PaneInput& in) {
+  return g.platform->Elapsed() - in.lastInput >= g.platform->BlinkingRestsAfter();
+}
+
+void BlinkDownArrows(Game& g, bool resting) {
+  const bool litHalf = resting || static_cast<long>(g.platform->Elapsed() / kArrowBlinkSeconds) % 2 == 1;
   for (const int pane : {pane::kDescription, pane::kMessages}) {
     const bool lit = litHalf && PaneHasMoreBelow(g, pane);
     bool& shown = g.prompt.downArrowLit[static_cast<size_t>(pane - 1)];
@@ -73,8 +79,9 @@ void BlinkDownArrows(Game& g) {
 }
 
 double NextPaneInputChange(Game& g, const PaneInput& in, int cursorX) {
-  double next = NextCursorBlink(g, cursorX);
-  if (in.holding) next = std::min(next, in.noted + in.repeatDelay / 100.0);
+  double next = in.holding ? in.noted + in.repeatDelay / 100.0 : std::numeric_limits<double>::infinity();
+  if (BlinkingRests(g, in)) return next;
+  next = std::min({next, NextCursorBlink(g, cursorX), in.lastInput + g.platform->BlinkingRestsAfter()});
   // The arrows turn at each half of their blink while a pane has text below, or one is lit.
   bool arrows = g.prompt.downArrowLit[0] || g.prompt.downArrowLit[1];
   for (const int pane : {pane::kDescription, pane::kMessages}) arrows = arrows || PaneHasMoreBelow(g, pane);
@@ -99,17 +106,21 @@ std::optional<std::string> ApplyFocusKeys(Game& g, PaneInput& in, std::string ke
 }
 
 void RunPaneInput(Game& g, PaneInput& in, bool historyButtons, const PaneInputSteps& steps) {
+  in.lastInput = g.platform->Elapsed();
   for (;;) {
-    PointerTrack(g);
+    if (PointerTrack(g)) in.lastInput = g.platform->Elapsed();
     if (ButtonDue(g, in)) {
+      in.lastInput = g.platform->Elapsed();
       if (steps.clicked(HandlePaneClick(g, historyButtons))) return;
       NoteButtonActed(g, in);
     }
-    const int cursorX = steps.cursorX();
-    BlinkTextCursor(g, cursorX, kCommandLineBackground);
-    ScrollWithWheel(g);
-    BlinkDownArrows(g);
+    if (ScrollWithWheel(g)) in.lastInput = g.platform->Elapsed();
     std::string key = g.platform->ReadKey();
+    if (!key.empty()) in.lastInput = g.platform->Elapsed();
+    const int cursorX = steps.cursorX();
+    const bool resting = BlinkingRests(g, in);
+    BlinkTextCursor(g, cursorX, kCommandLineBackground, resting);
+    BlinkDownArrows(g, resting);
     if (key.empty()) {
       g.platform->IdleUntil(NextPaneInputChange(g, in, cursorX));
       continue;

@@ -18,6 +18,7 @@ struct PaneInput {
   bool holding = false;            // the left button stays down since its last action
   int repeatDelay = 0;             // hundredths of a second before a held button acts again
   double noted = 0;                // when it last acted
+  double lastInput = 0;            // when the player last typed, clicked or moved the mouse
 };
 
 inline constexpr int kCommandLineBackground = 1;  // palette colour behind the typed line
@@ -33,12 +34,17 @@ void ShowPointer(Game& g);
 bool ButtonDue(Game& g, PaneInput& in);
 void NoteButtonActed(Game& g, PaneInput& in);
 
-// Scrolls the pane under the pointer three lines for each notch the mouse wheel turned.
-void ScrollWithWheel(Game& g);
+// Scrolls the pane under the pointer three lines for each notch the mouse wheel turned; true
+// when the wheel turned at all.
+bool ScrollWithWheel(Game& g);
+
+// Whether the player has left the input alone for as long as the platform lets things blink.
+bool BlinkingRests(Game& g, const PaneInput& in);
 
 // Blinks the line-down arrow of each pane that holds text below its visible end, until the
-// player scrolls there; called on every pass of the graphic input loops.
-void BlinkDownArrows(Game& g);
+// player scrolls there; called on every pass of the graphic input loops. Held lit while
+// blinking rests.
+void BlinkDownArrows(Game& g, bool resting);
 
 // When something the graphic input loop shows next changes by itself (the cursor at cursorX,
 // the down arrows' blink, a held button acting again), on the Elapsed clock: the loop sleeps

@@ -14,7 +14,8 @@ namespace qv {
 // ---- command prompt ----
 // focus: the pane (pane::) whose frame is highlighted when the graphic command line opens.
 std::string ReadCommand(Game& g, int focus);
-void BlinkTextCursor(Game& g, int x, int background);
+// Blinks the command-line cursor at x, or while blinking rests, holds it shown.
+void BlinkTextCursor(Game& g, int x, int background, bool resting);
 // When the command-line cursor at x next turns (on the Elapsed clock); infinity when it does
 // not blink there.
 double NextCursorBlink(Game& g, int x);

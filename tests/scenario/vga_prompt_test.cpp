@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -311,6 +314,79 @@ TEST(VgaQuestion, CursorPastTheRightEdgeIsClipped) {
   VgaPrompt p;
   p.Keys({"y"});
   EXPECT_EQ(AskQuestion(p.t.g, "`%" + std::string(60, 'x'), question::kYesNo), 1);
+}
+
+// A PC that lets blinking rest after ten seconds without input, and watches the cursor cell and
+// the description pane's down arrow, and what the game asks to sleep until, at every wait.
+class RestingBlinkPc : public HeadlessPlatform {
+ public:
+  explicit RestingBlinkPc(double restAfter) : restAfter_(restAfter) {}
+  double BlinkingRestsAfter() const override { return restAfter_; }
+  void IdleUntil(double elapsed) override {
+    const auto at = [this](int x, int y) { return Vga()[static_cast<size_t>(y * 320 + x)]; };
+    seen.push_back({Elapsed(), elapsed, at(cursorX(), 189), at(310, 106)});
+    HeadlessPlatform::IdleUntil(elapsed);
+  }
+  struct Seen {
+    double at, sleepsUntil;
+    uint8_t cursor, arrow;
+  };
+  std::vector<Seen> seen;
+  std::function<int()> cursorX;
+
+ private:
+  double restAfter_;
+};
+
+// Left alone for ten seconds, the prompt of a front end that asks for it holds its cursor shown
+// and its arrow lit and sleeps until input; the next key brings the blinking back. Elsewhere
+// it blinks for as long as the player waits.
+TEST(VgaCommandLine, BlinkingRestsWhenThePlatformAsks) {
+  for (const double restAfter : {10.0, std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(restAfter);
+    RestingBlinkPc pc(restAfter);
+    Game g(pc);
+    g.settings.DisplayMode = 0;
+    g.settings.DescWidth = 26;
+    g.settings.MsgWidth = 50;
+    pc.cursorX = [&g] { return g.prompt.CursorX; };
+    pc.SetTypistPatience(25);
+    std::string description;
+    for (int i = 1; i <= 20; ++i) description += "Line " + std::to_string(i) + "\r";
+    WrapIntoPane(g, description, 26, 1, 1);
+    ShowPane(g, 0, 1);
+    pc.Type("x\r");  // x at 25 seconds, Enter at 50
+    EXPECT_EQ(ReadCommand(g, 1), "x");
+    // What the watched waits between two moments saw: how often the cursor or arrow turned,
+    // whether every wait slept until input, and whether the cursor and arrow stayed lit.
+    struct Span {
+      int turns = 0;
+      bool slept = true, held = true;
+    };
+    const auto span = [&pc](double from, double to) {
+      Span out;
+      const RestingBlinkPc::Seen* before = nullptr;
+      for (const RestingBlinkPc::Seen& s : pc.seen) {
+        if (s.at < from || s.at >= to) continue;
+        if (before != nullptr && (s.cursor != before->cursor || s.arrow != before->arrow)) ++out.turns;
+        out.slept = out.slept && std::isinf(s.sleepsUntil);
+        out.held = out.held && s.cursor == 255 && s.arrow == 255;
+        before = &s;
+      }
+      return out;
+    };
+    EXPECT_GT(span(0, 9.9).turns, 50) << "it blinks at first";
+    EXPECT_GT(span(25.1, 34.9).turns, 50) << "a key brings the blinking back";
+    const Span resting = span(10.1, 24.9);
+    if (std::isinf(restAfter)) {
+      EXPECT_GT(resting.turns, 50);
+      continue;
+    }
+    EXPECT_EQ(resting.turns, 0);
+    EXPECT_TRUE(resting.slept) << "nothing changes until input";
+    EXPECT_TRUE(resting.held) << "the cursor shown and the arrow lit";
+    EXPECT_EQ(span(35.1, 49.9).turns, 0) << "and it rests again";
+  }
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class WebPlatform : public Platform {
   std::string DateText() override { return LocalDateText(); }
   void Idle() override;
   void IdleUntil(double elapsed) override;
+  // Each change on a page costs the browser a compositor frame; a game left alone at its
+  // prompt stops blinking after a while, as desktop text carets do.
+  double BlinkingRestsAfter() const override { return 10.0; }
   void AwaitInput(Awaiting what, std::string_view question) override;
   // The text stream goes to the page's log, one entry each time the game waits.
   void StreamText(std::string_view utf8) override { unsentLog_ += utf8; }
