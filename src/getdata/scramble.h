@@ -19,6 +19,7 @@ inline constexpr int kKeyBound = 101;  // a key passing this bound ...
 inline constexpr int kKeyRestart = 3;  // ... starts again here
 inline constexpr int kRangeLow = 32;   // the cyclic range of shifted character codes
 inline constexpr int kRangeHigh = 255;
+static_assert(kKeyBound + kKeyStep < kRangeHigh - kRangeLow + 1, "a shift wraps at most once");
 
 // Shifts the characters of a line from the second on by the running key: +1 scrambles, -1
 // descrambles.
@@ -29,8 +30,11 @@ inline std::string ShiftLine(std::string_view line, int direction) {
   for (size_t i = 0; i < out.size(); ++i) {
     const int code = static_cast<unsigned char>(out[i]);
     if (i > 0 && code >= kRangeLow && code <= kRangeHigh) {
-      int offset = (code - kRangeLow + direction * key) % kSpan;
+      // The key never exceeds the span, so one wrap either way keeps the code in its range
+      // (no division: every message read passes through here).
+      int offset = code - kRangeLow + direction * key;
       if (offset < 0) offset += kSpan;
+      if (offset >= kSpan) offset -= kSpan;
       out[i] = static_cast<char>(kRangeLow + offset);
     }
     key += kKeyStep;
