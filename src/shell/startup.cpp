@@ -11,7 +11,6 @@
 #include "mouse/mouse.h"
 #include "parser/parser.h"
 #include "shell/shell.h"
-#include "sound/sound.h"
 #include "textlib/textlib.h"
 #include "world/calendar.h"
 
@@ -113,7 +112,6 @@ void RunGame(Game& g, std::string_view commandTail) {
   ReadSwitches(s, commandTail);
 
   g.shell.lastRoom = 0;
-  InitMusic(g);
   StartNewGame(g);
   CopyStateForUndo(g);
   // A game left when the program was last closed goes on without the introduction.

@@ -108,6 +108,7 @@ void PlayMusic(Game& g, int repeats, int interruptible, const std::string& tune)
     PointerErase(g);
     return;
   }
+  if (!g.sound.tablesRead) ReadMusicTables(g);
   const size_t length = tune.size();
   size_t p = 0;
   int passesLeft = repeats;

@@ -7,7 +7,9 @@
 
 namespace qv {
 
-void InitMusic(Game& g);
+// Reads the synthesizer's register tables from the message database; the first tune that is
+// played rather than skipped does so, so a game that plays none never parses them.
+void ReadMusicTables(Game& g);
 void PlayMusic(Game& g, int repeats, int interruptible, const std::string& tune);
 void SendNote(Game& g, const NoteField& note);
 

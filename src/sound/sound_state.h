@@ -1,5 +1,6 @@
 // State of the music player that lives for the whole run: the synthesizer register tables,
-// read once from the message database into numbers, and the octave the last tune left.
+// read from the message database into numbers when first needed, and the octave the last
+// tune left.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@ struct SoundState {
   std::array<std::array<int, kPairsPerNote>, 9> ChannelRegs{};
   // Per note n = 1..12 in octave o = 1..3, at index 3n + o - 4.
   std::array<NoteField, 36> NoteRegs{};
+  bool tablesRead = false;  // the tables above have been read from the database
   int CurrentOctave = 1;
 };
 

@@ -30,8 +30,9 @@ std::array<int, kPairsPerNote> Cells(const std::string& field) {
 
 }  // namespace
 
-void InitMusic(Game& g) {
+void ReadMusicTables(Game& g) {
   SoundState& s = g.sound;
+  s.tablesRead = true;
   for (int c = 0; c < 9; ++c)
     s.ChannelRegs[static_cast<size_t>(c)] = Cells(GetMessage(g, section::kMusic, "C" + std::to_string(c)));
   for (int o = 1; o <= 3; ++o) {
@@ -41,7 +42,6 @@ void InitMusic(Game& g) {
       s.NoteRegs[static_cast<size_t>(3 * n + o - 4)] = {Cells(field), Cell(field, kChannelCell)};
     }
   }
-  s.CurrentOctave = 1;
 }
 
 void SendNote(Game& g, const NoteField& note) {

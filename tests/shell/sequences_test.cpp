@@ -21,7 +21,7 @@ struct Sequence {
     pc.PressAt(kKeyAt, "x");
     g.settings.DisplayMode = display::kText;
     g.settings.MsgWidth = g.settings.DescWidth = 79;
-    InitMusic(g);
+    ReadMusicTables(g);
   }
   std::string Shown() const {
     std::string text = pc.Transcript();

@@ -57,7 +57,7 @@ class MusicTest : public ::testing::Test {
   MusicTest() {
     t.UseMessages({{37, ShippedMusicLines()}});
     g.settings.DisplayMode = display::kText;
-    InitMusic(g);
+    ReadMusicTables(g);
   }
 
   TestGame t;

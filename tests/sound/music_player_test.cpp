@@ -36,7 +36,7 @@ TEST_F(MusicTest, TunesPlayTheirNotesForTwoTicksEach) {
     SCOPED_TRACE(c.tune);
     TestGame fresh;
     fresh.UseMessages({{37, ShippedMusicLines()}});
-    InitMusic(fresh.g);
+    ReadMusicTables(fresh.g);
     const double start = fresh.pc.Elapsed();
     PlayMusic(fresh.g, 0, 1, c.tune);
     EXPECT_NEAR((fresh.pc.Elapsed() - start) / kTickSeconds, c.ticks, 1e-6);
@@ -81,7 +81,7 @@ TEST_F(MusicTest, RepeatsPlayTheTuneAgainAndSilentMusicKeepsTheTiming) {
 
   TestGame quiet;
   quiet.UseMessages({{37, ShippedMusicLines()}});
-  InitMusic(quiet.g);
+  ReadMusicTables(quiet.g);
   quiet.g.settings.MusicOn = 0;
   PlayMusic(quiet.g, 3, 1, "CDE");
   EXPECT_TRUE(quiet.pc.OplWrites().empty());
@@ -108,7 +108,7 @@ TEST_F(MusicTest, AKeyStopsAnInterruptibleTuneAfterTheNextSymbol) {
 TEST_F(MusicTest, MissingTablesSendZeros) {
   TestGame bare;
   bare.UseMessages({{37, {":C0", "176"}}});
-  InitMusic(bare.g);
+  ReadMusicTables(bare.g);
   PlayMusic(bare.g, 0, 1, "D");
   const auto& writes = bare.pc.OplWrites();
   ASSERT_EQ(writes.size(), 15U);
