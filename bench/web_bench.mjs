@@ -47,12 +47,12 @@ for (let i = 0; i < runs; ++i) {
   firstFrames.push(await page.evaluate(() => window.quorvex.firstFrameAt));
   await page.close();
   const game = await openGame(browser, server.url, '?Y');
-  // The game screen has faded in once frames stop following each other (only the cursor
-  // blinks on after that).
+  // The game screen has faded in once frames stop following each other at the screen's rate
+  // (after that only the cursor's blink shows, a turn every 0.11 s).
   await sleep(4000);
   gameScreens.push(await game.page.evaluate(() => {
     const t = window.quorvex.frameTimes;
-    for (let k = 1; k < t.length; ++k) if (t[k] - t[k - 1] > 150) return t[k - 1];
+    for (let k = 1; k < t.length; ++k) if (t[k] - t[k - 1] > 60) return t[k - 1];
     return t.at(-1);
   }));
   await game.page.close();
