@@ -108,15 +108,15 @@ std::optional<std::string> ApplyFocusKeys(Game& g, PaneInput& in, std::string ke
 void RunPaneInput(Game& g, PaneInput& in, bool historyButtons, const PaneInputSteps& steps) {
   in.lastInput = g.platform->Elapsed();
   for (;;) {
-    if (PointerTrack(g)) in.lastInput = g.platform->Elapsed();
+    bool touched = PointerTrack(g);  // any input at all this pass, for the blinking's rest
     if (ButtonDue(g, in)) {
-      in.lastInput = g.platform->Elapsed();
       if (steps.clicked(HandlePaneClick(g, historyButtons))) return;
       NoteButtonActed(g, in);
+      touched = true;
     }
-    if (ScrollWithWheel(g)) in.lastInput = g.platform->Elapsed();
+    touched = ScrollWithWheel(g) || touched;
     std::string key = g.platform->ReadKey();
-    if (!key.empty()) in.lastInput = g.platform->Elapsed();
+    if (touched || !key.empty()) in.lastInput = g.platform->Elapsed();
     const int cursorX = steps.cursorX();
     const bool resting = BlinkingRests(g, in);
     BlinkTextCursor(g, cursorX, kCommandLineBackground, resting);
