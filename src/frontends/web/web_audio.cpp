@@ -45,13 +45,7 @@ class ChipOutput : public MixerChannel {
 
 }  // namespace
 
-WebAudio::WebAudio()
-    : rate_(qv_audio_rate()),
-      chip_(std::make_unique<DBOPL::Handler>()),
-      click_(rate_),
-      chipOut_(kChunkFrames),
-      out_(kChunkFrames) {
-  chip_->Init(static_cast<Bitu>(rate_));
+WebAudio::WebAudio() : rate_(qv_audio_rate()), click_(rate_), chipOut_(kChunkFrames), out_(kChunkFrames) {
   silentFrames_ = kSilenceSeconds * rate_;
 }
 
@@ -64,8 +58,8 @@ void WebAudio::KeyClick() { Enqueue({0, true, 0, 0}); }
 void WebAudio::Enqueue(Event event) {
   const double playing = qv_audio_frame(1);
   if (playing < 0) {
-    // No sound yet, or the audio graph is waking: the chip still follows every write, so
-    // music that is under way when the sound starts plays on from where it is.
+    // No sound yet, or the audio graph is waking: the chip (or its registers) still follows
+    // every write, so music that is under way when the sound starts plays on from where it is.
     Apply(event);
     silentFrames_ = 0;
     return;
@@ -80,14 +74,30 @@ void WebAudio::Enqueue(Event event) {
 void WebAudio::Apply(const Event& event) {
   if (event.click) {
     click_.Start();
-  } else {
+  } else if (chip_) {
     chip_->WriteReg(event.reg, event.value);
+  } else {
+    registers_[event.reg] = event.value;
+  }
+}
+
+// The emulator takes over the registers written so far; the notes that were keyed on start
+// last, once their voices are set.
+void WebAudio::StartChip() {
+  chip_ = std::make_unique<DBOPL::Handler>();
+  chip_->Init(static_cast<Bitu>(rate_));
+  const auto keyOn = [](unsigned reg) { return (reg >= 0xB0 && reg <= 0xB8) || reg == 0xBD; };
+  for (const bool keys : {false, true}) {
+    for (unsigned reg = 0; reg < registers_.size(); ++reg) {
+      if (keyOn(reg) == keys && registers_[reg] != 0) chip_->WriteReg(reg, registers_[reg]);
+    }
   }
 }
 
 bool WebAudio::Pump() {
   const double playing = qv_audio_frame(0);
   if (playing < 0 || (queue_.empty() && silentFrames_ >= kSilenceSeconds * rate_)) return false;
+  if (!chip_) StartChip();
   // A page in the background gets the time rarely: what could not be played on time is skipped.
   rendered_ = std::max(rendered_, playing);
   const double until = playing + kLeadSeconds * rate_;

@@ -4,9 +4,12 @@
 // is stamped with the sample position it belongs to in the audio clock, a little ahead of
 // what is playing, and applied exactly there, so notes keep their timing whatever the game's
 // pace. Nothing is rendered while the chip has been silent for a second, so the prompt costs
-// nothing.
+// nothing. The emulator is set up only when the page first plays sound (its tables take a
+// while to build, and the page cannot play before the player's first key or click); until
+// then the writes are kept as the chip's registers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -43,10 +46,12 @@ class WebAudio {
 
   void Enqueue(Event event);
   void Apply(const Event& event);
+  void StartChip();
   void Render(int frames);
 
   int rate_;
-  std::unique_ptr<DBOPL::Handler> chip_;
+  std::unique_ptr<DBOPL::Handler> chip_;  // none until the page first plays sound
+  std::array<uint8_t, 256> registers_{};  // what was written before there was a chip
   KeyClickWave click_;
   std::deque<Event> queue_;
   double rendered_ = 0;      // the audio clock's sample position rendered so far
