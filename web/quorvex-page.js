@@ -49,15 +49,8 @@
   const seed = params.get('seed');
   if (seed !== null && /^\d+$/.test(seed)) args.push('--seed', seed);
 
-  // ---- the module's code and the data files, fetched at once and all together ----
-  // The code is compiled while it downloads, before the compiler's loader script has run.
-  const wasmModule = (WebAssembly.compileStreaming
-    ? WebAssembly.compileStreaming(fetch('quorvex.wasm'))
-      .catch(() => fetch('quorvex.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
-    : fetch('quorvex.wasm').then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
-  const dataFiles = ['QUORVEX1.DAT', 'QUORVEX2.DAT'].map((name) =>
-    fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null)).then((data) => ({ name, data }),
-                                                                  () => ({ name, data: null })));
+  // ---- the module's code and the data files, on their way since the page's first lines ----
+  const { code: wasmModule, data: dataFiles } = window.quorvexDownloads;
 
   // ---- keyboard ----
   const keys = [];

@@ -34,6 +34,8 @@ window.QuorvexSaves = (function () {
   let stopped = false;  // another tab took the game over: this one stores nothing more
   let persistAsked = false;
   let hooks = {};
+  let giveHooks;
+  const hooksGiven = new Promise((done) => { giveHooks = done; });
 
   function noKeep(why) {
     db = null;
@@ -157,7 +159,7 @@ window.QuorvexSaves = (function () {
           }
           stopped = true;
           pending.clear();
-          hooks.lost();
+          hooksGiven.then(() => hooks.lost());
         });
       } catch (e) {
         answer('none');
@@ -176,6 +178,7 @@ window.QuorvexSaves = (function () {
   async function holdGame() {
     if (!navigator.locks) return;
     if ((await requestLockWithin(LOCK_WAIT_MS)) !== 'busy') return;
+    await hooksGiven;
     const waiting = new AbortController();
     await new Promise((taken) => {
       requestLock({ signal: waiting.signal }).then((got) => { if (got !== 'busy') taken(); });
@@ -186,22 +189,34 @@ window.QuorvexSaves = (function () {
     });
   }
 
+  // The game is asked for and the database opened as soon as this script runs, at the top of
+  // the page (each takes the browser a while at the first start); the records are read once
+  // this tab holds the game.
+  const holding = holdGame();
+  const opening = new Promise((done) => {
+    if (!window.indexedDB) throw new Error('no IndexedDB');  // where site data is blocked, reading it throws
+    done(openDatabase(DB_NAME, (created) => created.createObjectStore(STORE)));
+  }).then((opened) => {
+    opened.onversionchange = () => opened.close();
+    return opened;
+  });
+  opening.catch(() => {});  // a failure is seen by start()
+
   return {
     RECORD,
     get problem() { return problem; },
     // Records written by the game and not yet committed in IndexedDB.
     get storing() { return pending.size > 0 || committing > 0; },
 
-    // Takes the game for this tab, then reads the stored file. Resolves to its bytes or null.
+    // Resolves to the stored file's bytes (or null) once this tab holds the game.
     // hooks: busy(takeOver) another tab has the game; lost() another tab took it over;
     // problem(why) saves are not kept; notPersisted() the browser may clear them.
     async start(givenHooks) {
       hooks = givenHooks;
-      await holdGame();
+      giveHooks();
+      await holding;
       try {
-        if (!window.indexedDB) throw new Error('no IndexedDB');
-        db = await openDatabase(DB_NAME, (created) => created.createObjectStore(STORE));
-        db.onversionchange = () => db.close();
+        db = await opening;
         let bytes = await readRecords();
         if (!bytes) {
           bytes = await readOldFile();
