@@ -32,7 +32,8 @@ const runs = 5;
 const median = (v) => v.slice().sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const figures = (v) => `median ${median(v).toFixed(0)} ms of ${v.length} (${v.map((t) => t.toFixed(0)).join(', ')})`;
 const coldFrames = [];
-for (let i = 0; i < 3; ++i) {
+for (let i = 0; i < 7; ++i) {
+  await sleep(2000);  // the last browser's processes have gone
   const cold = await launchBrowser();
   const { page } = await openGame(cold, server.url, '');
   coldFrames.push(await page.evaluate(() => window.quorvex.firstFrameAt));
