@@ -31,7 +31,9 @@ function ticks(root) {
       const cmd = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
       const type = (cmd.match(/--type=([a-z-]+)/) || [, 'browser'])[1];
       const utility = (cmd.match(/--utility-sub-type=([\w.]+)/) || [, ''])[1];
-      const key = utility ? `${type} (${utility.split('.').at(-1)})` : type;
+      // The browser's own pages (its toolbar and pop-ups) have renderers of their own.
+      const part = utility ? utility.split('.').at(-1) : cmd.includes('--top-chrome-webui') ? "browser's own UI" : '';
+      const key = part ? `${type} (${part})` : type;
       byType[key] = (byType[key] || 0) + Number(fields[11]) + Number(fields[12]);
     } catch { /* gone */ }
   }

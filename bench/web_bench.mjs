@@ -80,26 +80,33 @@ async function idleCpu(browser, open, prepare, { settle = 3000, span = seconds }
 const show = (label, { share, rates }) => console.log(`${label}:${rates} ${describeShare(share)}`);
 await browser.close();
 
-// The blank page first, in a fresh browser (a browser that has run the game reads higher), then
-// the game at its prompt in others: the introduction is answered with a key (which starts the
-// sound), and the game waits, its cursor blinking for 10 s, then held still until input.
+// The blank page first, then the game at its prompt, each in a fresh browser (a browser that has
+// run the game reads higher) and opened alike: a page in a browser context of its own (which
+// starts a renderer for the browser's own UI as well), measured over the same span after it
+// opened. The introduction is answered with a key (which starts the sound), and the game waits,
+// its cursor blinking for 10 s, then held still until input.
 const atThePrompt = async (page) => {
   await sleep(2000);
   await page.keyboard.press('Enter');
 };
+const resting = { settle: 12000 };
 let measured = await launchBrowser();
-show(`a blank page in a fresh browser, over ${seconds} s`, await idleCpu(measured, async () => {
-  const page = await measured.newPage();
+const blank = await idleCpu(measured, async () => {
+  const page = await (await measured.createBrowserContext()).newPage();
   await page.goto('about:blank');
   return page;
-}, async () => {}));
+}, () => sleep(2000), resting);
+show(`a blank page in a fresh browser, 14 s after it opened, over ${seconds} s`, blank);
 await measured.close();
+const total = (share) => Object.values(share).reduce((a, b) => a + b, 0);
 for (const [label, timing] of [
   ['the game at the prompt, blinking, over 6 s', { settle: 2000, span: 6 }],
-  [`the game at the prompt after 10 s without input, over ${seconds} s`, { settle: 12000 }],
+  [`the game at the prompt after 10 s without input, over ${seconds} s`, resting],
 ]) {
   measured = await launchBrowser();
-  show(label, await idleCpu(measured, async () => (await openGame(measured, server.url, '?Y')).page, atThePrompt, timing));
+  const game = await idleCpu(measured, async () => (await openGame(measured, server.url, '?Y')).page, atThePrompt, timing);
+  show(label, game);
+  console.log(`  above the blank page: ${(total(game.share) - total(blank.share)).toFixed(2)} points`);
   await measured.close();
 }
 server.close();
