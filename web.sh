@@ -32,9 +32,10 @@ mkdir -p build-web
 cp web/index.html web/quorvex-page.js web/save-store.js web/audio-worklet.js web/manifest.webmanifest \
   build-web-obj/quorvex.js build-web-obj/quorvex.wasm build-web/
 build/tools/pack/quorvex-pack build data build-web >/dev/null
-# The app's icons: the desktop icon, drawn from the game's art, at the sizes a manifest names.
+# The app's icons: the desktop icon, drawn from the game's art, at the sizes a manifest names,
+# and small for the tab.
 build/tools/pack/quorvex-pack icons data build-web-obj/icons >/dev/null
-cp build-web-obj/icons/icon-192.png build-web-obj/icons/icon-512.png build-web/
+cp build-web-obj/icons/icon-32.png build-web-obj/icons/icon-192.png build-web-obj/icons/icon-512.png build-web/
 
 # The offline copy: the service worker names its cache after a hash of every file it keeps,
 # so any change to the page makes a new version.

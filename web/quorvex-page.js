@@ -722,7 +722,8 @@
       });
       addRunDependency('data');
       Promise.all(dataFiles).then((files) => {
-        for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data));
+        // The files keep the downloaded bytes rather than a copy.
+        for (const f of files) if (f && f.data) FS.writeFile('/data/' + f.name, new Uint8Array(f.data), { canOwn: true });
         removeRunDependency('data');
       });
     }],
