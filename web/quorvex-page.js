@@ -348,6 +348,7 @@
   if (window.visualViewport) {
     visualViewport.addEventListener('resize', () => {
       document.documentElement.style.height = `${visualViewport.height}px`;
+      layout();  // the screen is fitted in the same frame, not one later
       log.scrollTop = log.scrollHeight;
     });
   }
